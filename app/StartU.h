@@ -1,0 +1,43 @@
+#pragma once
+#include <QMainWindow>
+
+class Malflaeche;
+class Leinwand;
+class QAction;
+class QLabel;
+
+// The title page with the menu that opens the simulations.
+class TfrmStart : public QMainWindow {
+    Q_OBJECT
+public:
+    TfrmStart();
+
+    Malflaeche* pntText = nullptr; // gradient and title lettering
+    QLabel* imgWahr = nullptr;
+    QLabel* lblVersion = nullptr;
+    QLabel* lblHersteller = nullptr;
+
+    QAction* Beenden = nullptr;
+    QAction* Wuerfel = nullptr;
+    QAction* Muenzen = nullptr;
+    QAction* Gluecksrad = nullptr;
+    QAction* Urne = nullptr;
+    QAction* Roulette = nullptr;
+    QAction* Galtonbrett = nullptr;
+    QAction* Grenzwert = nullptr;
+    QAction* Erklaerung = nullptr;
+
+    static void FormPaint(Leinwand& c, int aussenBreite, int aussenHoehe);
+
+public slots:
+    void WuerfelClick();
+    void ErklaerungClick();
+    void BeendenClick();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void FormActivate();
+};

@@ -1,0 +1,177 @@
+#include "KennzahlenDlgU.h"
+
+#include "GlobalU.h"
+#include "Hilfe.h"
+#include "Malflaeche.h"
+#include "Zahltext.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStyle>
+#include <cmath>
+
+void TextSchreiben(Leinwand& c, const QString& text, int x, int y, const QColor& farbe, int groesse, bool fett)
+{
+    const int klein = Runden(groesse * 0.75L);
+    c.schrift.farbe = farbe;
+    c.schrift.groesse = groesse;
+    c.schrift.fett = fett;
+    c.pinsel.stil = PinselStil::Keiner;
+    enum { Normal, Hoch, Griechisch } modus = Normal;
+    int d = 0;
+    for (QChar z : text) {
+        c.schrift.name = Schriftart;
+        if (z == QLatin1Char('!')) {
+            modus = Griechisch;
+            continue;
+        }
+        if (z == QLatin1Char('^')) {
+            modus = Hoch;
+            continue;
+        }
+        if (modus == Normal) {
+            c.textAus(x + d, y, z);
+            d += c.textBreite(z);
+        } else if (modus == Hoch) {
+            c.schrift.groesse = klein;
+            c.textAus(x + d, y - klein / 2, z);
+            d += c.textBreite(z);
+            c.schrift.groesse = groesse;
+        } else {
+            // No Symbol font here: the Greek letters come from the same font.
+            QChar g = z;
+            if (z == QLatin1Char('m'))
+                g = QChar(0x03BC);
+            else if (z == QLatin1Char('s'))
+                g = QChar(0x03C3);
+            c.textAus(x + d, y - 2, g);
+            d += c.textBreite(g);
+        }
+        modus = Normal;
+    }
+}
+
+void ZahlSchreiben(Leinwand& c, int x, int y, const QColor& farbe, const QString& text, int groesse)
+{
+    c.schrift.name = Schriftart;
+    c.schrift.fett = true;
+    c.schrift.farbe = farbe;
+    c.schrift.groesse = groesse;
+    c.pinsel.stil = PinselStil::Keiner;
+    const int oben = y - c.textHoehe(text) / 2;
+    int d = 0;
+    for (QChar z : text) {
+        if (z == QLatin1Char('.'))
+            z = QLatin1Char(',');
+        if (z == QLatin1Char('-')) {
+            c.textAus(x + d + 2, oben - 1, QString(QChar(0x2013)));
+            d += 8 + c.textBreite(QStringLiteral("-"));
+        } else {
+            c.textAus(x + d, oben, z);
+            d += c.textBreite(z);
+        }
+    }
+}
+
+namespace {
+void fuehrungslinie(Leinwand& c, int x1, int y, int x2)
+{
+    c.bewegeZu(x1, y);
+    c.linieZu(x2, y);
+}
+} // namespace
+
+void TfrmKennzahlenDlg::pntHPaint(Leinwand& c)
+{
+    const Kennzahlen& k = KennzahlDaten;
+    TextSchreiben(c, QStringLiteral("Mittelwert ( x )"), 10, 10, FarbeNavy, 12, true);
+    TextSchreiben(c, QStringLiteral("Empirische Varianz ( s^2 )"), 10, 40, FarbeNavy, 12, true);
+    TextSchreiben(c, QStringLiteral("Empirische Standardabweichung ( s )"), 10, 70, FarbeNavy, 12, true);
+    c.stift.farbe = FarbeNavy;
+    c.stift.breite = 1;
+    c.stift.stil = StiftStil::Punktiert;
+    fuehrungslinie(c, 120, 25, 350);
+    fuehrungslinie(c, 205, 55, 350);
+    fuehrungslinie(c, 305, 85, 350);
+    c.stift.breite = 2;
+    c.stift.stil = StiftStil::Durchgehend;
+    fuehrungslinie(c, 95, 12, 105); // the bar over x
+    ZahlSchreiben(c, 360, 20, FarbeNavy, KennzahlText(k.Mittelwert), 12);
+    ZahlSchreiben(c, 360, 50, FarbeNavy, KennzahlText(k.EmpVarianz), 12);
+    ZahlSchreiben(c, 360, 80, FarbeNavy, KennzahlText(std::sqrt(static_cast<long double>(k.EmpVarianz))), 12);
+}
+
+void TfrmKennzahlenDlg::pntWPaint(Leinwand& c)
+{
+    const Kennzahlen& k = KennzahlDaten;
+    TextSchreiben(c, QStringLiteral("Erwartungswert ( !m )"), 10, 10, FarbeMaroon, 12, true);
+    TextSchreiben(c, QStringLiteral("Varianz ( !s^2 )"), 10, 40, FarbeMaroon, 12, true);
+    TextSchreiben(c, QStringLiteral("Standardabweichung ( !s )"), 10, 70, FarbeMaroon, 12, true);
+    c.stift.farbe = FarbeMaroon;
+    c.stift.breite = 1;
+    c.stift.stil = StiftStil::Punktiert;
+    fuehrungslinie(c, 170, 25, 350);
+    fuehrungslinie(c, 115, 55, 350);
+    fuehrungslinie(c, 215, 85, 350);
+    ZahlSchreiben(c, 360, 20, FarbeMaroon, KennzahlText(k.Erwartungswert), 12);
+    ZahlSchreiben(c, 360, 50, FarbeMaroon, KennzahlText(k.Varianz), 12);
+    ZahlSchreiben(c, 360, 80, FarbeMaroon, KennzahlText(std::sqrt(static_cast<long double>(k.Varianz))), 12);
+}
+
+TfrmKennzahlenDlg& TfrmKennzahlenDlg::instanz()
+{
+    static TfrmKennzahlenDlg* dlg = new TfrmKennzahlenDlg;
+    return *dlg;
+}
+
+TfrmKennzahlenDlg::TfrmKennzahlenDlg()
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(QStringLiteral("Kennzahlen von Verteilungen"));
+    setModal(true);
+    setFixedSize(422, 333);
+    QFont f(Schriftart);
+    f.setPixelSize(16);
+    f.setBold(true);
+    setFont(f);
+
+    auto block = [this](QGroupBox*& grp, Malflaeche*& pnt, const QString& titel, int oben,
+                        void (*malen)(Leinwand&)) {
+        grp = new QGroupBox(titel, this);
+        grp->setGeometry(5, oben, 410, 130);
+        pnt = new Malflaeche(grp);
+        pnt->setGeometry(2, 21, 406, 107);
+        pnt->setHintergrund(palette().color(QPalette::Window));
+        pnt->setMalen(malen);
+    };
+    block(GrpHaufigkeit, pntH, QStringLiteral(" Häufigkeitsverteilung "), 10, &pntHPaint);
+    block(Grpwahrscheinlichkeit, pntW, QStringLiteral(" Wahrscheinlichkeitsverteilung "), 150, &pntWPaint);
+
+    btnErklaerung = new QPushButton(style()->standardIcon(QStyle::SP_DialogHelpButton),
+                                    QStringLiteral("&Erklärung"), this);
+    btnErklaerung->setGeometry(155, 290, 120, 35);
+    btnErklaerung->setAutoDefault(false);
+    btnOk = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    btnOk->setGeometry(295, 290, 120, 35);
+    btnOk->setDefault(true);
+    connect(btnErklaerung, &QPushButton::clicked, this, [] { Hilfe::zeigen(107); });
+    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, [] { Hilfe::zeigen(107); });
+}
+
+void TfrmKennzahlenDlg::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    pntH->neuZeichnen();
+    pntW->neuZeichnen();
+    btnOk->setFocus();
+}
+
+void TfrmKennzahlenDlg::done(int r)
+{
+    Hilfe::schliessen();
+    QDialog::done(r);
+}

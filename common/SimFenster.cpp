@@ -1,0 +1,226 @@
+#include "SimFenster.h"
+
+#include "GlobalU.h"
+#include "Hilfe.h"
+#include "KennzahlenDlgU.h"
+#include "Malflaeche.h"
+#include "Zufall.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QShortcut>
+
+SimFenster::SimFenster(const FensterArt& art, QWidget* eltern)
+    : QMainWindow(eltern, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                              | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_art(art)
+{
+    setWindowTitle(art.titel);
+    QFont f(Schriftart);
+    f.setPixelSize(16);
+    f.setBold(true);
+    setFont(f);
+
+    m_flaeche = new QWidget(this);
+    m_flaeche->setFixedSize(art.client);
+    setCentralWidget(m_flaeche);
+
+    pnlUeberschrift = new Platte(m_flaeche);
+    pnlUeberschrift->setGeometry(5, 5, 1005, 50);
+    lblOben = new QLabel(pnlUeberschrift);
+    lblOben->setGeometry(10, 2, 990, 46);
+    lblOben->setWordWrap(true);
+
+    QMenuBar* leiste = menuBar();
+    menSchliessen = leiste->addAction(QStringLiteral("Schließen"));
+    Formular = leiste->addMenu(QStringLiteral("&Formular"));
+    m_formularAktion = Formular->menuAction();
+    Speichern = Formular->addMenu(art.speichern);
+    Zwischenablage = Speichern->addAction(QStringLiteral("&Zwischenablage"));
+    Datei = Speichern->addAction(QStringLiteral("&JPG-Datei"));
+    Drucken = Formular->addAction(QStringLiteral("&Drucken"));
+    Startwerte = leiste->addAction(QStringLiteral("&Startwerte"));
+    Simulation = leiste->addAction(QStringLiteral("S&imulation"));
+    if (!art.drittes.isEmpty()) {
+        Drittes = leiste->addAction(art.drittes);
+        Drittes->setEnabled(false);
+        connect(Drittes, &QAction::triggered, this, &SimFenster::KennzahlenClick);
+    }
+    Erklaerung = leiste->addAction(QStringLiteral("&Erklärung (F1)"));
+    Stoppen = leiste->addAction(QString::fromUtf8(Lauf::TextAnhalten));
+    Stoppen->setVisible(false);
+
+    connect(menSchliessen, &QAction::triggered, this, &SimFenster::menSchliessenClick);
+    connect(Startwerte, &QAction::triggered, this, &SimFenster::StartwerteClick);
+    // Queued, so the series does not run inside the menu bar's own event handling.
+    connect(Simulation, &QAction::triggered, this, &SimFenster::SimulationClick, Qt::QueuedConnection);
+    connect(Erklaerung, &QAction::triggered, this, &SimFenster::ErklaerungClick);
+    connect(Stoppen, &QAction::triggered, this, &SimFenster::StoppenClick);
+
+    // A window-level shortcut: it works during a series, when the menu item is hidden.
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    f1->setContext(Qt::WindowShortcut);
+    connect(f1, &QShortcut::activated, this, &SimFenster::ErklaerungClick);
+
+    adjustSize();
+}
+
+void SimFenster::zeigenModal()
+{
+    Hilfe::schliessen();
+    m_schliessenAngefordert = false;
+    setWindowModality(Qt::ApplicationModal);
+    if (Vollbild) {
+        showMaximized();
+    } else {
+        adjustSize();
+        if (QScreen* s = QGuiApplication::primaryScreen()) {
+            QRect r = frameGeometry();
+            r.moveCenter(s->availableGeometry().center());
+            move(r.topLeft());
+        }
+        show();
+    }
+    m_offen = true;
+    QEventLoop schleife;
+    m_schleife = &schleife;
+    formActivate();
+    if (m_offen)
+        schleife.exec(QEventLoop::DialogExec);
+    m_schleife = nullptr;
+}
+
+void SimFenster::titelZeigen()
+{
+    QPalette pal = lblOben->palette();
+    pal.setColor(QPalette::WindowText, FarbeMaroon);
+    lblOben->setPalette(pal);
+    QFont f = lblOben->font();
+    f.setPixelSize(32);
+    lblOben->setFont(f);
+    lblOben->setAlignment(Qt::AlignCenter);
+    lblOben->setText(m_art.ueberschrift);
+}
+
+void SimFenster::formActivate()
+{
+    Zufall::saeen();
+    StartwerteOk = false;
+    Abbruch = false;
+    Laeuft = true;
+    ErgebnisDa = false;
+    Faktor = m_art.faktor;
+    Simulation->setEnabled(false);
+    Drucken->setEnabled(false);
+    Speichern->menuAction()->setEnabled(false);
+    wertAnzeigenZeigen(false);
+    titelZeigen();
+    vorbereiten();
+    allesNeuZeichnen();
+    StartwerteClick();
+}
+
+void SimFenster::StartwerteClick()
+{
+    if (m_serie)
+        return;
+    StartwerteOk = false;
+    ErgebnisDa = false;
+    DlgAbbruch = false;
+    if (Drittes)
+        Drittes->setEnabled(false);
+
+    DlgAbbruch = !dialogZeigen();
+
+    nachDialog();
+    allesNeuZeichnen();
+    if (DlgAbbruch) {
+        titelZeigen();
+        Simulation->setEnabled(false);
+    } else {
+        wertAnzeigenZeigen(true);
+        QPalette pal = lblOben->palette();
+        pal.setColor(QPalette::WindowText, FarbeNavy);
+        lblOben->setPalette(pal);
+        QFont f = lblOben->font();
+        f.setPixelSize(16);
+        lblOben->setFont(f);
+        lblOben->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        lblOben->setText(beschreibung());
+        Simulation->setEnabled(true);
+        StartwerteOk = true;
+        allesNeuZeichnen();
+    }
+    Drucken->setEnabled(false);
+    Speichern->menuAction()->setEnabled(false);
+}
+
+void SimFenster::menuWaehrendSerie(bool serie)
+{
+    m_formularAktion->setVisible(!serie);
+    Startwerte->setVisible(!serie);
+    Simulation->setVisible(!serie);
+    if (Drittes)
+        Drittes->setVisible(!serie);
+    Erklaerung->setVisible(!serie);
+    Stoppen->setVisible(serie);
+}
+
+void SimFenster::SimulationClick()
+{
+    if (m_serie || !StartwerteOk || !m_offen)
+        return;
+    Stoppen->setText(m_art.stoppenStart);
+    menuWaehrendSerie(true);
+    ErgebnisDa = false;
+    vorSerie();
+    ErgebnisDa = true;
+
+    m_serie = true;
+    simulieren();
+    m_serie = false;
+
+    menuWaehrendSerie(false);
+    Drucken->setEnabled(true);
+    Speichern->menuAction()->setEnabled(true);
+    if (Drittes)
+        Drittes->setEnabled(true);
+    if (m_schliessenAngefordert)
+        close();
+}
+
+void SimFenster::StoppenClick() { Lauf::umschalten(Stoppen); }
+
+void SimFenster::KennzahlenClick()
+{
+    if (m_serie || !Drittes || !Drittes->isEnabled())
+        return;
+    kennzahlenBerechnen();
+    TfrmKennzahlenDlg::instanz().exec();
+}
+
+void SimFenster::ErklaerungClick() { Hilfe::zeigen(m_art.hilfe); }
+
+void SimFenster::menSchliessenClick() { close(); }
+
+void SimFenster::closeEvent(QCloseEvent* e)
+{
+    if (m_serie) {
+        // Carried out when the series has ended, by its last trial or by ESC.
+        m_schliessenAngefordert = true;
+        e->ignore();
+        return;
+    }
+    e->accept();
+    if (!m_offen)
+        return;
+    m_offen = false;
+    Hilfe::schliessen();
+    freigeben();
+    if (m_schleife)
+        m_schleife->quit();
+}

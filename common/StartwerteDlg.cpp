@@ -1,0 +1,185 @@
+#include "StartwerteDlg.h"
+
+#include "Eingabe.h"
+#include "GlobalU.h"
+#include "Hilfe.h"
+#include "Meldung.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QStyle>
+
+namespace {
+QLabel* etikett(QWidget* eltern, const QString& text, const QRect& r, Qt::Alignment a)
+{
+    auto* l = new QLabel(text, eltern);
+    l->setGeometry(r);
+    l->setAlignment(a | Qt::AlignVCenter);
+    return l;
+}
+} // namespace
+
+StartwerteDlg::StartwerteDlg(const DialogArt& art, QWidget* eltern)
+    : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint),
+      m_art(art)
+{
+    setWindowTitle(QStringLiteral("Startwerte"));
+    setModal(true);
+    setFixedSize(art.client);
+    QFont f(Schriftart);
+    f.setPixelSize(16);
+    f.setBold(true);
+    setFont(f);
+
+    grpWH = new QGroupBox(QStringLiteral(" Anzahl der Wiederholungen "), this);
+    grpWH->setGeometry(art.grpWH);
+    lblWH = etikett(grpWH, QStringLiteral("10-10000"), QRect(72, art.y1, 73, 17), Qt::AlignRight);
+    edtAnzahl = new QLineEdit(art.standard, grpWH);
+    edtAnzahl->setGeometry(162, art.y1 - 2, 70, 23);
+    edtAnzahl->setMaxLength(10);
+    edtAnzahl->installEventFilter(this);
+
+    grpZeit = new QGroupBox(QStringLiteral(" Zeitverzögerung "), this);
+    grpZeit->setGeometry(art.grpZeit);
+    scrFaktor = new QScrollBar(Qt::Horizontal, grpZeit);
+    scrFaktor->setGeometry(QRect(QPoint(10, 28), art.scrFaktor));
+    scrFaktor->setRange(0, 20);
+    scrFaktor->setPageStep(2);
+    scrFaktor->setValue(10);
+    lblWert = etikett(grpZeit, QStringLiteral("10"), QRect(art.lblWertX, art.y2, 40, 20), Qt::AlignHCenter);
+    lblSchnell = etikett(grpZeit, QStringLiteral("Schnell"), QRect(10, art.y2, 71, 17), Qt::AlignLeft);
+    lblLangsam = etikett(grpZeit, QStringLiteral("Langsam"), QRect(art.lblLangsamX, art.y2, 81, 17), Qt::AlignRight);
+    connect(scrFaktor, &QScrollBar::valueChanged, this, &StartwerteDlg::ScrFaktorChange);
+
+    btnOk = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    btnOk->setGeometry(QRect(art.btnOk, art.knopf));
+    btnAbbruch = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
+                                 QStringLiteral("Abbrechen"), this);
+    btnAbbruch->setGeometry(QRect(art.btnAbbruch, art.knopf));
+    // Enter never presses a button that lacks the focus.
+    for (QPushButton* b : {btnOk, btnAbbruch}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    connect(btnOk, &QPushButton::clicked, this, &StartwerteDlg::btnOkClick);
+    connect(btnAbbruch, &QPushButton::clicked, this, &StartwerteDlg::btnAbbruchClick);
+
+    if (art.hilfe) {
+        auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+        connect(f1, &QShortcut::activated, this, [this] { Hilfe::zeigen(m_art.hilfe); });
+    }
+    tabReihenfolge({});
+}
+
+void StartwerteDlg::tabReihenfolge(const QList<QWidget*>& eigene, const QList<QWidget*>& danach)
+{
+    QList<QWidget*> kette{btnOk, btnAbbruch};
+    kette += eigene;
+    kette += {edtAnzahl, scrFaktor};
+    kette += danach;
+    for (int i = 0; i + 1 < kette.size(); ++i)
+        setTabOrder(kette[i], kette[i + 1]);
+}
+
+bool StartwerteDlg::ausfuehren() { return exec() == QDialog::Accepted; }
+
+void StartwerteDlg::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    formActivate();
+}
+
+void StartwerteDlg::formActivate()
+{
+    if (m_art.capsAus)
+        CapsLockAus();
+    lblWH->setText(m_art.bereich);
+    scrFaktor->setValue(qBound(0, Faktor, 20));
+    ScrFaktorChange(scrFaktor->value());
+    eigeneAktivierung();
+    if (m_art.fokusAnzahl)
+        edtAnzahl->setFocus();
+    else if (m_ersteAnzeige)
+        btnOk->setFocus();
+    m_ersteAnzeige = false;
+}
+
+void StartwerteDlg::ScrFaktorChange(int wert)
+{
+    Faktor = wert;
+    lblWert->setText(QString::number(wert));
+}
+
+bool StartwerteDlg::FehlerPruefung()
+{
+    const AnzahlPruefung p = PruefeAnzahl(edtAnzahl->text(), m_art.min, m_art.max);
+    if (p.gelesen && m_art.ziel)
+        *m_art.ziel = p.wert;
+    if (p.ergebnis == AnzahlPruefung::Gueltig)
+        return true;
+    Meldung::fehler(this, p.ergebnis == AnzahlPruefung::Leer ? MeldungLeer : MeldungBereich);
+    edtAnzahl->setText(m_art.standard);
+    edtAnzahl->setFocus();
+    return false;
+}
+
+void StartwerteDlg::btnOkClick()
+{
+    if (FehlerPruefung())
+        accept();
+}
+
+void StartwerteDlg::btnAbbruchClick() { reject(); }
+
+void StartwerteDlg::reject()
+{
+    DlgAbbruch = true;
+    QDialog::reject();
+}
+
+bool StartwerteDlg::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(o, e);
+    auto* k = static_cast<QKeyEvent*>(e);
+    const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+
+    if (o == edtAnzahl && !(k->modifiers() & Qt::ControlModifier)) {
+        const QString t = k->text();
+        const bool ziffer = t.size() == 1 && t[0] >= QLatin1Char('0') && t[0] <= QLatin1Char('9');
+        const bool erlaubt = ziffer || enter || k->key() == Qt::Key_Backspace
+                             || (k->key() == Qt::Key_Escape && m_art.escDurch);
+        // Keys without a character (arrows, Delete, Tab) are not typing.
+        const bool zeichen = !t.isEmpty() || k->key() == Qt::Key_Escape;
+        if (zeichen && !erlaubt) {
+            CapsLockAus();
+            if (m_art.escDurch)
+                Meldung::piep();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void StartwerteDlg::keyPressEvent(QKeyEvent* e)
+{
+    // Keys the focused control does not use arrive here.
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && m_art.enterWeiter) {
+        if (auto* knopf = qobject_cast<QPushButton*>(focusWidget()))
+            knopf->click();
+        else
+            focusNextChild();
+        return;
+    }
+    if (enter)
+        return;
+    QDialog::keyPressEvent(e);
+}

@@ -1,0 +1,84 @@
+#pragma once
+#include <QDialog>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+
+// Where the frame's controls sit in one dialog, and how its count behaves.
+struct DialogArt {
+    QSize client;
+    QRect grpWH;
+    int y1 = 32;              // row of the count label and field inside grpWH
+    QRect grpZeit;
+    QSize scrFaktor;
+    int lblWertX = 140;
+    int lblLangsamX = 228;
+    int y2 = 65;              // row of the delay labels inside grpZeit
+    QPoint btnOk, btnAbbruch;
+    QSize knopf{120, 35};
+    int min = 10, max = 10000;
+    QString standard = QStringLiteral("100");
+    QString bereich = QStringLiteral("10–10000");
+    bool escDurch = true;     // the key filter lets ESC through and beeps at other keys
+    bool enterWeiter = true;  // Enter moves the focus on
+    bool capsAus = true;      // Caps Lock off on activation
+    bool fokusAnzahl = false; // the count field gets the focus on activation
+    int hilfe = 0;            // help topic for F1
+    int* ziel = nullptr;      // where an accepted count goes
+};
+
+// The frame of every start-values dialog: the count of trials with its key filter
+// and check, the delay scroll bar, OK and Abbrechen, Enter moving the focus on.
+// A dialog is created once and keeps its values between showings. Every way of
+// leaving it other than an accepted OK counts as Abbrechen.
+class StartwerteDlg : public QDialog {
+    Q_OBJECT
+public:
+    StartwerteDlg(const DialogArt& art, QWidget* eltern = nullptr);
+
+    // Shows the dialog modally; true when OK was accepted.
+    bool ausfuehren();
+
+    QGroupBox* grpWH = nullptr;
+    QLabel* lblWH = nullptr;
+    QLineEdit* edtAnzahl = nullptr;
+    QGroupBox* grpZeit = nullptr;
+    QScrollBar* scrFaktor = nullptr;
+    QLabel* lblWert = nullptr;
+    QLabel* lblSchnell = nullptr;
+    QLabel* lblLangsam = nullptr;
+    QPushButton* btnOk = nullptr;
+    QPushButton* btnAbbruch = nullptr;
+
+    const DialogArt& art() const { return m_art; }
+
+public slots:
+    bool FehlerPruefung();
+    void btnOkClick();
+    void btnAbbruchClick();
+    void ScrFaktorChange(int wert);
+    void reject() override;
+
+protected:
+    // The dialog's own part of the activation (its choices, pictures).
+    virtual void eigeneAktivierung() {}
+    // Tab order: the dialog's own controls after the buttons, before the count.
+    void tabReihenfolge(const QList<QWidget*>& eigene, const QList<QWidget*>& danach = {});
+
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void formActivate();
+
+    DialogArt m_art;
+    bool m_ersteAnzeige = true;
+};

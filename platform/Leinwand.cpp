@@ -1,0 +1,215 @@
+#include "Leinwand.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QtMath>
+#include <cmath>
+
+Leinwand::Leinwand(QSize groesse, qreal pixelVerhaeltnis) { neueGroesse(groesse, pixelVerhaeltnis); }
+
+void Leinwand::neueGroesse(QSize groesse, qreal pixelVerhaeltnis)
+{
+    m_groesse = groesse;
+    m_bild = QImage(groesse * pixelVerhaeltnis, QImage::Format_RGB32);
+    m_bild.setDevicePixelRatio(pixelVerhaeltnis);
+    // 96 dpi, so that a saved picture keeps its size.
+    m_bild.setDotsPerMeterX(3780);
+    m_bild.setDotsPerMeterY(3780);
+    m_bild.fill(Qt::white);
+}
+
+QFont Leinwand::qtSchrift(const Schrift& s)
+{
+    QFont f(s.name);
+    f.setPixelSize(qMax(1, qRound(s.groesse * 4.0 / 3.0)));
+    f.setBold(s.fett);
+    return f;
+}
+
+const QFontMetrics& Leinwand::metrik() const
+{
+    if (!m_metrik || m_metrikSchrift.name != schrift.name || m_metrikSchrift.groesse != schrift.groesse
+        || m_metrikSchrift.fett != schrift.fett) {
+        m_metrik = std::make_unique<QFontMetrics>(qtSchrift(schrift));
+        m_metrikSchrift = schrift;
+    }
+    return *m_metrik;
+}
+
+QPen Leinwand::qtStift() const
+{
+    if (stift.stil == StiftStil::Keiner)
+        return Qt::NoPen;
+    QPen pen(stift.farbe);
+    pen.setWidth(stift.breite);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    if (stift.stil == StiftStil::Punktiert) {
+        // One pixel on, one off: the dotted look of a thin cosmetic pen.
+        pen.setDashPattern({1.0 / qMax(1, stift.breite), 1.0 / qMax(1, stift.breite)});
+    }
+    return pen;
+}
+
+void Leinwand::vorbereiten(QPainter& p) const
+{
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.translate(m_ursprung);
+}
+
+void Leinwand::loeschen(const QColor& farbe)
+{
+    m_bild.fill(farbe);
+    m_texte.clear();
+    geaendert();
+}
+
+void Leinwand::bewegeZu(int x, int y) { m_position = {x, y}; }
+
+void Leinwand::linieZu(int x, int y)
+{
+    if (stift.stil != StiftStil::Keiner) {
+        QPainter p(&m_bild);
+        vorbereiten(p);
+        p.setPen(qtStift());
+        p.drawLine(m_position, QPoint(x, y));
+    }
+    m_position = {x, y};
+    geaendert();
+}
+
+void Leinwand::rechteckFuellen(int links, int oben, int rechts, int unten)
+{
+    if (rechts <= links || unten <= oben)
+        return;
+    QPainter p(&m_bild);
+    vorbereiten(p);
+    p.fillRect(QRect(links, oben, rechts - links, unten - oben), pinsel.farbe);
+    geaendert();
+}
+
+void Leinwand::rechteck(int links, int oben, int rechts, int unten)
+{
+    if (rechts <= links || unten <= oben)
+        return;
+    QPainter p(&m_bild);
+    vorbereiten(p);
+    if (pinsel.stil == PinselStil::Voll)
+        p.fillRect(QRect(links, oben, rechts - links, unten - oben), pinsel.farbe);
+    if (stift.stil != StiftStil::Keiner) {
+        p.setPen(qtStift());
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRect(links, oben, rechts - links - 1, unten - oben - 1));
+    }
+    geaendert();
+}
+
+void Leinwand::polygon(const QList<QPoint>& punkte)
+{
+    QPainter p(&m_bild);
+    vorbereiten(p);
+    p.setPen(qtStift());
+    p.setBrush(pinsel.stil == PinselStil::Voll ? QBrush(pinsel.farbe) : QBrush(Qt::NoBrush));
+    p.drawPolygon(punkte.constData(), int(punkte.size()));
+    geaendert();
+}
+
+void Leinwand::ellipse(int links, int oben, int rechts, int unten)
+{
+    QPainter p(&m_bild);
+    vorbereiten(p);
+    p.setPen(qtStift());
+    p.setBrush(pinsel.stil == PinselStil::Voll ? QBrush(pinsel.farbe) : QBrush(Qt::NoBrush));
+    p.drawEllipse(QRect(links, oben, rechts - links - 1, unten - oben - 1));
+    geaendert();
+}
+
+void Leinwand::kreisausschnitt(int links, int oben, int rechts, int unten, int x3, int y3, int x4, int y4)
+{
+    const QRectF kasten(links, oben, rechts - links - 1, unten - oben - 1);
+    const QPointF mitte = kasten.center();
+    // Angles in the usual mathematical sense: y grows downwards on the surface.
+    const qreal von = qRadiansToDegrees(std::atan2(mitte.y() - y3, x3 - mitte.x()));
+    const qreal bis = qRadiansToDegrees(std::atan2(mitte.y() - y4, x4 - mitte.x()));
+    qreal spanne = bis - von;
+    while (spanne < 0)
+        spanne += 360;
+    while (spanne >= 360)
+        spanne -= 360;
+    if (spanne == 0)
+        return;
+    QPainter p(&m_bild);
+    vorbereiten(p);
+    p.setPen(qtStift());
+    p.setBrush(pinsel.stil == PinselStil::Voll ? QBrush(pinsel.farbe) : QBrush(Qt::NoBrush));
+    p.drawPie(kasten, qRound(von * 16), qRound(spanne * 16));
+    geaendert();
+}
+
+void Leinwand::setzePixel(int x, int y, const QColor& farbe)
+{
+    QPainter p(&m_bild);
+    vorbereiten(p);
+    p.fillRect(QRect(x, y, 1, 1), farbe);
+    geaendert();
+}
+
+QColor Leinwand::pixel(int x, int y) const
+{
+    const qreal v = m_bild.devicePixelRatio();
+    const QPoint punkt = QPointF((x + m_ursprung.x()) * v, (y + m_ursprung.y()) * v).toPoint();
+    if (!m_bild.rect().contains(punkt))
+        return {};
+    return QColor(m_bild.pixel(punkt));
+}
+
+void Leinwand::textAus(int x, int y, const QString& text)
+{
+    const QFontMetrics& fm = metrik();
+    QPainter p(&m_bild);
+    vorbereiten(p);
+    if (pinsel.stil == PinselStil::Voll)
+        p.fillRect(QRect(x, y, fm.horizontalAdvance(text), fm.height()), pinsel.farbe);
+    p.setFont(qtSchrift(schrift));
+    p.setPen(schrift.farbe);
+    p.drawText(x, y + fm.ascent(), text);
+    if (m_protokoll)
+        m_texte.append({QPoint(x, y), text, schrift.farbe, schrift.groesse, schrift.fett});
+    geaendert();
+}
+
+QSize Leinwand::textGroesse(const QString& text) const
+{
+    const QFontMetrics& fm = metrik();
+    return {fm.horizontalAdvance(text), fm.height()};
+}
+
+void Leinwand::bildZeichnen(int x, int y, const QImage& bild)
+{
+    QPainter p(&m_bild);
+    vorbereiten(p);
+    p.drawImage(QPoint(x, y), bild);
+    geaendert();
+}
+
+void Leinwand::kopieren(const QRect& ziel, const Leinwand& quelle, const QRect& quellRechteck, Rasterop op)
+{
+    QPainter p(&m_bild);
+    vorbereiten(p);
+    switch (op) {
+    case Rasterop::Kopieren:
+        break;
+    case Rasterop::Und:
+        p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+        break;
+    case Rasterop::Xor:
+        p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        break;
+    }
+    const qreal v = quelle.bild().devicePixelRatio();
+    const QRectF q(quellRechteck.x() * v, quellRechteck.y() * v, quellRechteck.width() * v,
+                   quellRechteck.height() * v);
+    p.drawImage(QRectF(ziel), quelle.bild(), q);
+    geaendert();
+}

@@ -1,0 +1,110 @@
+#pragma once
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QPainter;
+class QFontMetrics;
+
+enum class StiftStil { Durchgehend, Punktiert, Keiner };
+enum class PinselStil { Voll, Keiner };
+enum class Rasterop { Kopieren, Und, Xor };
+
+// A drawing surface with the state of a classic canvas: pen, brush, font and a
+// current position. It draws into a persistent image without antialiasing for
+// shapes, so every pixel lands where the program says; filled rectangles leave out
+// their right and bottom edges. Coordinates are logical pixels; the image may have
+// a higher device pixel ratio so that text stays sharp on dense screens.
+class Leinwand {
+public:
+    struct Stift {
+        QColor farbe = Qt::black;
+        int breite = 1;
+        StiftStil stil = StiftStil::Durchgehend;
+    };
+    struct Pinsel {
+        QColor farbe = Qt::white;
+        PinselStil stil = PinselStil::Voll;
+    };
+    struct Schrift {
+        QString name = QStringLiteral("Arial");
+        int groesse = 8; // points at 96 dpi
+        bool fett = false;
+        QColor farbe = Qt::black;
+    };
+    // What a test wants to know about a text that was drawn.
+    struct TextEintrag {
+        QPoint pos;
+        QString text;
+        QColor farbe;
+        int groesse;
+        bool fett;
+    };
+
+    Leinwand() = default;
+    explicit Leinwand(QSize groesse, qreal pixelVerhaeltnis = 1.0);
+
+    void neueGroesse(QSize groesse, qreal pixelVerhaeltnis = 1.0);
+    QSize groesse() const { return m_groesse; }
+    int breite() const { return m_groesse.width(); }
+    int hoehe() const { return m_groesse.height(); }
+    const QImage& bild() const { return m_bild; }
+
+    Stift stift;
+    Pinsel pinsel;
+    Schrift schrift;
+
+    // Moves the origin of all later drawing (a paint box inside a larger surface).
+    void setUrsprung(QPoint ursprung) { m_ursprung = ursprung; }
+
+    void loeschen(const QColor& farbe);
+    void bewegeZu(int x, int y);
+    void linieZu(int x, int y);
+    void rechteckFuellen(int links, int oben, int rechts, int unten); // brush colour
+    void rechteck(int links, int oben, int rechts, int unten);
+    void polygon(const QList<QPoint>& punkte);
+    void ellipse(int links, int oben, int rechts, int unten);
+    // Pie of the ellipse in the box, counter-clockwise from the radial through
+    // (x3, y3) to the one through (x4, y4). Coinciding radials draw nothing.
+    void kreisausschnitt(int links, int oben, int rechts, int unten, int x3, int y3, int x4, int y4);
+    void setzePixel(int x, int y, const QColor& farbe);
+    QColor pixel(int x, int y) const;
+    void textAus(int x, int y, const QString& text);
+    QSize textGroesse(const QString& text) const;
+    int textBreite(const QString& text) const { return textGroesse(text).width(); }
+    int textHoehe(const QString& text) const { return textGroesse(text).height(); }
+    void bildZeichnen(int x, int y, const QImage& bild);
+    void kopieren(const QRect& ziel, const Leinwand& quelle, const QRect& quellRechteck,
+                  Rasterop op = Rasterop::Kopieren);
+
+    // Font of the canvas's font state, sized exactly at 96 dpi.
+    static QFont qtSchrift(const Schrift& s);
+    const QFontMetrics& metrik() const;
+
+    // Texts drawn since the last clearing, when recording is on (tests).
+    void setProtokoll(bool an) { m_protokoll = an; m_texte.clear(); }
+    const QList<TextEintrag>& texte() const { return m_texte; }
+
+    // Called after every drawing operation (a paint box schedules its screen refresh).
+    std::function<void()> beiAenderung;
+
+private:
+    void vorbereiten(QPainter& p) const;
+    QPen qtStift() const;
+    void geaendert() { if (beiAenderung) beiAenderung(); }
+
+    QImage m_bild;
+    QSize m_groesse;
+    QPoint m_ursprung;
+    QPoint m_position;
+    bool m_protokoll = false;
+    QList<TextEintrag> m_texte;
+    mutable std::unique_ptr<QFontMetrics> m_metrik;
+    mutable Schrift m_metrikSchrift;
+};

@@ -1,0 +1,55 @@
+#pragma once
+#include "Leinwand.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+// A paint box: a widget that shows its own canvas. neuZeichnen() clears the canvas
+// to the background and runs the paint handler; a run loop may draw into the same
+// canvas between repaints. The screen only ever gets copies of the canvas, at most
+// about sixty a second while something keeps drawing, so a fast series is not
+// slowed down by the screen.
+class Malflaeche : public QWidget {
+    Q_OBJECT
+public:
+    explicit Malflaeche(QWidget* eltern = nullptr);
+
+    Leinwand& leinwand() { return m_leinwand; }
+    void setHintergrund(const QColor& farbe);
+    QColor hintergrund() const { return m_hintergrund; }
+    void setMalen(std::function<void(Leinwand&)> malen) { m_malen = std::move(malen); }
+
+    void neuZeichnen();
+    // The canvas changed: bring it to the screen soon.
+    void zeigen();
+    // Bring it to the screen now (end of a series, pause).
+    void sofortZeigen();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+
+private:
+    void leinwandAnpassen();
+
+    Leinwand m_leinwand;
+    QColor m_hintergrund = Qt::white;
+    std::function<void(Leinwand&)> m_malen;
+    QElapsedTimer m_seitZeigen;
+    QTimer m_nachzug;
+};
+
+// A panel with a raised inner and a lowered outer bevel.
+class Platte : public QWidget {
+    Q_OBJECT
+public:
+    explicit Platte(QWidget* eltern = nullptr, const QColor& farbe = QColor());
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QColor m_farbe;
+};

@@ -1,0 +1,78 @@
+#include "Tastatur.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+
+
+namespace {
+
+bool escLatch = false;
+
+class EscFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape)
+            escLatch = true;
+        return false;
+    }
+};
+
+EscFilter* filter = nullptr;
+
+} // namespace
+
+namespace Tastatur {
+
+void installieren()
+{
+    if (filter || !QCoreApplication::instance())
+        return;
+    filter = new EscFilter(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(filter);
+}
+
+bool escGedrueckt()
+{
+    const bool war = escLatch;
+    escLatch = false;
+    return war;
+}
+
+void escZuruecksetzen() { escLatch = false; }
+
+} // namespace Tastatur
+
+// X11 last: its macros clash with Qt's names.
+#ifdef KUBARIX_X11
+#include <QtGui/qguiapplication_platform.h>
+#include <X11/XKBlib.h>
+#endif
+
+namespace Tastatur {
+
+bool capsLockAus()
+{
+#ifdef KUBARIX_X11
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return false;
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    Display* anzeige = x11 ? x11->display() : nullptr;
+    if (!anzeige)
+        return false;
+    XkbStateRec zustand;
+    if (XkbGetState(anzeige, XkbUseCoreKbd, &zustand) != Success)
+        return false;
+    if (!(zustand.locked_mods & LockMask))
+        return false;
+    XkbLockModifiers(anzeige, XkbUseCoreKbd, LockMask, 0);
+    XFlush(anzeige);
+    return true;
+#else
+    return false;
+#endif
+}
+
+} // namespace Tastatur

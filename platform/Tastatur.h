@@ -1,0 +1,18 @@
+#pragma once
+
+// Keyboard state the program polls.
+namespace Tastatur {
+
+// Records ESC presses anywhere in the application (installed once at start-up,
+// and again harmlessly by tests).
+void installieren();
+
+// True once for every ESC press since the previous call.
+bool escGedrueckt();
+void escZuruecksetzen();
+
+// Switches Caps Lock off when it is on (X11); does nothing elsewhere. Returns
+// whether a change was requested.
+bool capsLockAus();
+
+} // namespace Tastatur

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs what is missing on Debian 12, builds, then starts the program ("run"),
+# runs the test suite ("test") or the benchmark ("bench").
+set -euo pipefail
+cd "$(dirname "$0")/.."
+aufgabe=${1:-run}
+
+pakete=(g++ cmake make qt6-base-dev libjpeg62-turbo-dev fonts-liberation libx11-dev xvfb xauth
+        libjpeg-turbo-progs imagemagick poppler-utils)
+fehlend=()
+for p in "${pakete[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")
+done
+if [ ${#fehlend[@]} -gt 0 ]; then
+  sudo_=""
+  [ "$(id -u)" -ne 0 ] && sudo_="sudo"
+  $sudo_ apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo_ apt-get install -y --no-install-recommends "${fehlend[@]}"
+fi
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$(nproc)"
+
+case "$aufgabe" in
+  run)   exec ./build/app/kubarix ;;
+  test)  cd build && ctest --output-on-failure -j"$(nproc)" ;;
+  bench) exec xvfb-run -a -s "-screen 0 1280x1024x24" ./build/bench/kubarix_bench ;;
+  *)     echo "Aufruf: tools/setup.sh [run|test|bench]" >&2; exit 2 ;;
+esac
