@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 
 SimFenster::SimFenster(const FensterArt& art, QWidget* eltern)
     : QMainWindow(eltern, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -88,9 +89,12 @@ void SimFenster::zeigenModal()
     m_offen = true;
     QEventLoop schleife;
     m_schleife = &schleife;
-    formActivate();
-    if (m_offen)
-        schleife.exec(QEventLoop::DialogExec);
+    // Inside the window's own loop, so the window is on screen before its dialog.
+    QTimer::singleShot(0, this, [this] {
+        if (m_offen)
+            formActivate();
+    });
+    schleife.exec(QEventLoop::DialogExec);
     m_schleife = nullptr;
 }
 

@@ -52,6 +52,7 @@ StartwerteDlg::StartwerteDlg(const DialogArt& art, QWidget* eltern)
     scrFaktor->setGeometry(QRect(QPoint(10, 28), art.scrFaktor));
     scrFaktor->setRange(0, 20);
     scrFaktor->setPageStep(2);
+    scrFaktor->setFocusPolicy(Qt::StrongFocus);
     scrFaktor->setValue(10);
     lblWert = etikett(grpZeit, QStringLiteral("10"), QRect(art.lblWertX, art.y2, 40, 20), Qt::AlignHCenter);
     lblSchnell = etikett(grpZeit, QStringLiteral("Schnell"), QRect(10, art.y2, 71, 17), Qt::AlignLeft);

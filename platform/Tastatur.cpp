@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QWidget>
 
 
 namespace {
@@ -12,10 +13,14 @@ bool escLatch = false;
 class EscFilter : public QObject {
 public:
     using QObject::QObject;
-    bool eventFilter(QObject*, QEvent* e) override
+    bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape)
-            escLatch = true;
+        if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_Escape)
+            return false;
+        // ESC that closes the help window must not end a series behind it.
+        if (auto* w = qobject_cast<QWidget*>(o); w && w->window()->objectName() == QLatin1String("kubarixHilfe"))
+            return false;
+        escLatch = true;
         return false;
     }
 };

@@ -23,7 +23,7 @@ QString FestText(long double wert, int dezimalen, QChar komma)
     int ganzStellen = exponent + 1;        // digits before the separator
     int behalten = ganzStellen + dezimalen; // digits that survive the rounding
     if (behalten < 0) {
-        ziffern = "0";
+        ziffern = QByteArray(1 + dezimalen, '0');
         ganzStellen = 1;
     } else {
         if (behalten < ziffern.size()) {

@@ -1,0 +1,219 @@
+#include "Hilfe.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+const QSize kGroesse(560, 640);
+
+class Fenster : public QWidget {
+public:
+    Fenster() : QWidget(nullptr, Qt::Window)
+    {
+        setObjectName(QStringLiteral("kubarixHilfe"));
+        setWindowTitle(QStringLiteral("Kubarix – Hilfe"));
+        // Help open beside the last main window must not keep the program running.
+        setAttribute(Qt::WA_QuitOnClose, false);
+
+        text_ = new QTextBrowser(this);
+        text_->setObjectName(QStringLiteral("hilfeText"));
+        text_->setSearchPaths({QStringLiteral(":/hilfe")});
+        text_->setOpenExternalLinks(false);
+        text_->installEventFilter(this);
+
+        auto* zurueck = new QPushButton(QStringLiteral("◀ Zurück"), this);
+        auto* start = new QPushButton(QStringLiteral("Übersicht"), this);
+        auto* zu = new QPushButton(QStringLiteral("Schließen"), this);
+        // Keyboard focus stays in the text so arrow keys scroll it.
+        for (auto* k : {zurueck, start, zu})
+            k->setFocusPolicy(Qt::NoFocus);
+        zurueck->setEnabled(false);
+        connect(text_, &QTextBrowser::backwardAvailable, zurueck, &QWidget::setEnabled);
+        connect(zurueck, &QPushButton::clicked, text_, &QTextBrowser::backward);
+        connect(start, &QPushButton::clicked, this, [this] { seite(100, false); });
+        connect(zu, &QPushButton::clicked, this, &QWidget::hide);
+
+        auto* leiste = new QHBoxLayout;
+        leiste->addWidget(zurueck);
+        leiste->addWidget(start);
+        leiste->addStretch();
+        leiste->addWidget(zu);
+        auto* spalte = new QVBoxLayout(this);
+        spalte->setContentsMargins(4, 4, 4, 4);
+        spalte->addLayout(leiste);
+        spalte->addWidget(text_, 1);
+
+        resize(kGroesse);
+    }
+
+    // A new topic starts a fresh history, so "Zurück" stays within it.
+    void seite(int kontext, bool neuesThema)
+    {
+        const QString pfad = QStringLiteral(":/hilfe/%1.html").arg(kontext);
+        if (QFile::exists(pfad)) {
+            text_->setSource(QUrl(QStringLiteral("qrc") + pfad), QTextDocument::HtmlResource);
+        } else {
+            text_->setHtml(QStringLiteral(
+                "<h1 style=\"color: #1f4e8c; font-size: 17pt;\">Kubarix – Hilfe</h1>"
+                "<p style=\"font-size: 11pt;\">Zu diesem Thema gibt es keine Hilfeseite.</p>"));
+        }
+        if (neuesThema)
+            text_->clearHistory();
+    }
+
+    // Modality only lets input through to descendants of the modal window,
+    // so the help must hang below whatever window is modal right now.
+    void anheften(QWidget* wirt)
+    {
+        if (wirt == parentWidget())
+            return;
+        if (wirt_)
+            wirt_->removeEventFilter(this);
+        const bool sichtbar = isVisible();
+        const QRect ort = geometry();
+        setParent(wirt, windowFlags());
+        wirt_ = wirt;
+        if (wirt)
+            wirt->installEventFilter(this);
+        if (sichtbar) {
+            setGeometry(ort);
+            // Moving house must not take the focus from the window the user works in.
+            setAttribute(Qt::WA_ShowWithoutActivating, true);
+            show();
+            setAttribute(Qt::WA_ShowWithoutActivating, false);
+        }
+    }
+
+    void platzieren(const QWidget* neben)
+    {
+        const QScreen* schirm = neben ? neben->screen() : screen();
+        if (!schirm)
+            schirm = QGuiApplication::primaryScreen();
+        const QRect frei = schirm ? schirm->availableGeometry() : QRect(0, 0, 1024, 768);
+        const QSize g = kGroesse.boundedTo(frei.size());
+        QPoint p = frei.center() - QPoint(g.width() / 2, g.height() / 2);
+        if (neben) {
+            const QRect r = neben->frameGeometry();
+            if (r.right() + 1 + g.width() <= frei.right() + 1)
+                p = QPoint(r.right() + 1, r.top());
+            else if (r.left() - g.width() >= frei.left())
+                p = QPoint(r.left() - g.width(), r.top());
+            else
+                p = QPoint(frei.right() + 1 - g.width(), r.top());
+            p.setY(qBound(frei.top(), p.y(), frei.bottom() + 1 - g.height()));
+        }
+        resize(g);
+        move(p);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == text_ && istEsc(e)) {
+            if (e->type() == QEvent::KeyPress)
+                hide();
+            e->accept();
+            return true;
+        }
+        // A host going away (closing, or being destroyed: both hide it first)
+        // would hide or delete the help with it; move to the next host instead.
+        if (o == wirt_ && e->type() == QEvent::Hide && !e->spontaneous())
+            anheften(ersatzFuer(static_cast<QWidget*>(o)));
+        return false;
+    }
+
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (e->key() == Qt::Key_Escape)
+            hide();
+        else
+            QWidget::keyPressEvent(e);
+    }
+
+private:
+    static bool istEsc(const QEvent* e)
+    {
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride)
+            return false;
+        const auto* k = static_cast<const QKeyEvent*>(e);
+        return k->key() == Qt::Key_Escape && k->modifiers() == Qt::NoModifier;
+    }
+
+    QWidget* ersatzFuer(const QWidget* alt) const
+    {
+        for (QWidget* w = alt->parentWidget(); w; w = w->parentWidget()) {
+            w = w->window();
+            if (w != this && w->isVisible())
+                return w;
+        }
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != alt && modal != this && modal->isVisible())
+            return modal;
+        return nullptr;
+    }
+
+    QTextBrowser* text_ = nullptr;
+    QPointer<QWidget> wirt_;
+};
+
+// Guarded: should a host ever take the window down with it, the next call
+// simply builds a new one.
+QPointer<Fenster> g_fenster;
+int g_kontext = 0;
+
+} // namespace
+
+namespace Hilfe {
+
+void zeigen(int kontext)
+{
+    if (!g_fenster)
+        g_fenster = new Fenster;
+    Fenster* f = g_fenster;
+
+    QWidget* wirt = QApplication::activeModalWidget();
+    if (!wirt)
+        wirt = QApplication::activeWindow();
+    if (wirt)
+        wirt = wirt->window();
+    if (wirt == f) // asked from inside the help itself
+        wirt = f->parentWidget();
+
+    const bool warOffen = f->isVisible();
+    f->anheften(wirt);
+    f->seite(kontext, true);
+    g_kontext = kontext;
+    if (!warOffen)
+        f->platzieren(wirt);
+    f->show();
+    f->raise();
+    f->activateWindow();
+}
+
+void schliessen()
+{
+    if (g_fenster)
+        g_fenster->hide();
+}
+
+bool offen()
+{
+    return g_fenster && g_fenster->isVisible();
+}
+
+int kontext()
+{
+    return g_kontext;
+}
+
+} // namespace Hilfe

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+// JPEG through libjpeg directly, so the bytes we write are the same on every
+// system and do not depend on which Qt image plugins happen to be installed.
+namespace Jpeg {
+
+// Null image and a German message in *fehler when the data is no readable JPEG.
+QImage lesen(const QByteArray& daten, QString* fehler = nullptr);
+
+// Also accepts Qt resource paths such as ":/bilder/start_wuerfel.jpg".
+QImage lesenDatei(const QString& pfad, QString* fehler = nullptr);
+
+// Baseline JPEG at quality 100, 96 dpi. Either the whole file is replaced or
+// nothing changes on disk.
+bool schreiben(const QImage& bild, const QString& pfad, QString* fehler = nullptr);
+
+// ARGB32 copy in which each pixel whose R, G and B all lie within toleranz of
+// farbe is fully transparent; other pixels keep their colour and alpha.
+QImage farbeTransparent(const QImage& bild, QRgb farbe, int toleranz);
+
+} // namespace Jpeg

@@ -1,0 +1,29 @@
+#pragma once
+#include <QApplication>
+#include <QThread>
+#include <QTimer>
+#include <functional>
+
+// Runs f on the modal widget of type T as soon as one is the active modal widget:
+// the way a test answers a dialog that exec() is about to wait on.
+template <class T>
+void beiModal(std::function<void(T*)> f, std::function<bool()> bereit = {})
+{
+    auto* t = new QTimer;
+    t->setInterval(5);
+    QObject::connect(t, &QTimer::timeout, [t, f, bereit] {
+        auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (w && (!bereit || bereit())) {
+            t->stop();
+            t->deleteLater();
+            f(w);
+            // A failed check inside f must not leave a modal widget waiting forever.
+            if (w->isVisible())
+                w->close();
+        }
+    });
+    t->start();
+}
+
+// Runs f after ms milliseconds of event processing (also inside a running series).
+inline void spaeter(int ms, std::function<void()> f) { QTimer::singleShot(ms, f); }

@@ -1,0 +1,267 @@
+#include "Eingabe.h"
+#include "Kennzahlen.h"
+#include "Skala.h"
+#include "Zahltext.h"
+#include "Zufall.h"
+
+#include <QtTest>
+
+class TstKern : public QObject {
+    Q_OBJECT
+private slots:
+    void skalaSchritt_data();
+    void skalaSchritt();
+    void skalaRunden_data();
+    void skalaRunden();
+    void skalaMaxMitReserve_data();
+    void skalaMaxMitReserve();
+    void runden_data();
+    void runden();
+    void prozentText_data();
+    void prozentText();
+    void kennzahlText_data();
+    void kennzahlText();
+    void pruefeAnzahl_data();
+    void pruefeAnzahl();
+    void kennzahlen_data();
+    void kennzahlen();
+    void zufallWiederholbarUndImBereich();
+};
+
+void TstKern::skalaSchritt_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("schritt");
+    const int faelle[][2] = {{0, 1},    {10, 1},    {11, 2},     {20, 2},     {21, 3},      {90, 9},
+                             {100, 10}, {101, 20},  {200, 20},   {201, 30},   {1000, 100},  {1001, 200},
+                             {1700, 200}, {5001, 600}, {9001, 1000}, {10000, 1000}};
+    for (const auto& f : faelle)
+        QTest::addRow("%d", f[0]) << f[0] << f[1];
+}
+
+void TstKern::skalaSchritt()
+{
+    QFETCH(int, n);
+    QFETCH(int, schritt);
+    QCOMPARE(SkalaSchritt(n), schritt);
+}
+
+void TstKern::skalaRunden_data()
+{
+    QTest::addColumn<int>("m");
+    QTest::addColumn<int>("ende");
+    const int faelle[][2] = {{0, 10},    {10, 10},   {11, 20},     {20, 20},     {21, 25},     {25, 25},
+                             {26, 50},   {30, 50},   {60, 100},    {201, 250},   {250, 250},   {251, 500},
+                             {3000, 5000}, {6000, 10000}, {10000, 10000}};
+    for (const auto& f : faelle)
+        QTest::addRow("%d", f[0]) << f[0] << f[1];
+}
+
+void TstKern::skalaRunden()
+{
+    QFETCH(int, m);
+    QFETCH(int, ende);
+    QCOMPARE(SkalaRunden(m), ende);
+}
+
+void TstKern::skalaMaxMitReserve_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("wiederholungen");
+    QTest::addColumn<int>("skalaMax");
+    // 100 throws of one die: N = 17, 23.8 → 24, step 3 → 50.
+    QTest::newRow("100 Würfe") << 17 << 100 << 50;
+    // 1000 throws: N = 167, 183.7 → 184, step 20 → 200.
+    QTest::newRow("1000 Würfe") << 167 << 1000 << 200;
+    // 10000 throws of three dice: N = 1250 → 2000.
+    QTest::newRow("10000 drei Würfel") << 1250 << 10000 << 2000;
+    // 10 throws: N = 2, 2.8 → 3 → step 1 → 10.
+    QTest::newRow("10 Würfe") << 2 << 10 << 10;
+    // One coin, 100 throws: N = 50, 60 → 100.
+    QTest::newRow("eine Münze") << 50 << 100 << 100;
+    QTest::newRow("Grenze 20/21") << 21 << 1000 << 50;
+    QTest::newRow("Grenze 50/51") << 51 << 1000 << 100;
+    QTest::newRow("Grenze 200/201") << 201 << 10000 << 500;
+    QTest::newRow("Grenze 200") << 200 << 10000 << 500;
+}
+
+void TstKern::skalaMaxMitReserve()
+{
+    QFETCH(int, n);
+    QFETCH(int, wiederholungen);
+    QFETCH(int, skalaMax);
+    QCOMPARE(SkalaMaxMitReserve(n, wiederholungen), skalaMax);
+}
+
+void TstKern::runden_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<int>("ganz");
+    QTest::newRow("0.5") << 0.5 << 0;
+    QTest::newRow("1.5") << 1.5 << 2;
+    QTest::newRow("2.5") << 2.5 << 2;
+    QTest::newRow("33.5") << 33.5 << 34;
+    QTest::newRow("-2.5") << -2.5 << -2;
+    QTest::newRow("23.8") << 23.8 << 24;
+}
+
+void TstKern::runden()
+{
+    QFETCH(double, x);
+    QFETCH(int, ganz);
+    QCOMPARE(Runden(x), ganz);
+}
+
+void TstKern::prozentText_data()
+{
+    QTest::addColumn<double>("wert");
+    QTest::addColumn<int>("dezimalen");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("1/6") << double(16.666666f) << 2 << "16,67%";
+    QTest::newRow("1/216") << double(0.46296296f) << 2 << "0,46%";
+    QTest::newRow("1/8") << double(12.5f) << 2 << "12,50%";
+    QTest::newRow("Hälfte weg von null") << 0.125 << 2 << "0,13%";
+    QTest::newRow("Hälfte 6,25") << 6.25 << 1 << "6,3%";
+    QTest::newRow("hundert") << 100.0 << 2 << "100,00%";
+    QTest::newRow("null") << 0.0 << 2 << "0,00%";
+    QTest::newRow("drei Dezimalen") << 12.3456 << 3 << "12,346%";
+    QTest::newRow("Übertrag") << 99.999 << 2 << "100,00%";
+    QTest::newRow("sehr klein") << 0.0001 << 2 << "0,00%";
+    QTest::newRow("halbe Einheit klein") << 0.005 << 2 << "0,01%";
+    // Seven significant digits first: 1.0049999 becomes 1.005, then 1.01.
+    QTest::newRow("sieben Stellen") << 1.00499999 << 2 << "1,01%";
+}
+
+void TstKern::prozentText()
+{
+    QFETCH(double, wert);
+    QFETCH(int, dezimalen);
+    QFETCH(QString, text);
+    QCOMPARE(ProzentText(wert, dezimalen), text);
+}
+
+void TstKern::kennzahlText_data()
+{
+    QTest::addColumn<double>("wert");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("2.5") << 2.5 << "2,50";
+    QTest::newRow("negativ") << -0.126 << "-0,13";
+    QTest::newRow("negative Null") << -0.001 << "0,00";
+    QTest::newRow("5.0985355") << double(5.0985355f) << "5,10";
+}
+
+void TstKern::kennzahlText()
+{
+    QFETCH(double, wert);
+    QFETCH(QString, text);
+    // Always a comma, whatever the locale.
+    const QLocale vorher;
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(KennzahlText(wert), text);
+    QLocale::setDefault(vorher);
+}
+
+void TstKern::pruefeAnzahl_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("ergebnis");
+    QTest::addColumn<bool>("gelesen");
+    QTest::addColumn<int>("wert");
+    QTest::newRow("9") << "9" << int(AnzahlPruefung::AusserhalbBereich) << true << 9;
+    QTest::newRow("10") << "10" << int(AnzahlPruefung::Gueltig) << true << 10;
+    QTest::newRow("10000") << "10000" << int(AnzahlPruefung::Gueltig) << true << 10000;
+    QTest::newRow("10001") << "10001" << int(AnzahlPruefung::AusserhalbBereich) << true << 10001;
+    QTest::newRow("leer") << "" << int(AnzahlPruefung::Leer) << false << 0;
+    QTest::newRow("0010") << "0010" << int(AnzahlPruefung::Gueltig) << true << 10;
+    QTest::newRow("0") << "0" << int(AnzahlPruefung::AusserhalbBereich) << true << 0;
+    QTest::newRow("Buchstaben") << "1a0" << int(AnzahlPruefung::AusserhalbBereich) << false << 0;
+    QTest::newRow("zu lang") << "99999999999" << int(AnzahlPruefung::AusserhalbBereich) << false << 0;
+    QTest::newRow("Vorzeichen") << "-50" << int(AnzahlPruefung::AusserhalbBereich) << false << 0;
+    QTest::newRow("Leerzeichen") << " 50" << int(AnzahlPruefung::AusserhalbBereich) << false << 0;
+}
+
+void TstKern::pruefeAnzahl()
+{
+    QFETCH(QString, text);
+    QFETCH(int, ergebnis);
+    QFETCH(bool, gelesen);
+    QFETCH(int, wert);
+    const AnzahlPruefung p = PruefeAnzahl(text, 10, 10000);
+    QCOMPARE(int(p.ergebnis), ergebnis);
+    QCOMPARE(p.gelesen, gelesen);
+    if (gelesen)
+        QCOMPARE(p.wert, wert);
+}
+
+void TstKern::kennzahlen_data()
+{
+    QTest::addColumn<int>("h0");
+    QTest::addColumn<int>("h1");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("mittel");
+    QTest::addColumn<QString>("varianz");
+    QTest::addColumn<QString>("abweichung");
+    // One coin, 10 trials, 7 heads (x = 1).
+    QTest::newRow("7 von 10") << 3 << 7 << 10 << "0,70" << "0,21" << "0,46";
+    // Ended with ESC after 40 of 100, all heads: still divided by 100.
+    QTest::newRow("40 von 100") << 0 << 40 << 100 << "0,40" << "0,24" << "0,49";
+    // Every trial the same outcome: exactly no spread.
+    QTest::newRow("alle gleich") << 0 << 10 << 10 << "1,00" << "0,00" << "0,00";
+}
+
+void TstKern::kennzahlen()
+{
+    QFETCH(int, h0);
+    QFETCH(int, h1);
+    QFETCH(int, n);
+    QFETCH(QString, mittel);
+    QFETCH(QString, varianz);
+    QFETCH(QString, abweichung);
+    Kennzahlen k;
+    k.Haeufigkeit(0, h0);
+    k.Wahrscheinlichkeit(0, 0.5L);
+    k.Haeufigkeit(1, h1);
+    k.Wahrscheinlichkeit(1, 0.5L);
+    k.Abschliessen(n);
+    QCOMPARE(KennzahlText(k.Mittelwert), mittel);
+    QCOMPARE(KennzahlText(k.EmpVarianz), varianz);
+    QCOMPARE(KennzahlText(std::sqrt(static_cast<long double>(k.EmpVarianz))), abweichung);
+    QCOMPARE(KennzahlText(k.Erwartungswert), QStringLiteral("0,50"));
+    QCOMPARE(KennzahlText(k.Varianz), QStringLiteral("0,25"));
+    QCOMPARE(KennzahlText(std::sqrt(static_cast<long double>(k.Varianz))), QStringLiteral("0,50"));
+}
+
+void TstKern::zufallWiederholbarUndImBereich()
+{
+    auto folge = [] {
+        QList<int> z;
+        for (int i = 0; i < 200; ++i)
+            z.append(Zufall::zahl(6));
+        return z;
+    };
+    Zufall::saeen(99);
+    const QList<int> a = folge();
+    Zufall::saeen(99);
+    QCOMPARE(folge(), a);
+    int anzahl[6] = {};
+    Zufall::saeen(7);
+    for (int i = 0; i < 60000; ++i) {
+        const int z = Zufall::zahl(6);
+        QVERIFY(z >= 0 && z < 6);
+        ++anzahl[z];
+    }
+    // Each value close to 10000 (far beyond 5 standard deviations would be a fault).
+    for (int z : anzahl)
+        QVERIFY2(qAbs(z - 10000) < 500, qPrintable(QString::number(z)));
+    QCOMPARE(Zufall::zahl(1), 0);
+    QCOMPARE(Zufall::zahl(0), 0);
+    // The environment seeds every opening alike.
+    qputenv("KUBARIX_SEED", "4711");
+    Zufall::saeen();
+    const QList<int> b = folge();
+    Zufall::saeen();
+    QCOMPARE(folge(), b);
+}
+
+QTEST_GUILESS_MAIN(TstKern)
+#include "tst_kern.moc"

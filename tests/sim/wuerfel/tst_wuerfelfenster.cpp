@@ -1,0 +1,435 @@
+#include "Eingabe.h"
+#include "GlobalU.h"
+#include "Hilfe.h"
+#include "KennzahlenDlgU.h"
+#include "Malflaeche.h"
+#include "Meldung.h"
+#include "Tastatur.h"
+#include "Testhilfe.h"
+#include "WuerfelDlgU.h"
+#include "WuerfelU.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QtTest>
+
+namespace {
+
+QString zustand(TfrmWuerfel* f)
+{
+    auto an = [](QAction* a) { return !a->isVisible() ? QStringLiteral("-") : a->isEnabled() ? QStringLiteral("1") : QStringLiteral("0"); };
+    return QStringLiteral("Sim%1 Ken%2 Dru%3 Spe%4 For%5 Sta%6 Erk%7 Stop%8")
+        .arg(an(f->Simulation), an(f->Drittes), an(f->Drucken), an(f->Speichern->menuAction()),
+             an(f->Formular->menuAction()), an(f->Startwerte), an(f->Erklaerung), an(f->Stoppen));
+}
+
+const QString Leer = QStringLiteral("Sim0 Ken0 Dru0 Spe0 For1 Sta1 Erk1 Stop-");
+const QString Vorbereitet = QStringLiteral("Sim1 Ken0 Dru0 Spe0 For1 Sta1 Erk1 Stop-");
+const QString Laufend = QStringLiteral("Sim- Ken- Dru0 Spe0 For- Sta- Erk- Stop1");
+const QString Ergebnisse = QStringLiteral("Sim1 Ken1 Dru1 Spe1 For1 Sta1 Erk1 Stop-");
+
+// Accepts the dice dialog with a variant (1 … 4), a count and no delay.
+std::function<void(TfrmWuerfelDlg*)> annehmen(int variante, const QString& anzahl)
+{
+    return [=](TfrmWuerfelDlg* d) {
+        d->items[variante - 1]->click();
+        d->edtAnzahl->setText(anzahl);
+        d->scrFaktor->setValue(0);
+        d->btnOk->click();
+    };
+}
+
+// Opens the dice window modally: dialog answers the start-values dialog, fenster
+// then works in the open window and must close it.
+void oeffnen(std::function<void(TfrmWuerfelDlg*)> dialog, std::function<void(TfrmWuerfel*)> fenster)
+{
+    // The window's part waits for the window's own event loop: the dialog's loop
+    // may still run a round after the dialog has closed.
+    auto dialogEbene = std::make_shared<int>(1 << 30);
+    beiModal<TfrmWuerfelDlg>([dialog, dialogEbene](TfrmWuerfelDlg* d) {
+        *dialogEbene = QThread::currentThread()->loopLevel();
+        dialog(d);
+    });
+    beiModal<TfrmWuerfel>(
+        [fenster](TfrmWuerfel* f) {
+            fenster(f);
+            if (f->isVisible())
+                f->close();
+        },
+        [dialogEbene] { return QThread::currentThread()->loopLevel() < *dialogEbene; });
+    TfrmWuerfel::instanz().zeigenModal();
+}
+
+int summe(const WuerfelModell::Zaehler& h)
+{
+    int s = 0;
+    for (int x : h)
+        s += x;
+    return s;
+}
+
+QString texteIn(const Leinwand& c, int x0, int x1, int y0, int y1)
+{
+    QString s;
+    for (const auto& t : c.texte())
+        if (t.pos.x() >= x0 && t.pos.x() < x1 && t.pos.y() >= y0 && t.pos.y() < y1)
+            s += t.text;
+    return s;
+}
+
+} // namespace
+
+class TstWuerfelFenster : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void dialogPruefung_data();
+    void dialogPruefung();
+    void dialogTasten();
+    void dialogVerlassen_data();
+    void dialogVerlassen();
+    void abbruchBeimOeffnen();
+    void serieUndKennzahlen();
+    void escBeendetSerie();
+    void pauseUndEsc();
+    void schliessenWaehrendSerie_data();
+    void schliessenWaehrendSerie();
+    void hilfeWaehrendSerie();
+    void wiederholbarMitStartwert();
+    void tabelleUndGrafik();
+};
+
+void TstWuerfelFenster::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    Tastatur::installieren();
+}
+
+void TstWuerfelFenster::init()
+{
+    Meldung::protokoll().clear();
+    Tastatur::escZuruecksetzen();
+}
+
+void TstWuerfelFenster::dialogPruefung_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("meldung");
+    QTest::addColumn<int>("wiederholungen");
+    QTest::newRow("9") << "9" << MeldungBereich << 9;
+    QTest::newRow("10") << "10" << QString() << 10;
+    QTest::newRow("10000") << "10000" << QString() << 10000;
+    QTest::newRow("10001") << "10001" << MeldungBereich << 10001;
+    QTest::newRow("leer") << "" << MeldungLeer << -1;
+    QTest::newRow("0010") << "0010" << QString() << 10;
+    QTest::newRow("Buchstaben") << "12ab" << MeldungBereich << -1;
+    QTest::newRow("zu groß") << "99999999999" << MeldungBereich << -1;
+}
+
+void TstWuerfelFenster::dialogPruefung()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, meldung);
+    QFETCH(int, wiederholungen);
+    Wiederholungen = -1;
+    QString feldDanach;
+    beiModal<TfrmWuerfelDlg>([&](TfrmWuerfelDlg* d) {
+        d->edtAnzahl->setText(text);
+        if (!meldung.isEmpty())
+            beiModal<QMessageBox>([](QMessageBox* m) { m->accept(); });
+        d->btnOkClick();
+        feldDanach = d->edtAnzahl->text();
+        if (d->isVisible())
+            d->btnAbbruch->click();
+    });
+    const bool ok = TfrmWuerfelDlg::instanz().ausfuehren();
+    QCOMPARE(ok, meldung.isEmpty());
+    QCOMPARE(Meldung::protokoll(), meldung.isEmpty() ? QStringList() : QStringList{meldung});
+    // A failed check shows the default again; the number read stays stored.
+    QCOMPARE(feldDanach, meldung.isEmpty() ? text : QStringLiteral("100"));
+    QCOMPARE(Wiederholungen, wiederholungen);
+}
+
+void TstWuerfelFenster::dialogTasten()
+{
+    bool geprueft = false;
+    beiModal<TfrmWuerfelDlg>([&](TfrmWuerfelDlg* d) {
+        d->edtAnzahl->setText(QStringLiteral("200"));
+        d->edtAnzahl->setFocus();
+        QTest::keyClick(d->edtAnzahl, Qt::Key_A);
+        QTest::keyClick(d->edtAnzahl, Qt::Key_Period);
+        QCOMPARE(d->edtAnzahl->text(), QStringLiteral("200"));
+        QTest::keyClick(d->edtAnzahl, Qt::Key_5);
+        QCOMPARE(d->edtAnzahl->text(), QStringLiteral("2005"));
+        QTest::keyClick(d->edtAnzahl, Qt::Key_Backspace);
+        // Enter in the count field moves on to the delay, pressing nothing.
+        QTest::keyClick(d->edtAnzahl, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d->scrFaktor));
+        QVERIFY(d->isVisible());
+        // On the radio group too.
+        d->items[0]->setFocus();
+        QTest::keyClick(d->items[0], Qt::Key_Return);
+        QVERIFY(QApplication::focusWidget() != d->items[0]);
+        QVERIFY(d->isVisible());
+        // Only a focused button is pressed by Enter.
+        d->btnOk->setFocus();
+        QTest::keyClick(d->btnOk, Qt::Key_Return);
+        geprueft = true;
+    });
+    QVERIFY(TfrmWuerfelDlg::instanz().ausfuehren());
+    QVERIFY(geprueft);
+    QCOMPARE(Wiederholungen, 200);
+}
+
+void TstWuerfelFenster::dialogVerlassen_data()
+{
+    QTest::addColumn<int>("weg");
+    QTest::newRow("Abbrechen") << 0;
+    QTest::newRow("ESC im Feld") << 1;
+    QTest::newRow("Schließfeld") << 2;
+}
+
+void TstWuerfelFenster::dialogVerlassen()
+{
+    QFETCH(int, weg);
+    DlgAbbruch = false;
+    beiModal<TfrmWuerfelDlg>([weg](TfrmWuerfelDlg* d) {
+        d->edtAnzahl->setText(QStringLiteral("0"));
+        // The delay takes effect even when the dialog is then cancelled.
+        d->scrFaktor->setValue(7);
+        if (weg == 0) {
+            d->btnAbbruch->click();
+        } else if (weg == 1) {
+            d->edtAnzahl->setFocus();
+            QTest::keyClick(d->edtAnzahl, Qt::Key_Escape);
+        } else {
+            d->close();
+        }
+    });
+    QVERIFY(!TfrmWuerfelDlg::instanz().ausfuehren());
+    QVERIFY(DlgAbbruch);
+    QCOMPARE(Faktor, 7);
+    QVERIFY(Meldung::protokoll().isEmpty());
+}
+
+void TstWuerfelFenster::abbruchBeimOeffnen()
+{
+    QString nachAbbruch, ueberschrift;
+    bool grafikLeer = false;
+    oeffnen([](TfrmWuerfelDlg* d) { d->btnAbbruch->click(); },
+            [&](TfrmWuerfel* f) {
+                nachAbbruch = zustand(f);
+                ueberschrift = f->lblOben->text();
+                grafikLeer = f->pntGraf->leinwand().pixel(50, 550) == QColor(Qt::white)
+                             && f->pntTab->leinwand().pixel(17, 10) == QColor(Qt::white);
+                QVERIFY(!f->grpWH->isVisible());
+            });
+    QCOMPARE(nachAbbruch, Leer);
+    QCOMPARE(ueberschrift, QStringLiteral("Würfelsimulation"));
+    QVERIFY(grafikLeer);
+    // Opening the window anew sets the delay back to the slow end.
+    QCOMPARE(Faktor, 20);
+}
+
+void TstWuerfelFenster::serieUndKennzahlen()
+{
+    QStringList zustaende;
+    QString kopf, anzahl, kennzahl;
+    oeffnen(annehmen(2, QStringLiteral("250")), [&](TfrmWuerfel* f) {
+        zustaende << zustand(f);
+        kopf = f->lblOben->text();
+        anzahl = f->lblWH->text();
+        spaeter(0, [&] { zustaende << zustand(f); });
+        f->SimulationClick();
+        zustaende << zustand(f);
+        QCOMPARE(Versuch, 250);
+        QCOMPARE(summe(f->Haeufigkeit()), 250);
+        QCOMPARE(f->Haeufigkeit()[1], 0);
+        beiModal<TfrmKennzahlenDlg>([&](TfrmKennzahlenDlg* k) {
+            k->pntW->leinwand().setProtokoll(true);
+            k->pntW->neuZeichnen();
+            kennzahl = texteIn(k->pntW->leinwand(), 360, 406, 0, 107);
+            k->btnOk->click();
+        });
+        f->KennzahlenClick();
+        // Start values again, cancelled: back to blank.
+        beiModal<TfrmWuerfelDlg>([](TfrmWuerfelDlg* d) { d->btnAbbruch->click(); });
+        f->StartwerteClick();
+        zustaende << zustand(f);
+    });
+    QCOMPARE(zustaende, QStringList({Vorbereitet, Laufend, Ergebnisse, Leer}));
+    QVERIFY(kopf.startsWith(QStringLiteral("Zwei Würfel werden geworfen.")));
+    QVERIFY(kopf.endsWith(QStringLiteral("250 mal durch.")));
+    QCOMPARE(anzahl, QStringLiteral("250"));
+    QCOMPARE(kennzahl, QStringLiteral("7,005,832,42"));
+}
+
+void TstWuerfelFenster::escBeendetSerie()
+{
+    QString danach;
+    int versuch = 0;
+    oeffnen(annehmen(1, QStringLiteral("10000")), [&](TfrmWuerfel* f) {
+        // An ESC from before the series is forgotten when it starts.
+        QTest::keyClick(f, Qt::Key_Escape);
+        spaeter(0, [f] { QTest::keyClick(f, Qt::Key_Escape); });
+        f->SimulationClick();
+        versuch = Versuch;
+        QCOMPARE(summe(f->Haeufigkeit()), Versuch);
+        danach = zustand(f);
+    });
+    QVERIFY2(versuch > 1 && versuch < 10000, qPrintable(QString::number(versuch)));
+    QVERIFY(Abbruch);
+    QCOMPARE(danach, Ergebnisse);
+}
+
+void TstWuerfelFenster::pauseUndEsc()
+{
+    QStringList protokoll;
+    int imHalt = -1, nachHalt = -2;
+    oeffnen(annehmen(3, QStringLiteral("10000")), [&](TfrmWuerfel* f) {
+        spaeter(0, [&, f] {
+            f->Stoppen->trigger();
+            protokoll << f->Stoppen->text();
+            spaeter(20, [&, f] {
+                imHalt = Versuch;
+                protokoll << zustand(f);
+                spaeter(40, [&, f] {
+                    nachHalt = Versuch;
+                    QTest::keyClick(f, Qt::Key_Escape);
+                });
+            });
+        });
+        f->SimulationClick();
+        protokoll << zustand(f);
+        QCOMPARE(summe(f->Haeufigkeit()), Versuch);
+        // The next series starts running, not paused.
+        QVERIFY(Laeuft == false);
+        spaeter(0, [&] { protokoll << (Laeuft ? QStringLiteral("läuft") : QStringLiteral("hält")); });
+        f->SimulationClick();
+        QCOMPARE(Versuch, 10000);
+    });
+    QCOMPARE(protokoll, QStringList({QStringLiteral("Berechnung fortsetzen (Abbruch mit ESC)"), Laufend, Ergebnisse,
+                                     QStringLiteral("läuft")}));
+    QCOMPARE(imHalt, nachHalt);
+}
+
+void TstWuerfelFenster::schliessenWaehrendSerie_data()
+{
+    QTest::addColumn<bool>("angehalten");
+    QTest::newRow("laufend") << false;
+    QTest::newRow("angehalten") << true;
+}
+
+void TstWuerfelFenster::schliessenWaehrendSerie()
+{
+    QFETCH(bool, angehalten);
+    bool nochOffen = false;
+    int versuch = 0;
+    oeffnen(annehmen(1, QStringLiteral("2000")), [&](TfrmWuerfel* f) {
+        spaeter(0, [&, f] {
+            if (angehalten)
+                f->Stoppen->trigger();
+            f->close();
+            spaeter(30, [&, f] {
+                nochOffen = f->isVisible();
+                if (angehalten)
+                    QTest::keyClick(f, Qt::Key_Escape);
+            });
+        });
+        f->SimulationClick();
+        versuch = Versuch;
+        QVERIFY(!f->isVisible());
+    });
+    QVERIFY(nochOffen);
+    // Running: the series goes on to its end; paused: ESC ends it at once.
+    if (angehalten)
+        QVERIFY(versuch < 2000);
+    else
+        QCOMPARE(versuch, 2000);
+}
+
+void TstWuerfelFenster::hilfeWaehrendSerie()
+{
+    bool offen = false;
+    int kontext = 0;
+    bool nachSchliessen = true;
+    oeffnen(annehmen(1, QStringLiteral("3000")), [&](TfrmWuerfel* f) {
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        spaeter(0, [&, f] {
+            QTest::keyClick(f, Qt::Key_F1);
+            offen = Hilfe::offen();
+            kontext = Hilfe::kontext();
+            QTest::keyClick(f, Qt::Key_Escape);
+        });
+        f->SimulationClick();
+    });
+    nachSchliessen = Hilfe::offen();
+    QVERIFY(offen);
+    QCOMPARE(kontext, 101);
+    QVERIFY(!nachSchliessen);
+}
+
+void TstWuerfelFenster::wiederholbarMitStartwert()
+{
+    WuerfelModell::Zaehler erste{}, zweite{};
+    oeffnen(annehmen(2, QStringLiteral("500")), [&](TfrmWuerfel* f) {
+        f->SimulationClick();
+        erste = f->Haeufigkeit();
+    });
+    oeffnen(annehmen(2, QStringLiteral("500")), [&](TfrmWuerfel* f) {
+        f->SimulationClick();
+        zweite = f->Haeufigkeit();
+    });
+    QCOMPARE(zweite, erste);
+    QCOMPARE(summe(erste), 500);
+}
+
+void TstWuerfelFenster::tabelleUndGrafik()
+{
+    oeffnen(
+        [](TfrmWuerfelDlg* d) {
+            TfrmWuerfel::instanz().pntTab->leinwand().setProtokoll(true);
+            TfrmWuerfel::instanz().pntGraf->leinwand().setProtokoll(true);
+            annehmen(4, QStringLiteral("1000"))(d);
+        },
+        [&](TfrmWuerfel* f) {
+            const Leinwand& tab = f->pntTab->leinwand();
+            const Leinwand& graf = f->pntGraf->leinwand();
+            // Header and the row of outcome 4 (row 4), the >18 row (19) and the sum row (20).
+            QCOMPARE(texteIn(tab, 17, 107, 10, 35), QStringLiteral("1.Sechser"));
+            QCOMPARE(texteIn(tab, 287, 377, 110, 135), QStringLiteral("9,65%"));
+            QCOMPARE(texteIn(tab, 17, 107, 485, 510), QStringLiteral(">18"));
+            QCOMPARE(texteIn(tab, 17, 107, 510, 535), QStringLiteral("Summe"));
+            QCOMPARE(texteIn(tab, 287, 377, 510, 535), QStringLiteral("100,00%"));
+            // Axis of 1000 trials: N = 167 → 200, labels up to 200; x axis at 550.
+            QCOMPARE(SkalaMax, 200);
+            QCOMPARE(graf.pixel(300, 550), QColor(Qt::black));
+            QCOMPARE(graf.pixel(50, 300), QColor(Qt::black));
+            QVERIFY(f->pntGraf->leinwand().texte().size() > 11);
+
+            f->SimulationClick();
+            // Bars: outcome 1 stands at x = 50 + 28, 2 · 6 pixels wide, up to its count.
+            const int h1 = f->Haeufigkeit()[1];
+            const int oben = 550 - Runden(static_cast<long double>(h1) * 520 / 200);
+            QCOMPARE(graf.pixel(78, oben), Farben[1]);
+            QVERIFY(graf.pixel(78, oben - 1) != Farben[1]);
+            // The sum row shows the trials done.
+            QCOMPARE(texteIn(tab, 107, 197, 510, 535).right(4), QStringLiteral("1000"));
+            // After a repaint the bars come back from the counts.
+            f->pntGraf->neuZeichnen();
+            QCOMPARE(graf.pixel(78, oben), Farben[1]);
+            QCOMPARE(graf.pixel(78 + 5, 548), Farben[1]);
+            QVERIFY(graf.pixel(78 + 6, 548) != Farben[1]);
+        });
+}
+
+QTEST_MAIN(TstWuerfelFenster)
+#include "tst_wuerfelfenster.moc"

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QImage>
+
+// Five gold and silver coins on a white ground, some with a coat of arms,
+// some with a number. The numbers are drawn from our own strokes, so the
+// picture does not depend on installed fonts.
+QImage muenzenZeichnen(int groesse);
