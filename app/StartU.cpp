@@ -5,6 +5,9 @@
 #include "Jpeg.h"
 #include "KoordU.h"
 #include "Malflaeche.h"
+#include "KennzahlenDlgU.h"
+#include "Tastatur.h"
+#include "WuerfelDlgU.h"
 #include "WuerfelU.h"
 
 #include <QApplication>
@@ -14,6 +17,19 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
+
+void ProgrammEinrichten()
+{
+    QApplication::setApplicationName(QStringLiteral("Kubarix"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Kubarix"));
+    // The start window hides while a simulation window is open: only "Beenden"
+    // and closing the start window end the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    Tastatur::installieren();
+    TfrmWuerfelDlg::instanz();
+    TfrmKennzahlenDlg::instanz();
+    TfrmWuerfel::instanz();
+}
 
 TfrmStart::TfrmStart()
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint

@@ -6,6 +6,10 @@ class Leinwand;
 class QAction;
 class QLabel;
 
+// Sets the application up as the program needs it and creates every dialog and
+// window once, in a fixed order, before the start window is shown.
+void ProgrammEinrichten();
+
 // The title page with the menu that opens the simulations.
 class TfrmStart : public QMainWindow {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include <QThread>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 // Runs f on the modal widget of type T as soon as one is the active modal widget:
 // the way a test answers a dialog that exec() is about to wait on.
@@ -27,3 +28,23 @@ void beiModal(std::function<void(T*)> f, std::function<bool()> bereit = {})
 
 // Runs f after ms milliseconds of event processing (also inside a running series).
 inline void spaeter(int ms, std::function<void()> f) { QTimer::singleShot(ms, f); }
+
+// Answers the start-values dialog of type D, then works in the window of type F
+// and closes it. The window's part waits for the window's own event loop: the
+// dialog's loop may still run a round after the dialog has closed.
+template <class D, class F>
+void dialogDannFenster(std::function<void(D*)> dialog, std::function<void(F*)> fenster)
+{
+    auto dialogEbene = std::make_shared<int>(1 << 30);
+    beiModal<D>([dialog, dialogEbene](D* d) {
+        *dialogEbene = QThread::currentThread()->loopLevel();
+        dialog(d);
+    });
+    beiModal<F>(
+        [fenster](F* f) {
+            fenster(f);
+            if (f->isVisible())
+                f->close();
+        },
+        [dialogEbene] { return QThread::currentThread()->loopLevel() < *dialogEbene; });
+}

@@ -49,20 +49,7 @@ std::function<void(TfrmWuerfelDlg*)> annehmen(int variante, const QString& anzah
 // then works in the open window and must close it.
 void oeffnen(std::function<void(TfrmWuerfelDlg*)> dialog, std::function<void(TfrmWuerfel*)> fenster)
 {
-    // The window's part waits for the window's own event loop: the dialog's loop
-    // may still run a round after the dialog has closed.
-    auto dialogEbene = std::make_shared<int>(1 << 30);
-    beiModal<TfrmWuerfelDlg>([dialog, dialogEbene](TfrmWuerfelDlg* d) {
-        *dialogEbene = QThread::currentThread()->loopLevel();
-        dialog(d);
-    });
-    beiModal<TfrmWuerfel>(
-        [fenster](TfrmWuerfel* f) {
-            fenster(f);
-            if (f->isVisible())
-                f->close();
-        },
-        [dialogEbene] { return QThread::currentThread()->loopLevel() < *dialogEbene; });
+    dialogDannFenster<TfrmWuerfelDlg, TfrmWuerfel>(dialog, fenster);
     TfrmWuerfel::instanz().zeigenModal();
 }
 

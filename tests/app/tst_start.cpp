@@ -1,0 +1,134 @@
+#include "GlobalU.h"
+#include "Hilfe.h"
+#include "KoordU.h"
+#include "Malflaeche.h"
+#include "StartU.h"
+#include "Testhilfe.h"
+#include "WuerfelDlgU.h"
+#include "WuerfelU.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QtTest>
+
+class TstStart : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void weltZuPixel_data();
+    void weltZuPixel();
+    void formPaint();
+    void fensterUndMenue();
+    void wuerfelZweimalOeffnen();
+};
+
+void TstStart::initTestCase() { ProgrammEinrichten(); }
+
+void TstStart::weltZuPixel_data()
+{
+    QTest::addColumn<float>("x");
+    QTest::addColumn<float>("y");
+    QTest::addColumn<QPoint>("pixel");
+    QTest::newRow("erster Titel") << 0.0f << 9.5f << QPoint(500, 12);
+    QTest::newRow("zweiter Titel") << 0.0f << 7.0f << QPoint(500, 97);
+    // The rounded scale 34 puts the bottom 5 pixels below the rectangle.
+    QTest::newRow("links unten") << -20.0f << -10.0f << QPoint(0, 675);
+    QTest::newRow("rechts oben") << 20.0f << 10.0f << QPoint(1000, -5);
+    QTest::newRow("Ursprung") << 0.0f << 0.0f << QPoint(500, 335);
+}
+
+void TstStart::weltZuPixel()
+{
+    QFETCH(float, x);
+    QFETCH(float, y);
+    QFETCH(QPoint, pixel);
+    KoordinatenSetzen(0, 1000, 0, -20, 20, -10, 10, 670);
+    const Koordinaten& k = AktuelleKoordinaten();
+    QCOMPARE(k.ox, 500);
+    QCOMPARE(k.oy, 335);
+    QCOMPARE(k.gx, 25);
+    QCOMPARE(k.gy, 34);
+    QCOMPARE(WeltZuPixel(x, y), pixel);
+}
+
+void TstStart::formPaint()
+{
+    Leinwand c(QSize(1016, 714));
+    c.setProtokoll(true);
+    TfrmStart::FormPaint(c, 1016, 740);
+    // Five-pixel bands from dark to light grey: the band around y = 5k is 50 + k.
+    QCOMPARE(c.pixel(3, 0), QColor(50, 50, 50));
+    QCOMPARE(c.pixel(3, 500), QColor(150, 150, 150));
+    QCOMPARE(c.pixel(1010, 712), QColor(192, 192, 192));
+    // Titles centred on x = 500 of the lettering box, tops at 12 and 97.
+    QString erste, zweite;
+    int links = 10000;
+    for (const auto& t : c.texte()) {
+        if (t.pos.y() == 12) {
+            erste += t.text;
+            QCOMPARE(t.groesse, 36);
+            links = qMin(links, t.pos.x());
+        } else if (t.pos.y() == 97) {
+            zweite += t.text;
+        }
+    }
+    QCOMPARE(erste, QStringLiteral("Wahrscheinlichkeitsrechnung"));
+    QCOMPARE(zweite, QStringLiteral("Kubarix"));
+    QCOMPARE(links, 500 - TitelBreite(c, QStringLiteral("Wahrscheinlichkeitsrechnung"), 36, true) / 2);
+    // The lettering box sits 8 pixels into the window: the yellow title is there.
+    bool gelb = false;
+    for (int x = 300; x < 700 && !gelb; ++x)
+        for (int y = 20; y < 60 && !gelb; ++y)
+            gelb = c.pixel(x, y) == QColor(0xFF, 0xFF, 0x99);
+    QVERIFY(gelb);
+}
+
+void TstStart::fensterUndMenue()
+{
+    TfrmStart s;
+    QCOMPARE(s.windowTitle(), QStringLiteral("Simulationen zur Wahrscheinlichkeitsrechnung"));
+    QCOMPARE(s.centralWidget()->size(), QSize(1016, 714));
+    QStringList menue;
+    for (QAction* a : s.menuBar()->actions())
+        menue << a->text();
+    QCOMPARE(menue, QStringList({"&Beenden", "&Würfel", "&Münzen", "&Glücksrad", "&Urne", "&Roulette",
+                                 "Galton&brett", "Großen &Zahlen", "&Erklärung (F1)"}));
+    QCOMPARE(s.imgWahr->geometry(), QRect(296, 184, 440, 440));
+    QVERIFY(!s.imgWahr->pixmap().isNull());
+    // The picture's white ground is transparent, its dice are not.
+    const QImage bild = s.imgWahr->pixmap().toImage();
+    QCOMPARE(qAlpha(bild.pixel(2, 2)), 0);
+    QCOMPARE(qAlpha(bild.pixel(220, 220)), 255);
+    QCOMPARE(s.lblVersion->text(), QStringLiteral("Version 4.0"));
+}
+
+void TstStart::wuerfelZweimalOeffnen()
+{
+    TfrmStart s;
+    s.show();
+    QSignalSpy ende(qApp, &QCoreApplication::aboutToQuit);
+    for (int runde = 0; runde < 2; ++runde) {
+        bool startVersteckt = false;
+        bool hilfeZu = false;
+        Hilfe::zeigen(100);
+        dialogDannFenster<TfrmWuerfelDlg, TfrmWuerfel>(
+            [&](TfrmWuerfelDlg* d) {
+                startVersteckt = !s.isVisible();
+                hilfeZu = !Hilfe::offen();
+                d->btnAbbruch->click();
+            },
+            [](TfrmWuerfel* f) { f->menSchliessen->trigger(); });
+        s.WuerfelClick();
+        QVERIFY(startVersteckt);
+        QVERIFY(hilfeZu);
+        QVERIFY(s.isVisible());
+        QVERIFY(!TfrmWuerfel::instanz().isVisible());
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(ende.count(), 0);
+}
+
+QTEST_MAIN(TstStart)
+#include "tst_start.moc"
