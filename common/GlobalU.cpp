@@ -58,7 +58,9 @@ void TextZentriert(Leinwand& c, bool kasten, int x, int y, const QColor& farbe,
     if (kasten) {
         c.pinsel.stil = PinselStil::Voll;
         c.pinsel.farbe = kastenFarbe;
-        c.rechteckFuellen(x - w / 2 - 5, y - (h - 1) / 2, x + w / 2 + 5, y + (h - 1) / 2);
+        // The box covers the text's whole cell: a box a row short leaves the tail of
+        // a comma from the previous number standing under the new one.
+        c.rechteckFuellen(x - w / 2 - 5, y - h / 2, x + w / 2 + 5, y - h / 2 + h);
     }
     c.pinsel.stil = PinselStil::Keiner;
     c.textAus(x - w / 2, y - h / 2, text);

@@ -37,8 +37,8 @@ void FarbenSetzen();
 void TabellenGitter(Leinwand& c, int x, int y, int zeilen, int spalten, int zeilenhoehe,
                     int spaltenbreite, bool fett);
 
-// Text centred on (x, y); with kasten, on a box 5 pixels wider than the text on
-// each side. Leaves the brush clear.
+// Text centred on (x, y); with kasten, on a box as high as the text and 5 pixels
+// wider on each side. Leaves the brush clear.
 void TextZentriert(Leinwand& c, bool kasten, int x, int y, const QColor& farbe,
                    const QColor& kastenFarbe, int groesse, bool fett, const QString& schrift,
                    const QString& text);

@@ -149,7 +149,7 @@ TfrmKennzahlenDlg::TfrmKennzahlenDlg()
     block(GrpHaufigkeit, pntH, QStringLiteral(" Häufigkeitsverteilung "), 10, &pntHPaint);
     block(Grpwahrscheinlichkeit, pntW, QStringLiteral(" Wahrscheinlichkeitsverteilung "), 150, &pntWPaint);
 
-    btnErklaerung = new QPushButton(style()->standardIcon(QStyle::SP_DialogHelpButton),
+    btnErklaerung = new QPushButton(style()->standardIcon(QStyle::SP_MessageBoxQuestion),
                                     QStringLiteral("&Erklärung"), this);
     btnErklaerung->setGeometry(155, 290, 120, 35);
     btnErklaerung->setAutoDefault(false);

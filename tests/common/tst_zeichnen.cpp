@@ -104,6 +104,11 @@ void TstZeichnen::textZentriert()
     QCOMPARE(links, 100 - w / 2 - 5);
     QCOMPARE(rechts, 100 + w / 2 + 5 - 1);
     QCOMPARE(c.pinsel.stil, PinselStil::Keiner);
+    // The box reaches over the text's whole cell, so a comma's tail from an earlier
+    // number cannot stand beneath the new one.
+    const int h = c.textHoehe(QStringLiteral("Test"));
+    for (int y = 30 - h / 2; y < 30 - h / 2 + h; ++y)
+        QVERIFY2(c.pixel(100 - w / 2 - 3, y) == QColor(Qt::yellow), qPrintable(QString::number(y)));
 
     // Without a box the ground shows between the letters' cells.
     Leinwand d(QSize(200, 60));
