@@ -1,6 +1,8 @@
 #include "SimFenster.h"
 
+#include "Export.h"
 #include "GlobalU.h"
+#include "Meldung.h"
 #include "Hilfe.h"
 #include "KennzahlenDlgU.h"
 #include "Malflaeche.h"
@@ -11,6 +13,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
@@ -61,6 +65,9 @@ SimFenster::SimFenster(const FensterArt& art, QWidget* eltern)
     connect(Simulation, &QAction::triggered, this, &SimFenster::SimulationClick, Qt::QueuedConnection);
     connect(Erklaerung, &QAction::triggered, this, &SimFenster::ErklaerungClick);
     connect(Stoppen, &QAction::triggered, this, &SimFenster::StoppenClick);
+    connect(Zwischenablage, &QAction::triggered, this, &SimFenster::ZwischenablageClick);
+    connect(Datei, &QAction::triggered, this, &SimFenster::DateiClick);
+    connect(Drucken, &QAction::triggered, this, &SimFenster::DruckenClick);
 
     // A window-level shortcut: it works during a series, when the menu item is hidden.
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -69,6 +76,8 @@ SimFenster::SimFenster(const FensterArt& art, QWidget* eltern)
 
     adjustSize();
 }
+
+SimFenster::~SimFenster() = default;
 
 void SimFenster::zeigenModal()
 {
@@ -210,6 +219,40 @@ void SimFenster::KennzahlenClick()
 void SimFenster::ErklaerungClick() { Hilfe::zeigen(m_art.hilfe); }
 
 void SimFenster::menSchliessenClick() { close(); }
+
+void SimFenster::ZwischenablageClick()
+{
+    if (!m_serie)
+        Export::inZwischenablage(Export::fensterBild(this));
+}
+
+void SimFenster::DateiClick()
+{
+    if (m_serie || !Speichern->menuAction()->isEnabled())
+        return;
+    // Taken before the dialog opens, so the picture holds the window alone.
+    const QImage bild = Export::fensterBild(this);
+    Export::alsJpg(this, bild, m_art.dateiname);
+}
+
+QPrinter& SimFenster::drucker()
+{
+    if (!m_drucker)
+        m_drucker = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_drucker;
+}
+
+void SimFenster::DruckenClick()
+{
+    if (m_serie || !Drucken->isEnabled())
+        return;
+    const QImage bild = Export::fensterBild(m_flaeche);
+    QPrintDialog dlg(&drucker(), this);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    if (!Export::drucken(drucker(), bild))
+        Meldung::fehler(this, QStringLiteral("Das Formular konnte nicht gedruckt werden."));
+}
 
 void SimFenster::closeEvent(QCloseEvent* e)
 {

@@ -5,11 +5,13 @@
 #include <QPointer>
 #include <QSize>
 #include <QString>
+#include <memory>
 
 class QAction;
 class QEventLoop;
 class QLabel;
 class QMenu;
+class QPrinter;
 class Platte;
 
 // What differs between the simulation windows built on this frame.
@@ -32,6 +34,7 @@ class SimFenster : public QMainWindow {
     Q_OBJECT
 public:
     explicit SimFenster(const FensterArt& art, QWidget* eltern = nullptr);
+    ~SimFenster() override;
 
     // Opens the window modally and returns when it has closed.
     void zeigenModal();
@@ -39,6 +42,8 @@ public:
     const FensterArt& art() const { return m_art; }
     bool serieLaeuft() const { return m_serie; }
     QWidget* flaeche() const { return m_flaeche; }
+    // The printer the print dialog sets up; kept between prints.
+    QPrinter& drucker();
 
     QAction* menSchliessen = nullptr;
     QMenu* Formular = nullptr;
@@ -61,6 +66,9 @@ public slots:
     void KennzahlenClick();
     void ErklaerungClick();
     void menSchliessenClick();
+    void ZwischenablageClick();
+    void DateiClick();
+    void DruckenClick();
 
 protected:
     // The window's own preparation when it opens, before the start values.
@@ -97,4 +105,5 @@ private:
     bool m_serie = false;
     bool m_schliessenAngefordert = false;
     bool m_offen = false;
+    std::unique_ptr<QPrinter> m_drucker;
 };

@@ -1,0 +1,30 @@
+#pragma once
+#include <QImage>
+#include <QString>
+
+class QPrinter;
+class QWidget;
+
+// Handing a window's picture on: clipboard, JPEG file, printer.
+namespace Export {
+
+// The window as it shows itself: menu bar and client area, rendered from the
+// window (works where the screen cannot be read, and never catches a closing menu).
+QImage fensterBild(QWidget* fenster);
+
+void inZwischenablage(const QImage& bild);
+
+// Asks for a file (starting in the folder of the previous save) and writes the
+// picture there. False when cancelled or when writing failed (reported).
+bool alsJpg(QWidget* eltern, const QImage& bild, const QString& standardName);
+
+// Writes to the file the naming rule makes of `gewaehlt`; reports a failure.
+bool jpgSchreiben(QWidget* eltern, const QImage& bild, const QString& gewaehlt, const QString& standardName);
+
+// One page: the picture scaled to fit the printable area, aspect ratio kept.
+bool drucken(QPrinter& drucker, const QImage& bild);
+
+// The folder the next save dialog opens in.
+QString& letzterOrdner();
+
+} // namespace Export

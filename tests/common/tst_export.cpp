@@ -1,0 +1,215 @@
+#include "Dateiname.h"
+#include "Export.h"
+#include "GlobalU.h"
+#include "Meldung.h"
+#include "Tastatur.h"
+#include "Testhilfe.h"
+#include "WuerfelDlgU.h"
+#include "WuerfelU.h"
+
+#include <QClipboard>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// Accepts two dice, 100 trials, no delay; runs a series; then does `danach`.
+void mitErgebnissen(std::function<void(TfrmWuerfel*)> danach)
+{
+    dialogDannFenster<TfrmWuerfelDlg, TfrmWuerfel>(
+        [](TfrmWuerfelDlg* d) {
+            d->items[1]->click();
+            d->edtAnzahl->setText(QStringLiteral("100"));
+            d->scrFaktor->setValue(0);
+            d->btnOk->click();
+        },
+        [danach](TfrmWuerfel* f) {
+            f->SimulationClick();
+            danach(f);
+        });
+    TfrmWuerfel::instanz().zeigenModal();
+}
+
+QImage seiteAlsBild(const QString& pdf)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        return {};
+    const QString ziel = pdf + QStringLiteral("-seite");
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"),
+                                                   QStringLiteral("-singlefile"), pdf, ziel});
+    return QImage(ziel + QStringLiteral(".png"));
+}
+
+} // namespace
+
+class TstExport : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void dateiname_data();
+    void dateiname();
+    void jpegEinstellungen();
+    void schreibfehler();
+    void zwischenablage();
+    void jpgUeberMenue();
+    void druckenAlsPdf();
+
+private:
+    QTemporaryDir m_ordner;
+};
+
+void TstExport::initTestCase()
+{
+    QVERIFY(m_ordner.isValid());
+    QApplication::setQuitOnLastWindowClosed(false);
+    Tastatur::installieren();
+}
+
+void TstExport::dateiname_data()
+{
+    QTest::addColumn<QString>("gewaehlt");
+    QTest::addColumn<QString>("datei");
+    QTest::newRow("a.b.c") << "/tmp/a.b.c" << "/tmp/a.jpg";
+    QTest::newRow("ohne Punkt") << "/tmp/Würfel" << "/tmp/Würfel.jpg";
+    QTest::newRow("jpeg") << "/tmp/bild.neu.jpeg" << "/tmp/bild.jpg";
+    QTest::newRow("Punkt im Ordner") << "/tmp/Klasse.7b/Würfel" << "/tmp/Klasse.7b/Würfel.jpg";
+    QTest::newRow("Punkte in Ordner und Name") << "/tmp/Klasse.7b/bild.x" << "/tmp/Klasse.7b/bild.jpg";
+    QTest::newRow("nur Endung") << "/tmp/.jpg" << "/tmp/Würfel.jpg";
+}
+
+void TstExport::dateiname()
+{
+    QFETCH(QString, gewaehlt);
+    QFETCH(QString, datei);
+    QCOMPARE(JpgDateiname(gewaehlt, QStringLiteral("Würfel")), datei);
+}
+
+void TstExport::jpegEinstellungen()
+{
+    QImage bild(300, 200, QImage::Format_RGB32);
+    bild.fill(QColor(200, 30, 40));
+    const QString gewaehlt = m_ordner.filePath(QStringLiteral("probe.x.y"));
+    QVERIFY(Export::jpgSchreiben(nullptr, bild, gewaehlt, QStringLiteral("Würfel")));
+    QFile f(m_ordner.filePath(QStringLiteral("probe.jpg")));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray daten = f.readAll();
+    // Baseline frame with 3 components, nothing progressive.
+    const qsizetype sof = daten.indexOf(QByteArray("\xFF\xC0", 2));
+    QVERIFY(sof > 0);
+    QCOMPARE(int(uchar(daten[sof + 9])), 3);
+    QVERIFY(!daten.contains(QByteArray("\xFF\xC2", 2)));
+    // An independent reader agrees.
+    if (QStandardPaths::findExecutable(QStringLiteral("identify")).isEmpty())
+        QSKIP("identify (ImageMagick) fehlt");
+    QProcess p;
+    p.start(QStringLiteral("identify"), {QStringLiteral("-verbose"), f.fileName()});
+    QVERIFY(p.waitForFinished(20000));
+    const QString aus = QString::fromUtf8(p.readAllStandardOutput());
+    QVERIFY2(aus.contains(QStringLiteral("Interlace: None")), qPrintable(aus));
+    QVERIFY(aus.contains(QStringLiteral("Quality: 100")));
+    QVERIFY(aus.contains(QStringLiteral("Geometry: 300x200")));
+    QVERIFY(aus.contains(QStringLiteral("Colorspace: sRGB")));
+}
+
+void TstExport::schreibfehler()
+{
+    // A file in place of the folder: nothing can be written there, whoever runs this.
+    const QString blockade = m_ordner.filePath(QStringLiteral("keinordner"));
+    {
+        QFile f(blockade);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("alt");
+    }
+    QImage bild(10, 10, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    Meldung::protokoll().clear();
+    beiModal<QMessageBox>([](QMessageBox* m) { m->accept(); });
+    QVERIFY(!Export::jpgSchreiben(nullptr, bild, blockade + QStringLiteral("/Würfel"), QStringLiteral("Würfel")));
+    QCOMPARE(Meldung::protokoll().size(), 1);
+    QVERIFY(Meldung::protokoll().first().contains(QStringLiteral("konnte nicht geschrieben werden")));
+    QFile f(blockade);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("alt"));
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+void TstExport::zwischenablage()
+{
+    QImage inhalt;
+    QSize fenster;
+    mitErgebnissen([&](TfrmWuerfel* f) {
+        QApplication::clipboard()->clear();
+        f->Zwischenablage->trigger();
+        inhalt = QApplication::clipboard()->image();
+        fenster = f->size();
+    });
+    // The whole window, menu bar and client area.
+    QCOMPARE(inhalt.size(), fenster);
+    QVERIFY(fenster.height() > 714);
+}
+
+void TstExport::jpgUeberMenue()
+{
+    Export::letzterOrdner() = m_ordner.path();
+    const QString ziel = m_ordner.filePath(QStringLiteral("Würfel.jpg"));
+    QFile::remove(ziel);
+    QString vorgeschlagen, ordner;
+    for (int mal = 0; mal < 2; ++mal) {
+        mitErgebnissen([&](TfrmWuerfel* f) {
+            beiModal<QFileDialog>([&](QFileDialog* d) {
+                vorgeschlagen = d->selectedFiles().value(0);
+                ordner = d->directory().absolutePath();
+                QMetaObject::invokeMethod(d, "accept");
+            });
+            f->Datei->trigger();
+        });
+        QCOMPARE(QFileInfo(vorgeschlagen).fileName(), QStringLiteral("Würfel"));
+        QCOMPARE(ordner, QDir(m_ordner.path()).absolutePath());
+        // Saving again under the same name overwrites without a question.
+        QVERIFY(QFileInfo::exists(ziel));
+        const QImage gelesen(ziel);
+        QVERIFY(gelesen.height() > 714);
+    }
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+void TstExport::druckenAlsPdf()
+{
+    const QString pdf = m_ordner.filePath(QStringLiteral("wuerfel.pdf"));
+    mitErgebnissen([&](TfrmWuerfel* f) {
+        f->drucker().setOutputFormat(QPrinter::PdfFormat);
+        f->drucker().setOutputFileName(pdf);
+        beiModal<QPrintDialog>([](QPrintDialog* d) { d->accept(); });
+        f->Drucken->trigger();
+    });
+    QFile datei(pdf);
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    QVERIFY(datei.read(4) == "%PDF");
+    const QImage seite = seiteAlsBild(pdf);
+    if (seite.isNull())
+        QSKIP("pdftoppm fehlt");
+    // The client area on one page, as wide as the page allows, its aspect kept.
+    QRect kasten;
+    for (int y = 0; y < seite.height(); ++y)
+        for (int x = 0; x < seite.width(); ++x)
+            if (QColor(seite.pixel(x, y)).lightness() < 250)
+                kasten |= QRect(x, y, 1, 1);
+    QVERIFY(!kasten.isEmpty());
+    QVERIFY2(qAbs(double(kasten.width()) / kasten.height() - 1016.0 / 714.0) < 0.05,
+             qPrintable(QStringLiteral("%1x%2").arg(kasten.width()).arg(kasten.height())));
+    QVERIFY(kasten.width() > seite.width() * 0.8);
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+QTEST_MAIN(TstExport)
+#include "tst_export.moc"
