@@ -10,6 +10,11 @@ class QLabel;
 // window once, in a fixed order, before the start window is shown.
 void ProgrammEinrichten();
 
+class TfrmStart;
+// For the benchmark: once the start window has painted itself, prints the peak
+// memory and ends the program.
+void StartmessungEinrichten(TfrmStart& start);
+
 // The title page with the menu that opens the simulations.
 class TfrmStart : public QMainWindow {
     Q_OBJECT

@@ -15,5 +15,7 @@ int main(int argc, char* argv[])
         start.move(r.topLeft());
     }
     start.show();
+    if (qEnvironmentVariableIsSet("KUBARIX_STARTMESSUNG"))
+        StartmessungEinrichten(start);
     return app.exec();
 }

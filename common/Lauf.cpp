@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QThread>
 
 namespace Lauf {
@@ -27,7 +28,13 @@ bool schritt()
     Abbruch = Tastatur::escGedrueckt();
     if (Abbruch)
         return true;
-    QCoreApplication::processEvents();
+    // Without a delay, a thousand rounds of message processing a second keep the
+    // window just as responsive and cost half as much as one round per trial.
+    static QElapsedTimer seitVerarbeitung;
+    if (Faktor > 0 || !seitVerarbeitung.isValid() || seitVerarbeitung.nsecsElapsed() >= 1000000) {
+        QCoreApplication::processEvents();
+        seitVerarbeitung.restart();
+    }
     while (!Laeuft) {
         // Sleeps until something happens instead of spinning a core.
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -22,6 +22,8 @@ public:
     Malflaeche* pntGraf = nullptr;
 
     const WuerfelModell::Zaehler& Haeufigkeit() const { return m_haeufigkeit; }
+    // Table and chart of the current variant and start values.
+    Verteilungsanzeige::Verteilung verteilung() const;
 
 protected:
     bool dialogZeigen() override;
@@ -35,7 +37,6 @@ protected:
 
 private:
     void WahrscheinlichkeitenSetzen();
-    Verteilungsanzeige::Verteilung verteilung() const;
     void pntTabPaint(Leinwand& c);
     void pntGrafPaint(Leinwand& c);
 

@@ -1,0 +1,169 @@
+// Measures what a user feels: how fast a series runs in a real window, how fast the
+// program starts, and how fast a window picture is saved. Run under a real display
+// (xvfb-run); prints a table and one machine-readable line per figure.
+
+#include "Export.h"
+#include "GlobalU.h"
+#include "Jpeg.h"
+#include "Lauf.h"
+#include "Malflaeche.h"
+#include "StartU.h"
+#include "Testhilfe.h"
+#include "WuerfelDlgU.h"
+#include "WuerfelU.h"
+#include "Zufall.h"
+
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int Versuche = 10000;
+
+struct Zahl {
+    const char* name;
+    const char* einheit;
+    double wert;
+    double ziel; // upper bound; 0: none
+};
+QList<Zahl> ergebnisse;
+
+double median(QList<double> w)
+{
+    std::sort(w.begin(), w.end());
+    return w.isEmpty() ? 0 : w[w.size() / 2];
+}
+
+// The series as the user starts it: two dice, 10000 trials, no delay, in the shown window.
+double serieImFenster(TfrmWuerfel*& fenster)
+{
+    double ms = 0;
+    dialogDannFenster<TfrmWuerfelDlg, TfrmWuerfel>(
+        [](TfrmWuerfelDlg* d) {
+            d->items[1]->click();
+            d->edtAnzahl->setText(QString::number(Versuche));
+            d->scrFaktor->setValue(0);
+            d->btnOk->click();
+        },
+        [&](TfrmWuerfel* f) {
+            QList<double> zeiten;
+            for (int i = 0; i < 3; ++i) {
+                QElapsedTimer t;
+                t.start();
+                f->SimulationClick();
+                zeiten << t.nsecsElapsed() / 1e6;
+            }
+            ms = median(zeiten);
+            fenster = f;
+            // Export while the window shows its results.
+            QTemporaryDir ordner;
+            QList<double> export_;
+            for (int i = 0; i < 20; ++i) {
+                QElapsedTimer t;
+                t.start();
+                const QImage bild = Export::fensterBild(f);
+                Jpeg::schreiben(bild, ordner.filePath(QStringLiteral("Würfel.jpg")));
+                export_ << t.nsecsElapsed() / 1e6;
+            }
+            ergebnisse << Zahl{"export_ms", "ms", median(export_), 25};
+        });
+    TfrmWuerfel::instanz().zeigenModal();
+    return ms;
+}
+
+// The same draws and the same painting into canvases, with no event processing.
+double nurRechnenUndMalen()
+{
+    const auto v = TfrmWuerfel::instanz().verteilung();
+    std::array<const Verteilungsanzeige::Auspraegung*, 20> zu{};
+    for (const auto& a : v.werte)
+        zu[a.k] = &a;
+    Leinwand tab(QSize(396, 576)), graf(QSize(586, 576));
+    const int skalaMax = Verteilungsanzeige::grafikZeichnen(graf, v, Versuche);
+    QList<double> zeiten;
+    for (int runde = 0; runde < 3; ++runde) {
+        WuerfelModell::Zaehler h{};
+        QElapsedTimer t;
+        t.start();
+        for (int i = 1; i <= Versuche; ++i) {
+            const int k = WuerfelModell::Wurf(2);
+            ++h[k];
+            Verteilungsanzeige::balkenZeichnen(graf, v, *zu[k], h[k], skalaMax);
+            Verteilungsanzeige::zeileZeichnen(tab, *zu[k], h[k], Versuche);
+            Verteilungsanzeige::summeZeichnen(tab, v, i, Versuche);
+        }
+        zeiten << t.nsecsElapsed() / 1e6;
+    }
+    return median(zeiten);
+}
+
+void startMessen()
+{
+    QList<double> zeiten, speicher;
+    for (int i = 0; i < 5; ++i) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("KUBARIX_STARTMESSUNG"), QStringLiteral("1"));
+        p.setProcessEnvironment(env);
+        QElapsedTimer t;
+        t.start();
+        p.start(QStringLiteral(KUBARIX_PROGRAMM), {});
+        double bis = -1;
+        QByteArray aus;
+        while (p.state() != QProcess::NotRunning || p.bytesAvailable()) {
+            p.waitForReadyRead(50);
+            aus += p.readAllStandardOutput();
+            if (bis < 0 && aus.contains("erstes-bild"))
+                bis = t.nsecsElapsed() / 1e6;
+            if (t.elapsed() > 20000)
+                break;
+        }
+        p.waitForFinished(5000);
+        if (bis < 0)
+            continue;
+        zeiten << bis;
+        const QList<QByteArray> teile = aus.trimmed().split(' ');
+        speicher << teile.value(2).toDouble() / 1024.0;
+    }
+    ergebnisse << Zahl{"start_ms", "ms", median(zeiten), 150};
+    ergebnisse << Zahl{"start_speicher_mb", "MB", median(speicher), 60};
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    ProgrammEinrichten();
+    Zufall::saeen(1);
+
+    TfrmWuerfel* fenster = nullptr;
+    const double fensterMs = serieImFenster(fenster);
+    const double reinMs = nurRechnenUndMalen();
+    ergebnisse.prepend(Zahl{"serie_ms", "ms", fensterMs, 500});
+    ergebnisse.insert(1, Zahl{"serie_us_pro_versuch", "µs", fensterMs * 1000 / Versuche, 0});
+    ergebnisse.insert(2, Zahl{"rein_us_pro_versuch", "µs", reinMs * 1000 / Versuche, 0});
+    ergebnisse.insert(3, Zahl{"verhaeltnis", "", reinMs > 0 ? fensterMs / reinMs : 0, 1.5});
+    startMessen();
+
+    std::printf("Kubarix-Benchmark (Plattform %s)\n\n", qPrintable(QGuiApplication::platformName()));
+    std::printf("%-24s %12s %10s  %s\n", "Größe", "Wert", "Ziel", "");
+    bool alleImZiel = true;
+    for (const Zahl& z : ergebnisse) {
+        const bool ok = z.ziel <= 0 || z.wert <= z.ziel;
+        alleImZiel &= ok;
+        std::printf("%-24s %9.2f %-3s %9s  %s\n", z.name, z.wert, z.einheit,
+                    z.ziel > 0 ? qPrintable(QStringLiteral("≤ %1").arg(z.ziel)) : "", z.ziel > 0 ? (ok ? "ok" : "VERFEHLT") : "");
+    }
+    std::printf("\n");
+    for (const Zahl& z : ergebnisse)
+        std::printf("BENCH %s=%.3f\n", z.name, z.wert);
+    return alleImZiel ? 0 : 1;
+}
