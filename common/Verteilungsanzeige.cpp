@@ -83,7 +83,7 @@ void balkenZeichnen(Leinwand& c, const Verteilung& v, const Auspraegung& a, int 
 {
     if (a.spalte < 0 || skalaMax <= 0)
         return;
-    const int h = v.balkenbreite() / 2;
+    const int h = v.halbeBreite;
     const int x = v.balkenMitte(a);
     c.pinsel.stil = PinselStil::Voll;
     c.pinsel.farbe = a.farbe;

@@ -26,13 +26,13 @@ struct Verteilung {
     std::array<QString, 4> kopf;   // header row
     QList<Auspraegung> werte;      // in ascending order
     int summenZeile = 0;
-    int d1 = 1, d2 = 1;            // bar width 520 div d1, column step 520 div d2
+    int schritt = 1;               // distance of the places on the x axis
+    int halbeBreite = 0;           // a bar reaches this far to each side of its place
+    int balkenbreite = 0;          // the nominal bar width the window reports
     int erwartetMax = 0;           // largest expected count, the basis of the axis
 
     int zeilen() const { return summenZeile + 1; }
-    int balkenbreite() const { return GrafSeite / d1; }
-    int schritt() const { return GrafSeite / d2; }
-    int balkenMitte(const Auspraegung& a) const { return GrafX + schritt() * a.spalte; }
+    int balkenMitte(const Auspraegung& a) const { return GrafX + schritt * a.spalte; }
 };
 
 int spaltenMitte(int spalte);

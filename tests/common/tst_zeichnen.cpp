@@ -42,8 +42,9 @@ Verteilungsanzeige::Verteilung einWuerfel()
     for (int k = 1; k <= 6; ++k)
         v.werte.append({k, k, k, QString::number(k), 16.666666f, Farben[k]});
     v.summenZeile = 7;
-    v.d1 = 12;
-    v.d2 = 7;
+    v.schritt = 520 / 7;
+    v.balkenbreite = 520 / 12;
+    v.halbeBreite = v.balkenbreite / 2;
     v.erwartetMax = 17;
     return v;
 }
