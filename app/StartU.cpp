@@ -7,6 +7,8 @@
 #include "Malflaeche.h"
 #include "KennzahlenDlgU.h"
 #include "Tastatur.h"
+#include "MuenzenDlgU.h"
+#include "MuenzenU.h"
 #include "WuerfelDlgU.h"
 #include "WuerfelU.h"
 
@@ -30,8 +32,10 @@ void ProgrammEinrichten()
     QApplication::setQuitOnLastWindowClosed(false);
     Tastatur::installieren();
     TfrmWuerfelDlg::instanz();
+    TfrmMuenzenDlg::instanz();
     TfrmKennzahlenDlg::instanz();
     TfrmWuerfel::instanz();
+    TfrmMuenzen::instanz();
 }
 
 namespace {
@@ -116,11 +120,12 @@ TfrmStart::TfrmStart()
     Grenzwert = leiste->addAction(QStringLiteral("Großen &Zahlen"));
     Erklaerung = leiste->addAction(QStringLiteral("&Erklärung (F1)"));
     // Simulations not yet in the program stay in the menu, greyed.
-    for (QAction* a : {Muenzen, Gluecksrad, Urne, Roulette, Galtonbrett, Grenzwert})
+    for (QAction* a : {Gluecksrad, Urne, Roulette, Galtonbrett, Grenzwert})
         a->setEnabled(false);
 
     connect(Beenden, &QAction::triggered, this, &TfrmStart::BeendenClick);
     connect(Wuerfel, &QAction::triggered, this, &TfrmStart::WuerfelClick, Qt::QueuedConnection);
+    connect(Muenzen, &QAction::triggered, this, &TfrmStart::MuenzenClick, Qt::QueuedConnection);
     connect(Erklaerung, &QAction::triggered, this, &TfrmStart::ErklaerungClick);
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     f1->setContext(Qt::WindowShortcut);
@@ -163,14 +168,18 @@ void TfrmStart::FormActivate()
     pntText->neuZeichnen();
 }
 
-void TfrmStart::WuerfelClick()
+void TfrmStart::simulationOeffnen(SimFenster& fenster)
 {
     Hilfe::schliessen();
     hide();
-    TfrmWuerfel::instanz().zeigenModal();
+    fenster.zeigenModal();
     show();
     activateWindow();
 }
+
+void TfrmStart::WuerfelClick() { simulationOeffnen(TfrmWuerfel::instanz()); }
+
+void TfrmStart::MuenzenClick() { simulationOeffnen(TfrmMuenzen::instanz()); }
 
 void TfrmStart::ErklaerungClick() { Hilfe::zeigen(100); }
 

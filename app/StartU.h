@@ -5,6 +5,7 @@ class Malflaeche;
 class Leinwand;
 class QAction;
 class QLabel;
+class SimFenster;
 
 // Sets the application up as the program needs it and creates every dialog and
 // window once, in a fixed order, before the start window is shown.
@@ -40,6 +41,7 @@ public:
 
 public slots:
     void WuerfelClick();
+    void MuenzenClick();
     void ErklaerungClick();
     void BeendenClick();
 
@@ -49,4 +51,5 @@ protected:
 
 private:
     void FormActivate();
+    void simulationOeffnen(SimFenster& fenster);
 };
