@@ -7,6 +7,8 @@
 #include "Malflaeche.h"
 #include "KennzahlenDlgU.h"
 #include "Tastatur.h"
+#include "GluecksradDlgU.h"
+#include "GluecksradU.h"
 #include "MuenzenDlgU.h"
 #include "MuenzenU.h"
 #include "WuerfelDlgU.h"
@@ -33,9 +35,11 @@ void ProgrammEinrichten()
     Tastatur::installieren();
     TfrmWuerfelDlg::instanz();
     TfrmMuenzenDlg::instanz();
+    TfrmGluecksradDlg::instanz();
     TfrmKennzahlenDlg::instanz();
     TfrmWuerfel::instanz();
     TfrmMuenzen::instanz();
+    TfrmGluecksrad::instanz();
 }
 
 namespace {
@@ -120,12 +124,13 @@ TfrmStart::TfrmStart()
     Grenzwert = leiste->addAction(QStringLiteral("Großen &Zahlen"));
     Erklaerung = leiste->addAction(QStringLiteral("&Erklärung (F1)"));
     // Simulations not yet in the program stay in the menu, greyed.
-    for (QAction* a : {Gluecksrad, Urne, Roulette, Galtonbrett, Grenzwert})
+    for (QAction* a : {Urne, Roulette, Galtonbrett, Grenzwert})
         a->setEnabled(false);
 
     connect(Beenden, &QAction::triggered, this, &TfrmStart::BeendenClick);
     connect(Wuerfel, &QAction::triggered, this, &TfrmStart::WuerfelClick, Qt::QueuedConnection);
     connect(Muenzen, &QAction::triggered, this, &TfrmStart::MuenzenClick, Qt::QueuedConnection);
+    connect(Gluecksrad, &QAction::triggered, this, &TfrmStart::GluecksradClick, Qt::QueuedConnection);
     connect(Erklaerung, &QAction::triggered, this, &TfrmStart::ErklaerungClick);
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     f1->setContext(Qt::WindowShortcut);
@@ -180,6 +185,8 @@ void TfrmStart::simulationOeffnen(SimFenster& fenster)
 void TfrmStart::WuerfelClick() { simulationOeffnen(TfrmWuerfel::instanz()); }
 
 void TfrmStart::MuenzenClick() { simulationOeffnen(TfrmMuenzen::instanz()); }
+
+void TfrmStart::GluecksradClick() { simulationOeffnen(TfrmGluecksrad::instanz()); }
 
 void TfrmStart::ErklaerungClick() { Hilfe::zeigen(100); }
 

@@ -42,6 +42,7 @@ public:
 public slots:
     void WuerfelClick();
     void MuenzenClick();
+    void GluecksradClick();
     void ErklaerungClick();
     void BeendenClick();
 

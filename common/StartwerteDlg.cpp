@@ -142,6 +142,7 @@ void StartwerteDlg::btnAbbruchClick() { reject(); }
 void StartwerteDlg::reject()
 {
     DlgAbbruch = true;
+    abgebrochen();
     QDialog::reject();
 }
 

@@ -69,6 +69,8 @@ public slots:
 protected:
     // The dialog's own part of the activation (its choices, pictures).
     virtual void eigeneAktivierung() {}
+    // The dialog's own part of being cancelled.
+    virtual void abgebrochen() {}
     // Tab order: the dialog's own controls after the buttons, before the count.
     void tabReihenfolge(const QList<QWidget*>& eigene, const QList<QWidget*>& danach = {});
 

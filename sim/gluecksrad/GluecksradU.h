@@ -1,0 +1,32 @@
+#pragma once
+#include "GluecksradModell.h"
+#include "VerteilungsFenster.h"
+
+class QGroupBox;
+class QLabel;
+
+class TfrmGluecksrad : public VerteilungsFenster {
+    Q_OBJECT
+public:
+    static TfrmGluecksrad& instanz();
+    TfrmGluecksrad();
+
+    QGroupBox* GrpWinkel = nullptr;
+    std::array<QLabel*, 4> pnl{}; // pnlA … pnlD
+
+    Verteilungsanzeige::Verteilung verteilung() const override;
+
+protected:
+    void vorbereiten() override;
+    bool dialogZeigen() override;
+    void nachDialog() override;
+    void wertAnzeigenZeigen(bool an) override;
+    QString beschreibung() const override;
+    int versuchZiehen() override;
+    void tabelleErgaenzen(Leinwand& c) override;
+    void kennzahlenBerechnen() override;
+
+private:
+    GluecksradModell::Rad m_rad;
+    std::array<float, 20> m_wahrscheinlichkeit{};
+};
