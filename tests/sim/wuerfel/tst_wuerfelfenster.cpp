@@ -347,17 +347,26 @@ void TstWuerfelFenster::hilfeWaehrendSerie()
     bool offen = false;
     int kontext = 0;
     bool nachSchliessen = true;
-    oeffnen(annehmen(1, QStringLiteral("3000")), [&](TfrmWuerfel* f) {
+    bool hilfeZuSerieLaeuft = false;
+    oeffnen(annehmen(1, QStringLiteral("10000")), [&](TfrmWuerfel* f) {
         f->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f));
         spaeter(0, [&, f] {
             QTest::keyClick(f, Qt::Key_F1);
             offen = Hilfe::offen();
             kontext = Hilfe::kontext();
-            QTest::keyClick(f, Qt::Key_Escape);
+            // ESC that closes the help does not end the series behind it.
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String("kubarixHilfe") && w->isVisible())
+                    QTest::keyClick(w, Qt::Key_Escape);
+            spaeter(5, [&, f] {
+                hilfeZuSerieLaeuft = !Hilfe::offen() && f->serieLaeuft();
+                QTest::keyClick(f, Qt::Key_Escape);
+            });
         });
         f->SimulationClick();
     });
+    QVERIFY(hilfeZuSerieLaeuft);
     nachSchliessen = Hilfe::offen();
     QVERIFY(offen);
     QCOMPARE(kontext, 101);
