@@ -28,6 +28,10 @@ public:
         text_ = new QTextBrowser(this);
         text_->setObjectName(QStringLiteral("hilfeText"));
         text_->setSearchPaths({QStringLiteral(":/hilfe")});
+        // One look for every page, kept in one place.
+        QFile stil(QStringLiteral(":/hilfe/stil.css"));
+        if (stil.open(QIODevice::ReadOnly))
+            text_->document()->setDefaultStyleSheet(QString::fromUtf8(stil.readAll()));
         text_->setOpenExternalLinks(false);
         text_->installEventFilter(this);
 
