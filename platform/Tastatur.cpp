@@ -54,6 +54,8 @@ void escZuruecksetzen() { escLatch = false; }
 #ifdef KUBARIX_X11
 #include <QtGui/qguiapplication_platform.h>
 #include <X11/XKBlib.h>
+#elif defined(Q_OS_WIN)
+#include <windows.h>
 #endif
 
 namespace Tastatur {
@@ -74,6 +76,14 @@ bool capsLockAus()
         return false;
     XkbLockModifiers(anzeige, XkbUseCoreKbd, LockMask, 0);
     XFlush(anzeige);
+    return true;
+#elif defined(Q_OS_WIN)
+    // Toggled on and not held down: a press and a release of the key switch it off.
+    if ((GetKeyState(VK_CAPITAL) & 0x8001) != 0x0001)
+        return false;
+    const BYTE scan = static_cast<BYTE>(MapVirtualKey(VK_CAPITAL, 0));
+    keybd_event(VK_CAPITAL, scan, KEYEVENTF_EXTENDEDKEY, 0);
+    keybd_event(VK_CAPITAL, scan, KEYEVENTF_EXTENDEDKEY | KEYEVENTF_KEYUP, 0);
     return true;
 #else
     return false;

@@ -46,7 +46,7 @@ TfrmGluecksrad::TfrmGluecksrad() : VerteilungsFenster(fensterArt(), 5)
 
 void TfrmGluecksrad::vorbereiten()
 {
-    GrpWinkel->hide();
+    // Every opening starts from two sectors' angles, whatever the dialog shows.
     Winkel = {0, 120, 0, 0, 240};
 }
 
