@@ -17,6 +17,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QTimer>
 #include <cstdio>
 #include <QGuiApplication>
@@ -32,6 +35,11 @@ void ProgrammEinrichten()
     // The start window hides while a simulation window is open: only "Beenden"
     // and closing the start window end the program.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The platform's own dialogs (saving, printing) speak German too.
+    auto* qtTexte = new QTranslator(qApp);
+    if (qtTexte->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(qtTexte);
     Tastatur::installieren();
     TfrmWuerfelDlg::instanz();
     TfrmMuenzenDlg::instanz();

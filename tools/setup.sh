@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 aufgabe=${1:-run}
 
 pakete=(g++ cmake make qt6-base-dev libjpeg62-turbo-dev fonts-liberation libx11-dev xvfb xauth
-        libjpeg-turbo-progs imagemagick poppler-utils)
+        qt6-translations-l10n libjpeg-turbo-progs imagemagick poppler-utils)
 fehlend=()
 for p in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")
