@@ -41,10 +41,15 @@ double median(QList<double> w)
     return w.isEmpty() ? 0 : w[w.size() / 2];
 }
 
-// The series as the user starts it: two dice, 10000 trials, no delay, in the shown window.
-double serieImFenster(TfrmWuerfel*& fenster)
+double nurRechnenUndMalen();
+
+double minimum(const QList<double>& w) { return w.isEmpty() ? 0 : *std::min_element(w.begin(), w.end()); }
+
+// The series as the user starts it: two dice, 10000 trials, no delay, in the shown
+// window; in turns with the same work done without a window, so that both see the
+// same machine. The fastest of five rounds counts: the machine's noise only adds.
+void serieImFenster(double& fensterMs, double& reinMs)
 {
-    double ms = 0;
     dialogDannFenster<TfrmWuerfelDlg, TfrmWuerfel>(
         [](TfrmWuerfelDlg* d) {
             d->items[1]->click();
@@ -53,15 +58,16 @@ double serieImFenster(TfrmWuerfel*& fenster)
             d->btnOk->click();
         },
         [&](TfrmWuerfel* f) {
-            QList<double> zeiten;
-            for (int i = 0; i < 3; ++i) {
+            QList<double> zeiten, rein;
+            for (int i = 0; i < 5; ++i) {
                 QElapsedTimer t;
                 t.start();
                 f->SimulationClick();
                 zeiten << t.nsecsElapsed() / 1e6;
+                rein << nurRechnenUndMalen();
             }
-            ms = median(zeiten);
-            fenster = f;
+            fensterMs = minimum(zeiten);
+            reinMs = minimum(rein);
             // Export while the window shows its results.
             QTemporaryDir ordner;
             QList<double> export_;
@@ -75,7 +81,6 @@ double serieImFenster(TfrmWuerfel*& fenster)
             ergebnisse << Zahl{"export_ms", "ms", median(export_), 25};
         });
     TfrmWuerfel::instanz().zeigenModal();
-    return ms;
 }
 
 // The same draws and the same painting into canvases, with no event processing.
@@ -87,21 +92,17 @@ double nurRechnenUndMalen()
         zu[a.k] = &a;
     Leinwand tab(QSize(396, 576)), graf(QSize(586, 576));
     const int skalaMax = Verteilungsanzeige::grafikZeichnen(graf, v, Versuche);
-    QList<double> zeiten;
-    for (int runde = 0; runde < 3; ++runde) {
-        WuerfelModell::Zaehler h{};
-        QElapsedTimer t;
-        t.start();
-        for (int i = 1; i <= Versuche; ++i) {
-            const int k = WuerfelModell::Wurf(2);
-            ++h[k];
-            Verteilungsanzeige::balkenZeichnen(graf, v, *zu[k], h[k], skalaMax);
-            Verteilungsanzeige::zeileZeichnen(tab, *zu[k], h[k], Versuche);
-            Verteilungsanzeige::summeZeichnen(tab, v, i, Versuche);
-        }
-        zeiten << t.nsecsElapsed() / 1e6;
+    WuerfelModell::Zaehler h{};
+    QElapsedTimer t;
+    t.start();
+    for (int i = 1; i <= Versuche; ++i) {
+        const int k = WuerfelModell::Wurf(2);
+        ++h[k];
+        Verteilungsanzeige::balkenZeichnen(graf, v, *zu[k], h[k], skalaMax);
+        Verteilungsanzeige::zeileZeichnen(tab, *zu[k], h[k], Versuche);
+        Verteilungsanzeige::summeZeichnen(tab, v, i, Versuche);
     }
-    return median(zeiten);
+    return t.nsecsElapsed() / 1e6;
 }
 
 void startMessen()
@@ -144,9 +145,8 @@ int main(int argc, char* argv[])
     ProgrammEinrichten();
     Zufall::saeen(1);
 
-    TfrmWuerfel* fenster = nullptr;
-    const double fensterMs = serieImFenster(fenster);
-    const double reinMs = nurRechnenUndMalen();
+    double fensterMs = 0, reinMs = 0;
+    serieImFenster(fensterMs, reinMs);
     ergebnisse.prepend(Zahl{"serie_ms", "ms", fensterMs, 500});
     ergebnisse.insert(1, Zahl{"serie_us_pro_versuch", "µs", fensterMs * 1000 / Versuche, 0});
     ergebnisse.insert(2, Zahl{"rein_us_pro_versuch", "µs", reinMs * 1000 / Versuche, 0});

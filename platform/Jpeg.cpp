@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QSaveFile>
 
 #include <csetjmp>
@@ -193,8 +194,7 @@ QImage dekodieren(const QByteArray& daten, QString* grund)
 }
 
 bool kodierenMitSprung(jpeg_compress_struct* info, Fehlerbehandlung* fb, const QImage* quelle,
-                       std::vector<JSAMPLE>* zeile, unsigned char** puffer, unsigned long* groesse,
-                       QString* grund)
+                       unsigned char** puffer, unsigned long* groesse, QString* grund)
 {
     if (setjmp(fb->sprung)) {
         *grund = grundVon(*fb);
@@ -215,22 +215,9 @@ bool kodierenMitSprung(jpeg_compress_struct* info, Fehlerbehandlung* fb, const Q
     info->Y_density = 96;
 
     jpeg_start_compress(info, TRUE);
-    const int breite = quelle->width();
-    zeile->resize(std::size_t(breite) * 3);
+    // The source is RGB888: its rows are exactly the samples libjpeg wants.
     while (info->next_scanline < info->image_height) {
-        const auto* punkte = reinterpret_cast<const QRgb*>(
-            quelle->constScanLine(int(info->next_scanline)));
-        JSAMPLE* z = zeile->data();
-        for (int x = 0; x < breite; ++x, z += 3) {
-            // JPEG has no alpha; blending onto white matches the ground of our pictures.
-            const QRgb p = punkte[x];
-            const int a = qAlpha(p);
-            const int weiss = 255 * (255 - a);
-            z[0] = JSAMPLE((qRed(p) * a + weiss + 127) / 255);
-            z[1] = JSAMPLE((qGreen(p) * a + weiss + 127) / 255);
-            z[2] = JSAMPLE((qBlue(p) * a + weiss + 127) / 255);
-        }
-        JSAMPROW reihe = zeile->data();
+        auto* reihe = const_cast<JSAMPROW>(quelle->constScanLine(int(info->next_scanline)));
         jpeg_write_scanlines(info, &reihe, 1);
     }
     jpeg_finish_compress(info);
@@ -272,17 +259,25 @@ bool schreiben(const QImage& bild, const QString& pfad, QString* fehler)
                            .arg(name));
         return false;
     }
-    const QImage quelle = bild.convertToFormat(QImage::Format_ARGB32);
+    QImage quelle;
+    if (bild.hasAlphaChannel()) {
+        // JPEG has no alpha; blending onto white matches the ground of our pictures.
+        quelle = QImage(bild.size(), QImage::Format_RGB888);
+        quelle.fill(Qt::white);
+        QPainter p(&quelle);
+        p.drawImage(0, 0, bild);
+    } else {
+        quelle = bild.convertToFormat(QImage::Format_RGB888);
+    }
 
     jpeg_compress_struct info;
     std::memset(&info, 0, sizeof info);
     Fehlerbehandlung fb;
     info.err = einrichten(&fb);
-    std::vector<JSAMPLE> zeile;
     unsigned char* puffer = nullptr;
     unsigned long groesse = 0;
     QString grund;
-    const bool ok = kodierenMitSprung(&info, &fb, &quelle, &zeile, &puffer, &groesse, &grund);
+    const bool ok = kodierenMitSprung(&info, &fb, &quelle, &puffer, &groesse, &grund);
     jpeg_destroy_compress(&info);
     QByteArray daten;
     if (ok)
