@@ -1,4 +1,6 @@
 #pragma once
+#include "Leinwand.h"
+
 #include <QApplication>
 #include <QThread>
 #include <QTimer>
@@ -47,4 +49,14 @@ void dialogDannFenster(std::function<void(D*)> dialog, std::function<void(F*)> f
                 f->close();
         },
         [dialogEbene] { return QThread::currentThread()->loopLevel() < *dialogEbene; });
+}
+
+// The texts drawn with their top-left corner inside the given box, in drawing order.
+inline QString texteIn(const Leinwand& c, int x0, int x1, int y0, int y1)
+{
+    QString s;
+    for (const auto& t : c.texte())
+        if (t.pos.x() >= x0 && t.pos.x() < x1 && t.pos.y() >= y0 && t.pos.y() < y1)
+            s += t.text;
+    return s;
 }

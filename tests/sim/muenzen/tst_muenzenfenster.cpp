@@ -13,17 +13,6 @@
 #include <QScrollBar>
 #include <QtTest>
 
-namespace {
-QString texteIn(const Leinwand& c, int x0, int x1, int y0, int y1)
-{
-    QString s;
-    for (const auto& t : c.texte())
-        if (t.pos.x() >= x0 && t.pos.x() < x1 && t.pos.y() >= y0 && t.pos.y() < y1)
-            s += t.text;
-    return s;
-}
-} // namespace
-
 class TstMuenzenFenster : public QObject {
     Q_OBJECT
 private slots:

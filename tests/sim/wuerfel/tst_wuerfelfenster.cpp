@@ -61,14 +61,6 @@ int summe(const WuerfelModell::Zaehler& h)
     return s;
 }
 
-QString texteIn(const Leinwand& c, int x0, int x1, int y0, int y1)
-{
-    QString s;
-    for (const auto& t : c.texte())
-        if (t.pos.x() >= x0 && t.pos.x() < x1 && t.pos.y() >= y0 && t.pos.y() < y1)
-            s += t.text;
-    return s;
-}
 
 } // namespace
 
