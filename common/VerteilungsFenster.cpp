@@ -12,12 +12,7 @@ VerteilungsFenster::VerteilungsFenster(const FensterArt& art, int tabelleLinks) 
     QWidget* c = flaeche();
     grpWH = new QGroupBox(QStringLiteral(" Anzahl der Wiederholungen "), c);
     grpWH->setGeometry(760, 60, 249, 50);
-    lblWH = new QLabel(QStringLiteral("0"), grpWH);
-    lblWH->setGeometry(2, 21, 245, 27);
-    lblWH->setAlignment(Qt::AlignCenter);
-    QFont f = lblWH->font();
-    f.setPixelSize(19);
-    lblWH->setFont(f);
+    lblWH = wertEtikett(grpWH, QRect(2, 21, 245, 27), QStringLiteral("0"));
 
     auto rahmen = [c](Platte*& p, Malflaeche*& m, const QRect& r) {
         p = new Platte(c, Qt::white);
@@ -29,6 +24,20 @@ VerteilungsFenster::VerteilungsFenster(const FensterArt& art, int tabelleLinks) 
     rahmen(pnlRahmen2, pntGraf, QRect(420, 128, 590, 580));
     pntTab->setMalen([this](Leinwand& l) { pntTabPaint(l); });
     pntGraf->setMalen([this](Leinwand& l) { pntGrafPaint(l); });
+}
+
+QLabel* VerteilungsFenster::wertEtikett(QWidget* eltern, const QRect& r, const QString& text, const QColor& farbe)
+{
+    auto* l = new QLabel(text, eltern);
+    l->setGeometry(r);
+    l->setAlignment(Qt::AlignCenter);
+    QFont f = l->font();
+    f.setPixelSize(19);
+    l->setFont(f);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, farbe);
+    l->setPalette(pal);
+    return l;
 }
 
 void VerteilungsFenster::wertAnzeigenZeigen(bool an)

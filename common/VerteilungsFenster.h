@@ -32,6 +32,9 @@ public:
     virtual Verteilungsanzeige::Verteilung verteilung() const = 0;
 
 protected:
+    // A value box's label: centred, bold 19 px, in the given colour.
+    static QLabel* wertEtikett(QWidget* eltern, const QRect& r, const QString& text, const QColor& farbe = Qt::black);
+
     // One trial: the outcome k (an index into the counts).
     virtual int versuchZiehen() = 0;
     // What the table area shows beside the table (the wheel's picture).

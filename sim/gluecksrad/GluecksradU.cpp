@@ -34,14 +34,8 @@ TfrmGluecksrad::TfrmGluecksrad() : VerteilungsFenster(fensterArt(), 5)
 {
     GrpWinkel = new QGroupBox(QStringLiteral(" Winkel der Sektoren "), flaeche());
     GrpWinkel->setGeometry(5, 60, 400, 50);
-    for (int i = 0; i < 4; ++i) {
-        pnl[i] = new QLabel(GrpWinkel);
-        pnl[i]->setGeometry(5 + 100 * i, 20, 90, 25);
-        pnl[i]->setAlignment(Qt::AlignCenter);
-        QFont f = pnl[i]->font();
-        f.setPixelSize(19);
-        pnl[i]->setFont(f);
-    }
+    for (int i = 0; i < 4; ++i)
+        pnl[i] = wertEtikett(GrpWinkel, QRect(5 + 100 * i, 20, 90, 25), QString());
 }
 
 void TfrmGluecksrad::vorbereiten()

@@ -31,15 +31,7 @@ TfrmMuenzen::TfrmMuenzen() : VerteilungsFenster(fensterArt(), 8)
 {
     grpP = new QGroupBox(QStringLiteral(" Wahrscheinlichkeit für Wappen  "), flaeche());
     grpP->setGeometry(5, 60, 280, 50);
-    lblP = new QLabel(QStringLiteral("0,5"), grpP);
-    lblP->setGeometry(2, 21, 276, 27);
-    lblP->setAlignment(Qt::AlignCenter);
-    QFont f = lblP->font();
-    f.setPixelSize(19);
-    lblP->setFont(f);
-    QPalette pal = lblP->palette();
-    pal.setColor(QPalette::WindowText, FarbeMaroon);
-    lblP->setPalette(pal);
+    lblP = wertEtikett(grpP, QRect(2, 21, 276, 27), QStringLiteral("0,5"), FarbeMaroon);
 }
 
 bool TfrmMuenzen::dialogZeigen() { return TfrmMuenzenDlg::instanz().ausfuehren(); }
