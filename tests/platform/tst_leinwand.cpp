@@ -1,0 +1,143 @@
+#include "Leinwand.h"
+
+#include <QtTest>
+
+class TstLeinwand : public QObject {
+    Q_OBJECT
+private slots:
+    void rechteckOhneRechteUndUntereKante();
+    void kreisausschnitt_data();
+    void kreisausschnitt();
+    void gleicheRadialenMalenNichts();
+    void xorZweimalStelltHer();
+    void punktierterStift();
+    void schriftGroesseIn96Dpi_data();
+    void schriftGroesseIn96Dpi();
+    void ursprungVerschiebt();
+};
+
+void TstLeinwand::rechteckOhneRechteUndUntereKante()
+{
+    Leinwand c(QSize(20, 20));
+    c.pinsel.farbe = Qt::red;
+    c.rechteckFuellen(5, 5, 10, 8);
+    QCOMPARE(c.pixel(5, 5), QColor(Qt::red));
+    QCOMPARE(c.pixel(9, 7), QColor(Qt::red));
+    QCOMPARE(c.pixel(10, 7), QColor(Qt::white));
+    QCOMPARE(c.pixel(9, 8), QColor(Qt::white));
+    // An empty or inverted rectangle paints nothing.
+    c.rechteckFuellen(12, 12, 12, 15);
+    c.rechteckFuellen(15, 15, 13, 13);
+    QCOMPARE(c.pixel(12, 12), QColor(Qt::white));
+    QCOMPARE(c.pixel(14, 14), QColor(Qt::white));
+}
+
+void TstLeinwand::kreisausschnitt_data()
+{
+    QTest::addColumn<int>("von");
+    QTest::addColumn<int>("bis");
+    QTest::addColumn<QPoint>("innen");
+    QTest::addColumn<QPoint>("aussen");
+    // Angles counter-clockwise from 3 o'clock; y grows downwards.
+    QTest::newRow("erstes Viertel") << 0 << 90 << QPoint(70, 30) << QPoint(70, 70);
+    QTest::newRow("zweites Viertel") << 90 << 180 << QPoint(30, 30) << QPoint(70, 30);
+    QTest::newRow("über 0 Grad hinweg") << 300 << 60 << QPoint(80, 50) << QPoint(20, 50);
+    QTest::newRow("fast voll") << 20 << 340 << QPoint(20, 50) << QPoint(80, 50);
+}
+
+void TstLeinwand::kreisausschnitt()
+{
+    QFETCH(int, von);
+    QFETCH(int, bis);
+    QFETCH(QPoint, innen);
+    QFETCH(QPoint, aussen);
+    Leinwand c(QSize(101, 101));
+    c.pinsel.farbe = Qt::blue;
+    c.stift.stil = StiftStil::Keiner;
+    auto punkt = [](int grad) {
+        const double b = grad * M_PI / 180;
+        return QPoint(50 + qRound(200 * std::cos(b)), 50 - qRound(200 * std::sin(b)));
+    };
+    const QPoint a = punkt(von), b = punkt(bis);
+    c.kreisausschnitt(10, 10, 91, 91, a.x(), a.y(), b.x(), b.y());
+    QCOMPARE(c.pixel(innen.x(), innen.y()), QColor(Qt::blue));
+    QCOMPARE(c.pixel(aussen.x(), aussen.y()), QColor(Qt::white));
+}
+
+void TstLeinwand::gleicheRadialenMalenNichts()
+{
+    // A pie of 0 degrees must not become a whole circle over its neighbours.
+    Leinwand c(QSize(101, 101));
+    c.pinsel.farbe = Qt::blue;
+    c.kreisausschnitt(10, 10, 91, 91, 250, 50, 250, 50);
+    for (QPoint p : {QPoint(50, 50), QPoint(30, 30), QPoint(70, 70)})
+        QCOMPARE(c.pixel(p.x(), p.y()), QColor(Qt::white));
+}
+
+void TstLeinwand::xorZweimalStelltHer()
+{
+    Leinwand ziel(QSize(10, 10)), quelle(QSize(10, 10));
+    ziel.loeschen(QColor(10, 200, 30));
+    quelle.loeschen(QColor(255, 0, 128));
+    ziel.kopieren(QRect(0, 0, 10, 10), quelle, QRect(0, 0, 10, 10), Rasterop::Xor);
+    QCOMPARE(ziel.pixel(3, 3), QColor(10 ^ 255, 200, 30 ^ 128));
+    ziel.kopieren(QRect(0, 0, 10, 10), quelle, QRect(0, 0, 10, 10), Rasterop::Xor);
+    QCOMPARE(ziel.pixel(3, 3), QColor(10, 200, 30));
+    ziel.kopieren(QRect(0, 0, 10, 10), quelle, QRect(0, 0, 10, 10), Rasterop::Und);
+    QCOMPARE(ziel.pixel(3, 3), QColor(10 & 255, 0, 30 & 128));
+}
+
+void TstLeinwand::punktierterStift()
+{
+    Leinwand c(QSize(40, 5));
+    c.stift.stil = StiftStil::Punktiert;
+    c.bewegeZu(0, 2);
+    c.linieZu(39, 2);
+    int an = 0, wechsel = 0;
+    for (int x = 0; x < 40; ++x) {
+        const bool dunkel = c.pixel(x, 2) == QColor(Qt::black);
+        an += dunkel;
+        if (x > 0 && dunkel != (c.pixel(x - 1, 2) == QColor(Qt::black)))
+            ++wechsel;
+    }
+    QVERIFY2(an >= 18 && an <= 22, qPrintable(QString::number(an)));
+    QVERIFY(wechsel >= 30);
+}
+
+void TstLeinwand::schriftGroesseIn96Dpi_data()
+{
+    QTest::addColumn<int>("punkte");
+    QTest::addColumn<int>("pixel");
+    QTest::newRow("9") << 9 << 12;
+    QTest::newRow("11") << 11 << 15;
+    QTest::newRow("12") << 12 << 16;
+    QTest::newRow("14") << 14 << 19;
+    QTest::newRow("36") << 36 << 48;
+}
+
+void TstLeinwand::schriftGroesseIn96Dpi()
+{
+    QFETCH(int, punkte);
+    QFETCH(int, pixel);
+    Leinwand::Schrift s;
+    s.groesse = punkte;
+    QCOMPARE(Leinwand::qtSchrift(s).pixelSize(), pixel);
+}
+
+void TstLeinwand::ursprungVerschiebt()
+{
+    Leinwand c(QSize(30, 30));
+    c.setProtokoll(true);
+    c.setUrsprung({8, 8});
+    c.pinsel.farbe = Qt::red;
+    c.rechteckFuellen(0, 0, 2, 2);
+    c.textAus(3, 4, QStringLiteral("x"));
+    c.setUrsprung({0, 0});
+    QCOMPARE(c.pixel(8, 8), QColor(Qt::red));
+    QCOMPARE(c.pixel(7, 7), QColor(Qt::white));
+    // Texts are recorded where the drawing code put them.
+    QCOMPARE(c.texte().first().pos, QPoint(3, 4));
+}
+
+QTEST_MAIN(TstLeinwand)
+#include "tst_leinwand.moc"
