@@ -7,6 +7,7 @@
 #include "Jpeg.h"
 #include "Lauf.h"
 #include "Malflaeche.h"
+#include "Radiogruppe.h"
 #include "StartU.h"
 #include "Testhilfe.h"
 #include "WuerfelDlgU.h"
@@ -52,7 +53,7 @@ void serieImFenster(double& fensterMs, double& reinMs)
 {
     dialogDannFenster<TfrmWuerfelDlg, TfrmWuerfel>(
         [](TfrmWuerfelDlg* d) {
-            d->items[1]->click();
+            d->GrpWuerfel->knopf(1)->click();
             d->edtAnzahl->setText(QString::number(Versuche));
             d->scrFaktor->setValue(0);
             d->btnOk->click();
@@ -87,9 +88,7 @@ void serieImFenster(double& fensterMs, double& reinMs)
 double nurRechnenUndMalen()
 {
     const auto v = TfrmWuerfel::instanz().verteilung();
-    std::array<const Verteilungsanzeige::Auspraegung*, 20> zu{};
-    for (const auto& a : v.werte)
-        zu[a.k] = &a;
+    const auto zu = v.nachK();
     Leinwand tab(QSize(396, 576)), graf(QSize(586, 576));
     const int skalaMax = Verteilungsanzeige::grafikZeichnen(graf, v, Versuche);
     WuerfelModell::Zaehler h{};
@@ -98,8 +97,7 @@ double nurRechnenUndMalen()
     for (int i = 1; i <= Versuche; ++i) {
         const int k = WuerfelModell::Wurf(2);
         ++h[k];
-        Verteilungsanzeige::balkenZeichnen(graf, v, *zu[k], h[k], skalaMax);
-        Verteilungsanzeige::zeileZeichnen(tab, *zu[k], h[k], Versuche);
+        Verteilungsanzeige::ergebnisZeichnen(tab, graf, v, *zu[k], h[k], Versuche, skalaMax);
         Verteilungsanzeige::summeZeichnen(tab, v, i, Versuche);
     }
     return t.nsecsElapsed() / 1e6;

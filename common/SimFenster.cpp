@@ -107,16 +107,23 @@ void SimFenster::zeigenModal()
     m_schleife = nullptr;
 }
 
-void SimFenster::titelZeigen()
+void SimFenster::ueberschriftSetzen(const QString& text, bool titel)
 {
+    // The title large and maroon in the middle; the description navy, as body text.
     QPalette pal = lblOben->palette();
-    pal.setColor(QPalette::WindowText, FarbeMaroon);
+    pal.setColor(QPalette::WindowText, titel ? FarbeMaroon : FarbeNavy);
     lblOben->setPalette(pal);
     QFont f = lblOben->font();
-    f.setPixelSize(32);
+    f.setPixelSize(titel ? 32 : 16);
     lblOben->setFont(f);
-    lblOben->setAlignment(Qt::AlignCenter);
-    lblOben->setText(m_art.ueberschrift);
+    lblOben->setAlignment(titel ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    lblOben->setText(text);
+}
+
+void SimFenster::exportFreigeben(bool an)
+{
+    Drucken->setEnabled(an);
+    Speichern->menuAction()->setEnabled(an);
 }
 
 void SimFenster::formActivate()
@@ -128,10 +135,9 @@ void SimFenster::formActivate()
     ErgebnisDa = false;
     Faktor = m_art.faktor;
     Simulation->setEnabled(false);
-    Drucken->setEnabled(false);
-    Speichern->menuAction()->setEnabled(false);
+    exportFreigeben(false);
     wertAnzeigenZeigen(false);
-    titelZeigen();
+    ueberschriftSetzen(m_art.ueberschrift, true);
     vorbereiten();
     allesNeuZeichnen();
     StartwerteClick();
@@ -152,24 +158,16 @@ void SimFenster::StartwerteClick()
     nachDialog();
     allesNeuZeichnen();
     if (DlgAbbruch) {
-        titelZeigen();
+        ueberschriftSetzen(m_art.ueberschrift, true);
         Simulation->setEnabled(false);
     } else {
         wertAnzeigenZeigen(true);
-        QPalette pal = lblOben->palette();
-        pal.setColor(QPalette::WindowText, FarbeNavy);
-        lblOben->setPalette(pal);
-        QFont f = lblOben->font();
-        f.setPixelSize(16);
-        lblOben->setFont(f);
-        lblOben->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        lblOben->setText(beschreibung());
+        ueberschriftSetzen(beschreibung(), false);
         Simulation->setEnabled(true);
         StartwerteOk = true;
         allesNeuZeichnen();
     }
-    Drucken->setEnabled(false);
-    Speichern->menuAction()->setEnabled(false);
+    exportFreigeben(false);
 }
 
 void SimFenster::menuWaehrendSerie(bool serie)
@@ -198,8 +196,7 @@ void SimFenster::SimulationClick()
     m_serie = false;
 
     menuWaehrendSerie(false);
-    Drucken->setEnabled(true);
-    Speichern->menuAction()->setEnabled(true);
+    exportFreigeben(true);
     if (Drittes)
         Drittes->setEnabled(true);
     if (m_schliessenAngefordert)

@@ -95,7 +95,8 @@ protected:
 
 private:
     void formActivate();
-    void titelZeigen();
+    void ueberschriftSetzen(const QString& text, bool titel);
+    void exportFreigeben(bool an);
     void menuWaehrendSerie(bool serie);
 
     FensterArt m_art;

@@ -92,9 +92,7 @@ void VerteilungsFenster::vorSerie()
 void VerteilungsFenster::simulieren()
 {
     const auto v = verteilung();
-    std::array<const Verteilungsanzeige::Auspraegung*, 20> zu{};
-    for (const auto& a : v.werte)
-        zu[a.k] = &a;
+    const auto zu = v.nachK();
     Leinwand& tab = pntTab->leinwand();
     Leinwand& graf = pntGraf->leinwand();
 
@@ -105,10 +103,8 @@ void VerteilungsFenster::simulieren()
         Versuch = i;
         const int k = versuchZiehen();
         ++m_haeufigkeit[k];
-        if (const auto* a = zu[k]) {
-            Verteilungsanzeige::balkenZeichnen(graf, v, *a, m_haeufigkeit[k], SkalaMax);
-            Verteilungsanzeige::zeileZeichnen(tab, *a, m_haeufigkeit[k], Wiederholungen);
-        }
+        if (const auto* a = zu[k])
+            Verteilungsanzeige::ergebnisZeichnen(tab, graf, v, *a, m_haeufigkeit[k], Wiederholungen, SkalaMax);
         Lauf::warten();
         Verteilungsanzeige::summeZeichnen(tab, v, i, Wiederholungen);
         if (Lauf::schritt())

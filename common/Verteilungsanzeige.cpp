@@ -5,6 +5,22 @@
 
 namespace Verteilungsanzeige {
 
+std::array<const Auspraegung*, 20> Verteilung::nachK() const
+{
+    std::array<const Auspraegung*, 20> zu{};
+    for (const Auspraegung& a : werte)
+        if (a.k >= 0 && a.k < int(zu.size()))
+            zu[a.k] = &a;
+    return zu;
+}
+
+void ergebnisZeichnen(Leinwand& tab, Leinwand& graf, const Verteilung& v, const Auspraegung& a, int anzahl,
+                      int wiederholungen, int skalaMax)
+{
+    balkenZeichnen(graf, v, a, anzahl, skalaMax);
+    zeileZeichnen(tab, a, anzahl, wiederholungen);
+}
+
 int spaltenMitte(int spalte) { return TabX + Spaltenbreite * spalte + Spaltenbreite / 2; }
 int zeilenMitte(int zeile) { return TabY + Zeilenhoehe * zeile + 12; }
 

@@ -32,6 +32,8 @@ struct Verteilung {
     int erwartetMax = 0;           // largest expected count, the basis of the axis
 
     int zeilen() const { return summenZeile + 1; }
+    // The outcomes by their index k; none where k is not an outcome.
+    std::array<const Auspraegung*, 20> nachK() const;
     int balkenMitte(const Auspraegung& a) const { return GrafX + schritt * a.spalte; }
 };
 
@@ -49,5 +51,8 @@ void summeZeichnen(Leinwand& c, const Verteilung& v, int versuch, int wiederholu
 int grafikZeichnen(Leinwand& c, const Verteilung& v, int wiederholungen);
 // The bar of one outcome at the height of its count.
 void balkenZeichnen(Leinwand& c, const Verteilung& v, const Auspraegung& a, int anzahl, int skalaMax);
+// What one trial changes: the outcome's bar and its table row.
+void ergebnisZeichnen(Leinwand& tab, Leinwand& graf, const Verteilung& v, const Auspraegung& a, int anzahl,
+                      int wiederholungen, int skalaMax);
 
 } // namespace Verteilungsanzeige

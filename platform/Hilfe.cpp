@@ -1,5 +1,7 @@
 #include "Hilfe.h"
 
+#include "Tastatur.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
@@ -21,6 +23,8 @@ public:
     Fenster() : QWidget(nullptr, Qt::Window)
     {
         setObjectName(QStringLiteral("kubarixHilfe"));
+        // ESC here closes the help; it must not end a series behind it.
+        Tastatur::escNichtZaehlenIn(this);
         setWindowTitle(QStringLiteral("Kubarix – Hilfe"));
         // Help open beside the last main window must not keep the program running.
         setAttribute(Qt::WA_QuitOnClose, false);

@@ -3,12 +3,15 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QList>
+#include <QPointer>
 #include <QWidget>
 
 
 namespace {
 
 bool escLatch = false;
+QList<QPointer<QWidget>> eigeneFenster;
 
 class EscFilter : public QObject {
 public:
@@ -17,8 +20,7 @@ public:
     {
         if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_Escape)
             return false;
-        // ESC that closes the help window must not end a series behind it.
-        if (auto* w = qobject_cast<QWidget*>(o); w && w->window()->objectName() == QLatin1String("kubarixHilfe"))
+        if (auto* w = qobject_cast<QWidget*>(o); w && eigeneFenster.contains(w->window()))
             return false;
         escLatch = true;
         return false;
@@ -47,6 +49,13 @@ bool escGedrueckt()
 }
 
 void escZuruecksetzen() { escLatch = false; }
+
+void escNichtZaehlenIn(QWidget* fenster)
+{
+    eigeneFenster.removeAll(nullptr);
+    if (fenster && !eigeneFenster.contains(fenster))
+        eigeneFenster.append(fenster);
+}
 
 } // namespace Tastatur
 

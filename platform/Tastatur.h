@@ -1,11 +1,17 @@
 #pragma once
 
+class QWidget;
+
 // Keyboard state the program polls.
 namespace Tastatur {
 
 // Records ESC presses anywhere in the application (installed once at start-up,
 // and again harmlessly by tests).
 void installieren();
+
+// ESC pressed in this window (and its children) is its own business, not the
+// program's: it is not recorded.
+void escNichtZaehlenIn(QWidget* fenster);
 
 // True once for every ESC press since the previous call.
 bool escGedrueckt();

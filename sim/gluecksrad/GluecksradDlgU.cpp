@@ -5,10 +5,10 @@
 #include "Meldung.h"
 #include "Zufall.h"
 
-#include <QButtonGroup>
+#include "Radiogruppe.h"
+
 #include <QGroupBox>
 #include <QLabel>
-#include <QRadioButton>
 #include <QScrollBar>
 
 using namespace GluecksradModell;
@@ -40,11 +40,8 @@ DialogArt dialogArt()
     DialogArt a;
     a.client = {482, 523};
     a.grpWH = {8, 370, 320, 70};
-    a.y1 = 32;
     a.grpZeit = {8, 440, 320, 80};
     a.scrFaktor = {303, 20};
-    a.lblWertX = 140;
-    a.lblLangsamX = 228;
     a.y2 = 57;
     a.btnOk = {335, 485};
     a.btnAbbruch = {335, 405};
@@ -94,17 +91,12 @@ TfrmGluecksradDlg::TfrmGluecksradDlg() : StartwerteDlg(dialogArt())
     pntKreis->setHintergrund(QColor(255, 255, 204));
     pntKreis->setMalen(&pntKreisPaint);
 
-    grpSektoren = new QGroupBox(QStringLiteral(" Sektoren "), this);
+    grpSektoren = new Radiogruppe(QStringLiteral(" Sektoren "),
+                                  {QStringLiteral("2 Sektoren"), QStringLiteral("3 Sektoren"), QStringLiteral("4 Sektoren")},
+                                  1, this);
     grpSektoren->setGeometry(335, 204, 140, 166);
-    auto* gruppe = new QButtonGroup(this);
-    for (int i = 0; i < 3; ++i) {
-        items[i] = new QRadioButton(QStringLiteral("%1 Sektoren").arg(i + 2), grpSektoren);
-        items[i]->setGeometry(12, 32 + 40 * i, 120, 24);
-        gruppe->addButton(items[i], i);
-    }
-    items[0]->setChecked(true);
-    connect(gruppe, &QButtonGroup::idClicked, this, &TfrmGluecksradDlg::grpSektorenClick);
-    tabReihenfolge({items[0], items[1], items[2]}, {scr[0], scr[1], scr[2]});
+    connect(grpSektoren, &Radiogruppe::geklickt, this, &TfrmGluecksradDlg::grpSektorenClick);
+    tabReihenfolge(grpSektoren->knoepfe(), {scr[0], scr[1], scr[2]});
 }
 
 void TfrmGluecksradDlg::winkelZeigen()
@@ -138,7 +130,7 @@ void TfrmGluecksradDlg::eigeneAktivierung()
         pal.setColor(QPalette::WindowText, SektorFarben[i + 1]);
         pnl[i]->setPalette(pal);
     }
-    AnzSektoren = (items[1]->isChecked() ? 1 : items[2]->isChecked() ? 2 : 0) + 2;
+    AnzSektoren = grpSektoren->itemIndex() + 2;
     winkelZeigen();
     ZeigerWinkel = Zufall::zahl(360);
     pntKreis->neuZeichnen();
@@ -169,7 +161,7 @@ void TfrmGluecksradDlg::scrChange(int j)
 
 void TfrmGluecksradDlg::abgebrochen()
 {
-    items[0]->setChecked(true);
+    grpSektoren->setItemIndex(0);
     grpSektorenClick(0);
 }
 

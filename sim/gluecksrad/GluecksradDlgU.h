@@ -10,7 +10,7 @@ class Malflaeche;
 class Platte;
 class QGroupBox;
 class QLabel;
-class QRadioButton;
+class Radiogruppe;
 class QScrollBar;
 
 // The wheel the dialog sets up, kept for the whole run of the program.
@@ -35,8 +35,7 @@ public:
     std::array<QLabel*, 4> pnl{};        // texts of pnlA … pnlD
     Platte* pnlKreis = nullptr;
     Malflaeche* pntKreis = nullptr;
-    QGroupBox* grpSektoren = nullptr;
-    std::array<QRadioButton*, 3> items{};
+    Radiogruppe* grpSektoren = nullptr;
 
     void grpSektorenClick(int index);
     void scrChange(int j);

@@ -18,7 +18,6 @@ FensterArt fensterArt()
     a.drittes = QStringLiteral("&Kennzahlen");
     a.dateiname = QStringLiteral("Glücksrad");
     a.ueberschrift = QStringLiteral("Glücksradsimulation");
-    a.faktor = 100;
     a.stoppenStart = QStringLiteral("Berechnung anhalten ( ABBRUCH mit ESC )");
     return a;
 }

@@ -4,11 +4,10 @@
 #include "Jpeg.h"
 #include "Malflaeche.h"
 
-#include <QButtonGroup>
-#include <QGroupBox>
+#include "Radiogruppe.h"
+
 #include <QLabel>
 #include <QPixmap>
-#include <QRadioButton>
 
 int AnzMuenzen = 1;
 
@@ -18,12 +17,8 @@ DialogArt dialogArt()
     DialogArt a;
     a.client = {512, 383};
     a.grpWH = {5, 210, 320, 70};
-    a.y1 = 32;
     a.grpZeit = {5, 290, 320, 90};
     a.scrFaktor = {300, 25};
-    a.lblWertX = 140;
-    a.lblLangsamX = 228;
-    a.y2 = 65;
     a.btnOk = {384, 345};
     a.btnAbbruch = {384, 300};
     a.hilfe = 102;
@@ -40,27 +35,20 @@ TfrmMuenzenDlg& TfrmMuenzenDlg::instanz()
 
 TfrmMuenzenDlg::TfrmMuenzenDlg() : StartwerteDlg(dialogArt())
 {
-    GrpMuenzen = new QGroupBox(QStringLiteral(" Anzahl der Münzwürfe "), this);
+    QStringList texte;
+    for (int i = 1; i <= 9; ++i)
+        texte << QStringLiteral("%1 x geworfen").arg(i);
+    texte << QStringLiteral("10x geworfen");
+    GrpMuenzen = new Radiogruppe(QStringLiteral(" Anzahl der Münzwürfe "), texte, 2, this);
     GrpMuenzen->setGeometry(5, 20, 320, 180);
-    auto* gruppe = new QButtonGroup(this);
-    QList<QWidget*> reihe;
-    for (int i = 0; i < 10; ++i) {
-        // Two columns, filled top to bottom.
-        const QString text = i < 9 ? QStringLiteral("%1 x geworfen").arg(i + 1) : QStringLiteral("10x geworfen");
-        items[i] = new QRadioButton(text, GrpMuenzen);
-        items[i]->setGeometry(12 + (i / 5) * 155, 28 + (i % 5) * 29, 145, 24);
-        gruppe->addButton(items[i], i);
-        reihe << items[i];
-    }
-    items[0]->setChecked(true);
-    connect(gruppe, &QButtonGroup::idClicked, this, &TfrmMuenzenDlg::GrpMuenzenClick);
+    connect(GrpMuenzen, &Radiogruppe::geklickt, this, &TfrmMuenzenDlg::GrpMuenzenClick);
 
     pnlRahmen = new Platte(this);
     pnlRahmen->setGeometry(335, 28, 172, 172);
     imgMuenzen = new QLabel(pnlRahmen);
     imgMuenzen->setGeometry(2, 2, 168, 168);
     imgMuenzen->setPixmap(QPixmap::fromImage(Jpeg::lesenDatei(QStringLiteral(":/bilder/muenzen.jpg"))));
-    tabReihenfolge(reihe);
+    tabReihenfolge(GrpMuenzen->knoepfe());
 }
 
 void TfrmMuenzenDlg::GrpMuenzenClick(int index) { AnzMuenzen = index + 1; }

@@ -3,10 +3,9 @@
 
 #include <array>
 
-class QGroupBox;
 class QLabel;
-class QRadioButton;
 class Platte;
+class Radiogruppe;
 
 // Number of coins thrown per trial (1 … 10), kept for the whole run of the program.
 extern int AnzMuenzen;
@@ -16,8 +15,7 @@ class TfrmMuenzenDlg : public StartwerteDlg {
 public:
     static TfrmMuenzenDlg& instanz();
 
-    QGroupBox* GrpMuenzen = nullptr;
-    std::array<QRadioButton*, 10> items{};
+    Radiogruppe* GrpMuenzen = nullptr;
     Platte* pnlRahmen = nullptr;
     QLabel* imgMuenzen = nullptr;
 

@@ -16,7 +16,6 @@ FensterArt fensterArt()
     a.drittes = QStringLiteral("&Kennzahlen");
     a.dateiname = QStringLiteral("Münzen");
     a.ueberschrift = QStringLiteral("Münzensimulation");
-    a.faktor = 100;
     return a;
 }
 } // namespace

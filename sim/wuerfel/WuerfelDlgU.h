@@ -3,10 +3,9 @@
 
 #include <array>
 
-class QGroupBox;
 class QLabel;
-class QRadioButton;
 class Platte;
+class Radiogruppe;
 
 // The dice experiment chosen in the dialog: 1 one die, 2 two dice, 3 three dice,
 // 4 one die until the first six. Kept for the whole run of the program.
@@ -17,8 +16,7 @@ class TfrmWuerfelDlg : public StartwerteDlg {
 public:
     static TfrmWuerfelDlg& instanz();
 
-    QGroupBox* GrpWuerfel = nullptr;
-    std::array<QRadioButton*, 4> items{};
+    Radiogruppe* GrpWuerfel = nullptr;
     Platte* pnlRahmen = nullptr;
     std::array<QLabel*, 4> bilder{}; // W1 … W4
 

@@ -13,7 +13,6 @@ FensterArt fensterArt()
     a.drittes = QStringLiteral("&Kennzahlen");
     a.dateiname = QStringLiteral("Würfel");
     a.ueberschrift = QStringLiteral("Würfelsimulation");
-    a.faktor = 100;
     return a;
 }
 } // namespace

@@ -3,6 +3,7 @@
 #include "GlobalU.h"
 #include "Meldung.h"
 #include "Tastatur.h"
+#include "Radiogruppe.h"
 #include "Testhilfe.h"
 #include "WuerfelDlgU.h"
 #include "WuerfelU.h"
@@ -28,7 +29,7 @@ void mitErgebnissen(std::function<void(TfrmWuerfel*)> danach)
 {
     dialogDannFenster<TfrmWuerfelDlg, TfrmWuerfel>(
         [](TfrmWuerfelDlg* d) {
-            d->items[1]->click();
+            d->GrpWuerfel->knopf(1)->click();
             d->edtAnzahl->setText(QStringLiteral("100"));
             d->scrFaktor->setValue(0);
             d->btnOk->click();

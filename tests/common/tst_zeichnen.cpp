@@ -1,5 +1,6 @@
 #include "GlobalU.h"
 #include "KennzahlenDlgU.h"
+#include "Testhilfe.h"
 #include "Verteilungsanzeige.h"
 
 #include <QtTest>
@@ -23,15 +24,6 @@ QList<int> dunkleLaeufe(const Leinwand& c, int x, int von, int bis)
     if (lauf)
         laeufe.append(lauf);
     return laeufe;
-}
-
-QString textAb(const Leinwand& c, int xMin, int y0, int y1, int xMax = 10000)
-{
-    QString s;
-    for (const auto& t : c.texte())
-        if (t.pos.x() >= xMin && t.pos.x() < xMax && t.pos.y() >= y0 && t.pos.y() < y1)
-            s += t.text;
-    return s;
 }
 
 Verteilungsanzeige::Verteilung einWuerfel()
@@ -159,12 +151,12 @@ void TstZeichnen::tabelle()
     c.setProtokoll(true);
     Verteilungsanzeige::tabelleZeichnen(c, v);
     // Row 3 holds outcome 3; its probability in the last column.
-    QCOMPARE(textAb(c, 17 + 270, 10 + 25 * 3, 10 + 25 * 4), QStringLiteral("16,67%"));
-    QCOMPARE(textAb(c, 17 + 270, 10 + 25 * 7, 10 + 25 * 8), QStringLiteral("100,00%"));
-    QCOMPARE(textAb(c, 0, 10 + 25 * 7, 10 + 25 * 8 - 0).left(5), QStringLiteral("Summe"));
+    QCOMPARE(texteIn(c, 17 + 270, 10000, 10 + 25 * 3, 10 + 25 * 4), QStringLiteral("16,67%"));
+    QCOMPARE(texteIn(c, 17 + 270, 10000, 10 + 25 * 7, 10 + 25 * 8), QStringLiteral("100,00%"));
+    QCOMPARE(texteIn(c, 0, 10000, 10 + 25 * 7, 10 + 25 * 8 - 0).left(5), QStringLiteral("Summe"));
     Verteilungsanzeige::zeileZeichnen(c, v.werte[2], 1, 8);
-    QCOMPARE(textAb(c, 17 + 180, 10 + 25 * 3, 10 + 25 * 4, 17 + 270), QStringLiteral("12,50%"));
-    QCOMPARE(textAb(c, 17 + 90, 10 + 25 * 3, 10 + 25 * 4, 17 + 180), QStringLiteral("1"));
+    QCOMPARE(texteIn(c, 17 + 180, 17 + 270, 10 + 25 * 3, 10 + 25 * 4), QStringLiteral("12,50%"));
+    QCOMPARE(texteIn(c, 17 + 90, 17 + 180, 10 + 25 * 3, 10 + 25 * 4), QStringLiteral("1"));
     // The sum row's thick line above it.
     QCOMPARE(dunkleLaeufe(c, 30, 10 + 25 * 7 - 3, 10 + 25 * 7 + 2), QList<int>{2});
 }
@@ -177,9 +169,9 @@ void TstZeichnen::kennzahlenBeschriftung()
     Leinwand w(QSize(406, 107));
     w.setProtokoll(true);
     TfrmKennzahlenDlg::pntWPaint(w);
-    QCOMPARE(textAb(w, 360, 0, 30), QStringLiteral("7,00"));
-    QCOMPARE(textAb(w, 360, 30, 60), QStringLiteral("5,83"));
-    QCOMPARE(textAb(w, 360, 60, 107), QStringLiteral("2,42"));
+    QCOMPARE(texteIn(w, 360, 10000, 0, 30), QStringLiteral("7,00"));
+    QCOMPARE(texteIn(w, 360, 10000, 30, 60), QStringLiteral("5,83"));
+    QCOMPARE(texteIn(w, 360, 10000, 60, 107), QStringLiteral("2,42"));
     bool mu = false, sigmaQuadrat = false;
     for (int i = 0; i < w.texte().size(); ++i) {
         const auto& t = w.texte()[i];

@@ -4,6 +4,7 @@
 #include "Malflaeche.h"
 #include "Meldung.h"
 #include "Tastatur.h"
+#include "Radiogruppe.h"
 #include "Testhilfe.h"
 
 #include <QGroupBox>
@@ -90,7 +91,7 @@ void TstGluecksradFenster::vierSektorenUndWinkelsumme()
     dialogDannFenster<TfrmGluecksradDlg, TfrmGluecksrad>(
         [&](TfrmGluecksradDlg* d) {
             TfrmGluecksrad::instanz().pntGraf->leinwand().setProtokoll(true);
-            d->items[2]->click();
+            d->grpSektoren->knopf(2)->click();
             QCOMPARE(d->pnl[3]->text(), QStringLiteral("60 Grad"));
             QVERIFY(d->grp[2]->isVisible());
             QCOMPARE(d->grp[3]->y(), 305);
@@ -123,20 +124,20 @@ void TstGluecksradFenster::wechselUndAbbruch()
     QString nachWechsel;
     dialogDannFenster<TfrmGluecksradDlg, TfrmGluecksrad>(
         [&](TfrmGluecksradDlg* d) {
-            d->items[2]->click();
+            d->grpSektoren->knopf(2)->click();
             d->scr[0]->setValue(150);
-            d->items[1]->click();
+            d->grpSektoren->knopf(1)->click();
             nachWechsel = QStringLiteral("%1 %2 %3 %4")
                               .arg(d->scr[0]->value())
                               .arg(d->pnl[0]->text(), d->pnl[1]->text(), d->pnl[3]->text());
-            d->items[2]->click();
+            d->grpSektoren->knopf(2)->click();
             d->btnAbbruch->click();
         },
         [](TfrmGluecksrad*) {});
     TfrmGluecksrad::instanz().zeigenModal();
     QCOMPARE(nachWechsel, QStringLiteral("120 120 Grad 100 Grad 140 Grad"));
     // Cancelling goes back to two sectors of 120 and 240 degrees.
-    QVERIFY(TfrmGluecksradDlg::instanz().items[0]->isChecked());
+    QVERIFY(TfrmGluecksradDlg::instanz().grpSektoren->knopf(0)->isChecked());
     QCOMPARE(AnzSektoren, 2);
     QCOMPARE(Winkel[1], 120);
     QCOMPARE(Winkel[4], 240);
@@ -165,7 +166,7 @@ void TstGluecksradFenster::nullGradSektor()
 {
     // Four sectors chosen before: the window's opening reset leaves sectors 2 and 3
     // with 0 degrees, and such a wheel may be accepted.
-    TfrmGluecksradDlg::instanz().items[2]->setChecked(true);
+    TfrmGluecksradDlg::instanz().grpSektoren->knopf(2)->setChecked(true);
     QColor bei60, bei200;
     QStringList winkel;
     dialogDannFenster<TfrmGluecksradDlg, TfrmGluecksrad>(

@@ -3,6 +3,7 @@
 #include "MuenzenDlgU.h"
 #include "MuenzenU.h"
 #include "Tastatur.h"
+#include "Radiogruppe.h"
 #include "Testhilfe.h"
 
 #include <QGroupBox>
@@ -55,7 +56,7 @@ void TstMuenzenFenster::zehnMuenzen()
         [](TfrmMuenzenDlg* d) {
             TfrmMuenzen::instanz().pntTab->leinwand().setProtokoll(true);
             TfrmMuenzen::instanz().pntGraf->leinwand().setProtokoll(true);
-            d->items[9]->click();
+            d->GrpMuenzen->knopf(9)->click();
             d->edtAnzahl->setText(QStringLiteral("1000"));
             d->scrFaktor->setValue(0);
             d->btnOk->click();

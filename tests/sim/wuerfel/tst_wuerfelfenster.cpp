@@ -5,6 +5,7 @@
 #include "Malflaeche.h"
 #include "Meldung.h"
 #include "Tastatur.h"
+#include "Radiogruppe.h"
 #include "Testhilfe.h"
 #include "WuerfelDlgU.h"
 #include "WuerfelU.h"
@@ -38,7 +39,7 @@ const QString Ergebnisse = QStringLiteral("Sim1 Ken1 Dru1 Spe1 For1 Sta1 Erk1 St
 std::function<void(TfrmWuerfelDlg*)> annehmen(int variante, const QString& anzahl)
 {
     return [=](TfrmWuerfelDlg* d) {
-        d->items[variante - 1]->click();
+        d->GrpWuerfel->knopf(variante - 1)->click();
         d->edtAnzahl->setText(anzahl);
         d->scrFaktor->setValue(0);
         d->btnOk->click();
@@ -153,9 +154,9 @@ void TstWuerfelFenster::dialogTasten()
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d->scrFaktor));
         QVERIFY(d->isVisible());
         // On the radio group too.
-        d->items[0]->setFocus();
-        QTest::keyClick(d->items[0], Qt::Key_Return);
-        QVERIFY(QApplication::focusWidget() != d->items[0]);
+        d->GrpWuerfel->knopf(0)->setFocus();
+        QTest::keyClick(d->GrpWuerfel->knopf(0), Qt::Key_Return);
+        QVERIFY(QApplication::focusWidget() != d->GrpWuerfel->knopf(0));
         QVERIFY(d->isVisible());
         // Only a focused button is pressed by Enter.
         d->btnOk->setFocus();
