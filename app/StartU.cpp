@@ -7,12 +7,8 @@
 #include "Malflaeche.h"
 #include "KennzahlenDlgU.h"
 #include "Tastatur.h"
-#include "GluecksradDlgU.h"
-#include "GluecksradU.h"
-#include "MuenzenDlgU.h"
-#include "MuenzenU.h"
-#include "WuerfelDlgU.h"
-#include "WuerfelU.h"
+#include "SimFenster.h"
+#include "Simulationen.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -41,13 +37,13 @@ void ProgrammEinrichten()
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(qtTexte);
     Tastatur::installieren();
-    TfrmWuerfelDlg::instanz();
-    TfrmMuenzenDlg::instanz();
-    TfrmGluecksradDlg::instanz();
+    for (const Simulation& s : Simulationen())
+        if (s.dialogAnlegen)
+            s.dialogAnlegen();
     TfrmKennzahlenDlg::instanz();
-    TfrmWuerfel::instanz();
-    TfrmMuenzen::instanz();
-    TfrmGluecksrad::instanz();
+    for (const Simulation& s : Simulationen())
+        if (s.fenster)
+            s.fenster();
 }
 
 namespace {
@@ -123,22 +119,18 @@ TfrmStart::TfrmStart()
 
     QMenuBar* leiste = menuBar();
     Beenden = leiste->addAction(QStringLiteral("&Beenden"));
-    Wuerfel = leiste->addAction(QStringLiteral("&Würfel"));
-    Muenzen = leiste->addAction(QStringLiteral("&Münzen"));
-    Gluecksrad = leiste->addAction(QStringLiteral("&Glücksrad"));
-    Urne = leiste->addAction(QStringLiteral("&Urne"));
-    Roulette = leiste->addAction(QStringLiteral("&Roulette"));
-    Galtonbrett = leiste->addAction(QStringLiteral("Galton&brett"));
-    Grenzwert = leiste->addAction(QStringLiteral("Großen &Zahlen"));
+    for (int nr = 0; nr < Simulationen().size(); ++nr) {
+        const Simulation& s = Simulationen()[nr];
+        QAction* a = leiste->addAction(s.menue);
+        // Simulations not yet in the program stay in the menu, greyed.
+        a->setEnabled(bool(s.fenster));
+        // Queued, so the window's own loop does not run inside the menu bar's handling.
+        connect(a, &QAction::triggered, this, [this, nr] { SimulationClick(nr); }, Qt::QueuedConnection);
+        simulationAktionen.append(a);
+    }
     Erklaerung = leiste->addAction(QStringLiteral("&Erklärung (F1)"));
-    // Simulations not yet in the program stay in the menu, greyed.
-    for (QAction* a : {Urne, Roulette, Galtonbrett, Grenzwert})
-        a->setEnabled(false);
 
     connect(Beenden, &QAction::triggered, this, &TfrmStart::BeendenClick);
-    connect(Wuerfel, &QAction::triggered, this, &TfrmStart::WuerfelClick, Qt::QueuedConnection);
-    connect(Muenzen, &QAction::triggered, this, &TfrmStart::MuenzenClick, Qt::QueuedConnection);
-    connect(Gluecksrad, &QAction::triggered, this, &TfrmStart::GluecksradClick, Qt::QueuedConnection);
     connect(Erklaerung, &QAction::triggered, this, &TfrmStart::ErklaerungClick);
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     f1->setContext(Qt::WindowShortcut);
@@ -181,20 +173,17 @@ void TfrmStart::FormActivate()
     pntText->neuZeichnen();
 }
 
-void TfrmStart::simulationOeffnen(SimFenster& fenster)
+void TfrmStart::SimulationClick(int nr)
 {
+    if (nr < 0 || nr >= Simulationen().size() || !Simulationen()[nr].fenster)
+        return;
+    SimFenster& fenster = Simulationen()[nr].fenster();
     Hilfe::schliessen();
     hide();
     fenster.zeigenModal();
     show();
     activateWindow();
 }
-
-void TfrmStart::WuerfelClick() { simulationOeffnen(TfrmWuerfel::instanz()); }
-
-void TfrmStart::MuenzenClick() { simulationOeffnen(TfrmMuenzen::instanz()); }
-
-void TfrmStart::GluecksradClick() { simulationOeffnen(TfrmGluecksrad::instanz()); }
 
 void TfrmStart::ErklaerungClick() { Hilfe::zeigen(100); }
 

@@ -28,21 +28,14 @@ public:
     QLabel* lblHersteller = nullptr;
 
     QAction* Beenden = nullptr;
-    QAction* Wuerfel = nullptr;
-    QAction* Muenzen = nullptr;
-    QAction* Gluecksrad = nullptr;
-    QAction* Urne = nullptr;
-    QAction* Roulette = nullptr;
-    QAction* Galtonbrett = nullptr;
-    QAction* Grenzwert = nullptr;
+    QList<QAction*> simulationAktionen; // one per row of Simulationen()
     QAction* Erklaerung = nullptr;
 
     static void FormPaint(Leinwand& c, int aussenBreite, int aussenHoehe);
 
 public slots:
-    void WuerfelClick();
-    void MuenzenClick();
-    void GluecksradClick();
+    // Opens simulation nr of Simulationen() and returns when its window has closed.
+    void SimulationClick(int nr);
     void ErklaerungClick();
     void BeendenClick();
 
@@ -52,5 +45,4 @@ protected:
 
 private:
     void FormActivate();
-    void simulationOeffnen(SimFenster& fenster);
 };

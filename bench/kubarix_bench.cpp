@@ -10,6 +10,7 @@
 #include "Radiogruppe.h"
 #include "StartU.h"
 #include "Testhilfe.h"
+#include "Verteilungsanzeige.h"
 #include "WuerfelDlgU.h"
 #include "WuerfelU.h"
 #include "Zufall.h"
@@ -23,6 +24,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -84,23 +86,29 @@ void serieImFenster(double& fensterMs, double& reinMs)
     TfrmWuerfel::instanz().zeigenModal();
 }
 
-// The same draws and the same painting into canvases, with no event processing.
-double nurRechnenUndMalen()
+// The same draws and the same painting into canvases, with no event processing and
+// no window: the experiment's pure description, its model and the painters.
+double nurRechnenUndMalen(const Verteilung& v, const std::function<int()>& ziehen, QSize tabGroesse, bool grafik)
 {
-    const auto v = TfrmWuerfel::instanz().verteilung();
     const auto zu = v.nachK();
-    Leinwand tab(QSize(396, 576)), graf(QSize(586, 576));
-    const int skalaMax = Verteilungsanzeige::grafikZeichnen(graf, v, Versuche);
-    WuerfelModell::Zaehler h{};
+    Leinwand tab(tabGroesse), graf(QSize(586, 576));
+    const int skalaMax = grafik ? Verteilungsanzeige::grafikZeichnen(graf, v, Versuche) : 0;
+    QList<int> h(v.anzahlK(), 0);
     QElapsedTimer t;
     t.start();
     for (int i = 1; i <= Versuche; ++i) {
-        const int k = WuerfelModell::Wurf(2);
+        const int k = ziehen();
         ++h[k];
-        Verteilungsanzeige::ergebnisZeichnen(tab, graf, v, *zu[k], h[k], Versuche, skalaMax);
+        Verteilungsanzeige::ergebnisZeichnen(tab, grafik ? &graf : nullptr, v, *zu[k], h[k], Versuche, skalaMax);
         Verteilungsanzeige::summeZeichnen(tab, v, i, Versuche);
     }
     return t.nsecsElapsed() / 1e6;
+}
+
+double nurRechnenUndMalen()
+{
+    const WuerfelModell m({2});
+    return nurRechnenUndMalen(m.verteilung(Versuche), [&m] { return m.Wurf(); }, QSize(396, 576), true);
 }
 
 void startMessen()

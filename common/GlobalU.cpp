@@ -22,26 +22,29 @@ Kennzahlen KennzahlDaten;
 
 void FarbenSetzen()
 {
-    static const QRgb tabelle[19] = {0x800080, 0x0000FF, 0x800000, 0x008000, 0x333333, 0xFF0000, 0x008080,
-                                     0x666600, 0xCC6600, 0xFF00FF, 0x000080, 0x663300, 0x000000, 0x00AA00,
-                                     0x0000FF, 0x800000, 0x800080, 0x008000, 0x333300};
     for (int i = 0; i < 19; ++i)
-        Farben[i] = QColor::fromRgb(tabelle[i]);
+        Farben[i] = QColor::fromRgb(TabellenFarbe(i));
 }
 
 void TabellenGitter(Leinwand& c, int x, int y, int zeilen, int spalten, int zeilenhoehe,
                     int spaltenbreite, bool fett)
 {
-    for (int i = 1; i <= zeilen + 1; ++i) {
-        c.stift.breite = (i == 2 || (fett && i == zeilen)) ? 2 : 1;
-        const int yi = y + (i - 1) * zeilenhoehe;
-        c.bewegeZu(x, yi);
-        c.linieZu(x + spalten * spaltenbreite, yi);
+    TabellenGitter(c, Tabellenlayout::gleichmaessig(x, y, zeilen, spalten, zeilenhoehe, spaltenbreite, fett));
+}
+
+void TabellenGitter(Leinwand& c, const Tabellenlayout& t)
+{
+    const int rechts = t.x + t.breite();
+    for (int i = 1; i <= t.zeilen + 1; ++i) {
+        c.stift.breite = (i == 2 || (t.fett && i == t.zeilen)) ? 2 : 1;
+        const int yi = t.y + (i - 1) * t.zeilenHoehe;
+        c.bewegeZu(t.x, yi);
+        c.linieZu(rechts, yi);
     }
-    for (int j = 1; j <= spalten + 1; ++j) {
-        const int xj = x + (j - 1) * spaltenbreite;
-        c.bewegeZu(xj, y);
-        c.linieZu(xj, y + zeilen * zeilenhoehe);
+    for (int j = 0; j <= t.spalten(); ++j) {
+        const int xj = t.spaltenLinks(j);
+        c.bewegeZu(xj, t.y);
+        c.linieZu(xj, t.y + t.hoehe());
     }
 }
 

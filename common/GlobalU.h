@@ -2,6 +2,7 @@
 #include "Kennzahlen.h"
 #include "Leinwand.h"
 #include "Skala.h"
+#include "Tabelle.h"
 
 #include <QColor>
 #include <QString>
@@ -36,6 +37,8 @@ void FarbenSetzen();
 // is 2 pixels wide, and with fett also the line above the last (sum) row.
 void TabellenGitter(Leinwand& c, int x, int y, int zeilen, int spalten, int zeilenhoehe,
                     int spaltenbreite, bool fett);
+// The same ruling for a layout, whose columns may differ in width.
+void TabellenGitter(Leinwand& c, const Tabellenlayout& t);
 
 // Text centred on (x, y); with kasten, on a box as high as the text and 5 pixels
 // wider on each side. Leaves the brush clear.

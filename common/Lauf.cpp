@@ -10,6 +10,19 @@
 
 namespace Lauf {
 
+namespace {
+// Without a delay, a thousand rounds of message processing a second keep the
+// window just as responsive and cost half as much as one round per trial.
+void verarbeiten()
+{
+    static QElapsedTimer seitVerarbeitung;
+    if (Faktor > 0 || !seitVerarbeitung.isValid() || seitVerarbeitung.nsecsElapsed() >= 1000000) {
+        QCoreApplication::processEvents();
+        seitVerarbeitung.restart();
+    }
+}
+} // namespace
+
 void start()
 {
     Abbruch = false;
@@ -23,19 +36,15 @@ void warten()
         QThread::msleep(static_cast<unsigned long>(Faktor));
 }
 
-bool schritt()
+bool schritt(const std::function<void()>& inPause)
 {
     Abbruch = Tastatur::escGedrueckt();
     if (Abbruch)
         return true;
-    // Without a delay, a thousand rounds of message processing a second keep the
-    // window just as responsive and cost half as much as one round per trial.
-    static QElapsedTimer seitVerarbeitung;
-    if (Faktor > 0 || !seitVerarbeitung.isValid() || seitVerarbeitung.nsecsElapsed() >= 1000000) {
-        QCoreApplication::processEvents();
-        seitVerarbeitung.restart();
-    }
+    verarbeiten();
     while (!Laeuft) {
+        if (inPause)
+            inPause();
         // Sleeps until something happens instead of spinning a core.
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         Abbruch = Tastatur::escGedrueckt();
@@ -43,6 +52,23 @@ bool schritt()
             return true;
     }
     return false;
+}
+
+void zwischendurch() { verarbeiten(); }
+
+int serie(int anzahl, const Serie& s)
+{
+    start();
+    int getan = 0;
+    for (int i = 1; i <= anzahl; ++i) {
+        if (s.versuchZaehlen)
+            Versuch = i;
+        s.versuch(i);
+        getan = i;
+        if (schritt(s.inPause))
+            break;
+    }
+    return getan;
 }
 
 void umschalten(QAction* stoppen)

@@ -50,10 +50,11 @@ SimFenster::SimFenster(const FensterArt& art, QWidget* eltern)
     Drucken = Formular->addAction(QStringLiteral("&Drucken"));
     Startwerte = leiste->addAction(QStringLiteral("&Startwerte"));
     Simulation = leiste->addAction(QStringLiteral("S&imulation"));
-    if (!art.drittes.isEmpty()) {
-        Drittes = leiste->addAction(art.drittes);
+    if (art.drittes != DrittesMenue::Keines) {
+        Drittes = leiste->addAction(art.drittes == DrittesMenue::Kennzahlen ? QStringLiteral("&Kennzahlen")
+                                                                             : QStringLiteral("&Zusatzberechnung"));
         Drittes->setEnabled(false);
-        connect(Drittes, &QAction::triggered, this, &SimFenster::KennzahlenClick);
+        connect(Drittes, &QAction::triggered, this, &SimFenster::DrittesClick);
     }
     Erklaerung = leiste->addAction(QStringLiteral("&Erklärung (F1)"));
     Stoppen = leiste->addAction(QString::fromUtf8(Lauf::TextAnhalten));
@@ -196,21 +197,49 @@ void SimFenster::SimulationClick()
     m_serie = false;
 
     menuWaehrendSerie(false);
+    // What a series drew in passing is drawn once more from the counts, so that every
+    // row shows, covered or not, on screen as in an exported picture.
+    allesNeuZeichnen();
+    nachSerie();
     exportFreigeben(true);
     if (Drittes)
-        Drittes->setEnabled(true);
+        Drittes->setEnabled(drittesNachSerie());
     if (m_schliessenAngefordert)
         close();
 }
 
 void SimFenster::StoppenClick() { Lauf::umschalten(Stoppen); }
 
+void SimFenster::DrittesClick()
+{
+    if (m_art.drittes == DrittesMenue::Kennzahlen) {
+        KennzahlenClick();
+        return;
+    }
+    if (m_serie || !Drittes || !Drittes->isEnabled())
+        return;
+    Drittes->setEnabled(false);
+    zusatzberechnung();
+}
+
 void SimFenster::KennzahlenClick()
 {
-    if (m_serie || !Drittes || !Drittes->isEnabled())
+    if (m_serie || !Drittes || !Drittes->isEnabled() || m_art.drittes != DrittesMenue::Kennzahlen)
         return;
     kennzahlenBerechnen();
     TfrmKennzahlenDlg::instanz().exec();
+}
+
+Malflaeche* SimFenster::fensterMalflaeche()
+{
+    if (!m_fensterMalflaeche) {
+        m_fensterMalflaeche = new Malflaeche(m_flaeche);
+        m_fensterMalflaeche->setGeometry(m_flaeche->rect());
+        m_fensterMalflaeche->setHintergrund(palette().color(QPalette::Window));
+        m_fensterMalflaeche->lower();
+        m_fensterMalflaeche->show();
+    }
+    return m_fensterMalflaeche;
 }
 
 void SimFenster::ErklaerungClick() { Hilfe::zeigen(m_art.hilfe); }

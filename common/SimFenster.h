@@ -12,14 +12,22 @@ class QEventLoop;
 class QLabel;
 class QMenu;
 class QPrinter;
+class Malflaeche;
 class Platte;
+
+// The window's third menu item, after "S&imulation", by what it does.
+enum class DrittesMenue {
+    Keines,
+    Kennzahlen,       // "&Kennzahlen": key figures of the last series
+    Zusatzberechnung, // "&Zusatzberechnung": shown once per series, then disabled
+};
 
 // What differs between the simulation windows built on this frame.
 struct FensterArt {
     QString titel;          // window caption
     int hilfe = 100;        // help topic
     QString speichern;      // caption of the save submenu ("S&peichern" / "&Speichern")
-    QString drittes;        // third item ("&Kennzahlen", …); empty: none
+    DrittesMenue drittes = DrittesMenue::Kennzahlen;
     QString dateiname;      // default name of a saved picture
     QString ueberschrift;   // title shown before start values are accepted
     int faktor = 100;       // delay stored when the window opens
@@ -42,6 +50,9 @@ public:
     const FensterArt& art() const { return m_art; }
     bool serieLaeuft() const { return m_serie; }
     QWidget* flaeche() const { return m_flaeche; }
+    // A paint box over the whole client area, beneath every control, for a window
+    // that paints on its own surface; made on first use.
+    Malflaeche* fensterMalflaeche();
     // The printer the print dialog sets up; kept between prints.
     QPrinter& drucker();
 
@@ -53,7 +64,7 @@ public:
     QAction* Drucken = nullptr;
     QAction* Startwerte = nullptr;
     QAction* Simulation = nullptr;
-    QAction* Drittes = nullptr; // "&Kennzahlen" where the window has it
+    QAction* Drittes = nullptr; // the third item, where the window has one
     QAction* Erklaerung = nullptr;
     QAction* Stoppen = nullptr;
     Platte* pnlUeberschrift = nullptr;
@@ -63,6 +74,7 @@ public slots:
     void StartwerteClick();
     void SimulationClick();
     void StoppenClick();
+    void DrittesClick();
     void KennzahlenClick();
     void ErklaerungClick();
     void menSchliessenClick();
@@ -88,6 +100,12 @@ protected:
     virtual void simulieren() = 0;
     // Fills the key-figures data from the last series.
     virtual void kennzahlenBerechnen() {}
+    // Whether the third item is offered after a series.
+    virtual bool drittesNachSerie() const { return true; }
+    // The additional calculation behind the third item.
+    virtual void zusatzberechnung() {}
+    // After a series, once its results are drawn again, before the menu is offered.
+    virtual void nachSerie() {}
     // When the window closes: frees what it created when it opened.
     virtual void freigeben() {}
 
@@ -101,6 +119,7 @@ private:
 
     FensterArt m_art;
     QWidget* m_flaeche = nullptr;
+    Malflaeche* m_fensterMalflaeche = nullptr;
     QAction* m_formularAktion = nullptr;
     QPointer<QEventLoop> m_schleife;
     bool m_serie = false;

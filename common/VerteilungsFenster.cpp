@@ -7,12 +7,12 @@
 #include <QGroupBox>
 #include <QLabel>
 
-VerteilungsFenster::VerteilungsFenster(const FensterArt& art, int tabelleLinks) : SimFenster(art)
+VerteilungsFenster::VerteilungsFenster(const FensterArt& art, const VerteilungsArt& v) : SimFenster(art)
 {
     QWidget* c = flaeche();
-    grpWH = new QGroupBox(QStringLiteral(" Anzahl der Wiederholungen "), c);
-    grpWH->setGeometry(760, 60, 249, 50);
-    lblWH = wertEtikett(grpWH, QRect(2, 21, 245, 27), QStringLiteral("0"));
+    grpWH = new QGroupBox(v.anzahlTitel, c);
+    grpWH->setGeometry(v.anzahl);
+    lblWH = wertEtikett(grpWH, v.anzahlEtikett, QStringLiteral("0"));
 
     auto rahmen = [c](Platte*& p, Malflaeche*& m, const QRect& r) {
         p = new Platte(c, Qt::white);
@@ -20,10 +20,12 @@ VerteilungsFenster::VerteilungsFenster(const FensterArt& art, int tabelleLinks) 
         m = new Malflaeche(p);
         m->setGeometry(2, 2, r.width() - 4, r.height() - 4);
     };
-    rahmen(pnlRahmen1, pntTab, QRect(tabelleLinks, 128, 400, 580));
-    rahmen(pnlRahmen2, pntGraf, QRect(420, 128, 590, 580));
+    rahmen(pnlRahmen1, pntTab, v.tabelle);
     pntTab->setMalen([this](Leinwand& l) { pntTabPaint(l); });
-    pntGraf->setMalen([this](Leinwand& l) { pntGrafPaint(l); });
+    if (!v.grafik.isEmpty()) {
+        rahmen(pnlRahmen2, pntGraf, v.grafik);
+        pntGraf->setMalen([this](Leinwand& l) { pntGrafPaint(l); });
+    }
 }
 
 QLabel* VerteilungsFenster::wertEtikett(QWidget* eltern, const QRect& r, const QString& text, const QColor& farbe)
@@ -51,65 +53,64 @@ void VerteilungsFenster::pntTabPaint(Leinwand& c)
 {
     if (!StartwerteOk)
         return;
-    const auto v = verteilung();
-    Verteilungsanzeige::tabelleZeichnen(c, v);
+    Verteilungsanzeige::tabelleZeichnen(c, m_verteilung);
     tabelleErgaenzen(c);
-    if (ErgebnisDa) {
-        for (const auto& a : v.werte)
-            Verteilungsanzeige::zeileZeichnen(c, a, m_haeufigkeit[a.k], Wiederholungen);
-        Verteilungsanzeige::summeZeichnen(c, v, Versuch, Wiederholungen);
-    }
+    if (ErgebnisDa)
+        Verteilungsanzeige::ergebnisseZeichnen(c, m_verteilung, m_haeufigkeit, Versuch, Wiederholungen);
 }
 
 void VerteilungsFenster::pntGrafPaint(Leinwand& c)
 {
     if (!StartwerteOk)
         return;
-    const auto v = verteilung();
+    const Verteilung& v = m_verteilung;
     SkalaMax = Verteilungsanzeige::grafikZeichnen(c, v, Wiederholungen);
     Balkenbreite = v.balkenbreite;
-    // A covered window comes back whole: the bars are drawn again from the counts.
     if (ErgebnisDa)
         for (const auto& a : v.werte)
-            if (m_haeufigkeit[a.k] > 0)
+            if (m_haeufigkeit.value(a.k) > 0)
                 Verteilungsanzeige::balkenZeichnen(c, v, a, m_haeufigkeit[a.k], SkalaMax);
 }
 
 void VerteilungsFenster::allesNeuZeichnen()
 {
+    if (StartwerteOk)
+        m_verteilung = verteilungBilden();
     pntTab->neuZeichnen();
-    pntGraf->neuZeichnen();
+    if (pntGraf)
+        pntGraf->neuZeichnen();
 }
 
 void VerteilungsFenster::vorSerie()
 {
     // Rows the new series has not reached yet must not show the last series' counts.
-    m_haeufigkeit.fill(0);
+    m_haeufigkeit = QList<int>(m_verteilung.anzahlK(), 0);
     Versuch = 0;
     allesNeuZeichnen();
 }
 
 void VerteilungsFenster::simulieren()
 {
-    const auto v = verteilung();
+    const Verteilung& v = m_verteilung;
     const auto zu = v.nachK();
     Leinwand& tab = pntTab->leinwand();
-    Leinwand& graf = pntGraf->leinwand();
+    Leinwand* graf = pntGraf ? &pntGraf->leinwand() : nullptr;
 
-    m_haeufigkeit.fill(0);
-    Lauf::start();
+    m_haeufigkeit = QList<int>(v.anzahlK(), 0);
     Balkenbreite = v.balkenbreite;
-    for (int i = 1; i <= Wiederholungen; ++i) {
-        Versuch = i;
+    Lauf::Serie serie;
+    serie.versuch = [&](int i) {
         const int k = versuchZiehen();
-        ++m_haeufigkeit[k];
-        if (const auto* a = zu[k])
-            Verteilungsanzeige::ergebnisZeichnen(tab, graf, v, *a, m_haeufigkeit[k], Wiederholungen, SkalaMax);
+        if (k >= 0 && k < m_haeufigkeit.size()) {
+            ++m_haeufigkeit[k];
+            if (const Auspraegung* a = zu[k])
+                Verteilungsanzeige::ergebnisZeichnen(tab, graf, v, *a, m_haeufigkeit[k], Wiederholungen, SkalaMax);
+        }
         Lauf::warten();
         Verteilungsanzeige::summeZeichnen(tab, v, i, Wiederholungen);
-        if (Lauf::schritt())
-            break;
-    }
+    };
+    Lauf::serie(Wiederholungen, serie);
     pntTab->sofortZeigen();
-    pntGraf->sofortZeigen();
+    if (pntGraf)
+        pntGraf->sofortZeigen();
 }

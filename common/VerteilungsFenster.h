@@ -2,42 +2,52 @@
 #include "SimFenster.h"
 #include "Verteilungsanzeige.h"
 
-#include <array>
+#include <QRect>
 
 class Malflaeche;
 class Platte;
 class QGroupBox;
 class QLabel;
 
-// A simulation window that counts outcomes: a frequency table on the left and a
-// bar chart on the right, and a series that draws, counts and paints trial by
-// trial. Dice, coins and the wheel of fortune differ only in what they draw and
-// in the description of their outcomes.
+// Where a counting window puts its table, its chart and its count box.
+struct VerteilungsArt {
+    QRect tabelle;                 // frame of the table box
+    QRect grafik;                  // frame of the chart box; empty: no chart
+    QRect anzahl{760, 60, 249, 50};
+    QString anzahlTitel = QStringLiteral(" Anzahl der Wiederholungen ");
+    QRect anzahlEtikett{2, 21, 245, 27};
+};
+
+// A simulation window that counts outcomes: a frequency table, where it has one a
+// bar chart, and a series that draws, counts and paints trial by trial. The
+// simulations differ in what they draw and in the description of their outcomes,
+// which their models give.
 class VerteilungsFenster : public SimFenster {
     Q_OBJECT
 public:
-    using Zaehler = std::array<int, 20>;
-
-    VerteilungsFenster(const FensterArt& art, int tabelleLinks);
+    VerteilungsFenster(const FensterArt& art, const VerteilungsArt& v);
 
     QGroupBox* grpWH = nullptr;
     QLabel* lblWH = nullptr;
     Platte* pnlRahmen1 = nullptr;
     Malflaeche* pntTab = nullptr;
-    Platte* pnlRahmen2 = nullptr;
+    Platte* pnlRahmen2 = nullptr;  // the chart's frame, where there is a chart
     Malflaeche* pntGraf = nullptr;
 
-    const Zaehler& Haeufigkeit() const { return m_haeufigkeit; }
-    // Table and chart of the current start values.
-    virtual Verteilungsanzeige::Verteilung verteilung() const = 0;
+    // Counts of the current or last series, by outcome index k.
+    const QList<int>& Haeufigkeit() const { return m_haeufigkeit; }
+    // Table and chart of the accepted start values.
+    const Verteilung& verteilung() const { return m_verteilung; }
 
 protected:
     // A value box's label: centred, bold 19 px, in the given colour.
     static QLabel* wertEtikett(QWidget* eltern, const QRect& r, const QString& text, const QColor& farbe = Qt::black);
 
-    // One trial: the outcome k (an index into the counts).
+    // The experiment of the accepted start values.
+    virtual Verteilung verteilungBilden() const = 0;
+    // One trial: the outcome k (an index into the counts; < 0: none).
     virtual int versuchZiehen() = 0;
-    // What the table area shows beside the table (the wheel's picture).
+    // What the table box shows beside the table (the wheel, the urn's balls).
     virtual void tabelleErgaenzen(Leinwand&) {}
 
     void wertAnzeigenZeigen(bool an) override;
@@ -45,9 +55,11 @@ protected:
     void vorSerie() override;
     void simulieren() override;
 
-    Zaehler m_haeufigkeit{};
+    QList<int> m_haeufigkeit;
 
 private:
     void pntTabPaint(Leinwand& c);
     void pntGrafPaint(Leinwand& c);
+
+    Verteilung m_verteilung;
 };

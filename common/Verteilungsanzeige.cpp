@@ -1,63 +1,40 @@
 #include "Verteilungsanzeige.h"
 
 #include "GlobalU.h"
+#include "Tabellenmaler.h"
 #include "Zahltext.h"
 
 namespace Verteilungsanzeige {
 
-std::array<const Auspraegung*, 20> Verteilung::nachK() const
+void tabelleZeichnen(Leinwand& c, const Verteilung& v) { TabelleZeichnen(c, v.tabelle); }
+
+void zeileZeichnen(Leinwand& c, const Verteilung& v, const Auspraegung& a, int anzahl, int wiederholungen)
 {
-    std::array<const Auspraegung*, 20> zu{};
-    for (const Auspraegung& a : werte)
-        if (a.k >= 0 && a.k < int(zu.size()))
-            zu[a.k] = &a;
-    return zu;
+    const Tabellenlayout& t = v.tabelle;
+    ZelleSchreiben(c, t, a.zeile, 1, t.wertFarbe(1, a.farbe), QString::number(anzahl));
+    ZelleSchreiben(c, t, a.zeile, 2, t.wertFarbe(2, a.farbe), AnteilText(anzahl, wiederholungen));
 }
 
-void ergebnisZeichnen(Leinwand& tab, Leinwand& graf, const Verteilung& v, const Auspraegung& a, int anzahl,
+void summeZeichnen(Leinwand& c, const Verteilung& v, int versuch, int wiederholungen, Farbwert anteilFarbe)
+{
+    ZelleSchreiben(c, v.tabelle, v.summenZeile, 1, Farbe::Schwarz, QString::number(versuch));
+    ZelleSchreiben(c, v.tabelle, v.summenZeile, 2, anteilFarbe, AnteilText(versuch, wiederholungen));
+}
+
+void ergebnisZeichnen(Leinwand& tab, Leinwand* graf, const Verteilung& v, const Auspraegung& a, int anzahl,
                       int wiederholungen, int skalaMax)
 {
-    balkenZeichnen(graf, v, a, anzahl, skalaMax);
-    zeileZeichnen(tab, a, anzahl, wiederholungen);
+    if (graf)
+        balkenZeichnen(*graf, v, a, anzahl, skalaMax);
+    zeileZeichnen(tab, v, a, anzahl, wiederholungen);
 }
 
-int spaltenMitte(int spalte) { return TabX + Spaltenbreite * spalte + Spaltenbreite / 2; }
-int zeilenMitte(int zeile) { return TabY + Zeilenhoehe * zeile + 12; }
-
-void tabelleZeichnen(Leinwand& c, const Verteilung& v)
+void ergebnisseZeichnen(Leinwand& tab, const Verteilung& v, const QList<int>& haeufigkeit, int versuch,
+                        int wiederholungen)
 {
-    c.stift.farbe = Qt::black;
-    c.stift.stil = StiftStil::Durchgehend;
-    TabellenGitter(c, TabX, TabY, v.zeilen(), 4, Zeilenhoehe, Spaltenbreite, true);
-    for (int s = 0; s < 4; ++s)
-        TextZentriert(c, false, spaltenMitte(s), zeilenMitte(0), Qt::black, Qt::white, 12, true,
-                      Schriftart, v.kopf[s]);
-    for (const Auspraegung& a : v.werte) {
-        TextZentriert(c, false, spaltenMitte(0), zeilenMitte(a.zeile), a.farbe, Qt::white, 12, true,
-                      Schriftart, a.text);
-        TextZentriert(c, false, spaltenMitte(3), zeilenMitte(a.zeile), a.farbe, Qt::white, 12, true,
-                      Schriftart, ProzentText(a.prozent));
-    }
-    TextZentriert(c, false, spaltenMitte(0), zeilenMitte(v.summenZeile), Qt::black, Qt::white, 12, true,
-                  Schriftart, QStringLiteral("Summe"));
-    TextZentriert(c, false, spaltenMitte(3), zeilenMitte(v.summenZeile), Qt::black, Qt::white, 12, true,
-                  Schriftart, ProzentText(100));
-}
-
-void zeileZeichnen(Leinwand& c, const Auspraegung& a, int anzahl, int wiederholungen)
-{
-    TextZentriert(c, true, spaltenMitte(1), zeilenMitte(a.zeile), a.farbe, Qt::white, 12, true, Schriftart,
-                  QString::number(anzahl));
-    TextZentriert(c, true, spaltenMitte(2), zeilenMitte(a.zeile), a.farbe, Qt::white, 12, true, Schriftart,
-                  AnteilText(anzahl, wiederholungen));
-}
-
-void summeZeichnen(Leinwand& c, const Verteilung& v, int versuch, int wiederholungen)
-{
-    TextZentriert(c, true, spaltenMitte(1), zeilenMitte(v.summenZeile), Qt::black, Qt::white, 12, true,
-                  Schriftart, QString::number(versuch));
-    TextZentriert(c, true, spaltenMitte(2), zeilenMitte(v.summenZeile), Qt::black, Qt::white, 12, true,
-                  Schriftart, AnteilText(versuch, wiederholungen));
+    for (const Auspraegung& a : v.werte)
+        zeileZeichnen(tab, v, a, haeufigkeit.value(a.k), wiederholungen);
+    summeZeichnen(tab, v, versuch, wiederholungen, v.summenAnteilFarbe);
 }
 
 int grafikZeichnen(Leinwand& c, const Verteilung& v, int wiederholungen)
@@ -91,7 +68,7 @@ int grafikZeichnen(Leinwand& c, const Verteilung& v, int wiederholungen)
 
     for (const Auspraegung& a : v.werte)
         if (a.spalte >= 0)
-            TextZentriert(c, true, v.balkenMitte(a), 563, a.farbe, Qt::white, 12, true, Schriftart, a.text);
+            TextZentriert(c, true, v.balkenMitte(a), 563, alsFarbe(a.farbe), Qt::white, 12, true, Schriftart, a.text);
     return skalaMax;
 }
 
@@ -102,7 +79,7 @@ void balkenZeichnen(Leinwand& c, const Verteilung& v, const Auspraegung& a, int 
     const int h = v.halbeBreite;
     const int x = v.balkenMitte(a);
     c.pinsel.stil = PinselStil::Voll;
-    c.pinsel.farbe = a.farbe;
+    c.pinsel.farbe = alsFarbe(a.farbe);
     c.rechteckFuellen(x - h, Grundlinie - Runden(static_cast<long double>(anzahl) * GrafSeite / skalaMax), x + h,
                       Grundlinie);
 }

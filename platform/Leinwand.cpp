@@ -5,12 +5,17 @@
 #include <QtMath>
 #include <cmath>
 
+Leinwand::Leinwand() = default;
 Leinwand::Leinwand(QSize groesse, qreal pixelVerhaeltnis) { neueGroesse(groesse, pixelVerhaeltnis); }
+Leinwand::~Leinwand() = default;
+Leinwand::Leinwand(Leinwand&&) noexcept = default;
+Leinwand& Leinwand::operator=(Leinwand&&) noexcept = default;
 
-void Leinwand::neueGroesse(QSize groesse, qreal pixelVerhaeltnis)
+void Leinwand::neueGroesse(QSize groesse, qreal pixelVerhaeltnis, bool durchsichtig)
 {
     m_groesse = groesse;
-    m_bild = QImage(groesse * pixelVerhaeltnis, QImage::Format_RGB32);
+    m_bild = QImage(groesse * pixelVerhaeltnis,
+                    durchsichtig ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     m_bild.setDevicePixelRatio(pixelVerhaeltnis);
     // 96 dpi, so that a saved picture keeps its size.
     m_bild.setDotsPerMeterX(3780);

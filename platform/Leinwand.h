@@ -47,10 +47,16 @@ public:
         bool fett;
     };
 
-    Leinwand() = default;
+    Leinwand();
     explicit Leinwand(QSize groesse, qreal pixelVerhaeltnis = 1.0);
+    // Out of line: the font metrics are only declared here.
+    ~Leinwand();
+    Leinwand(Leinwand&&) noexcept;
+    Leinwand& operator=(Leinwand&&) noexcept;
 
-    void neueGroesse(QSize groesse, qreal pixelVerhaeltnis = 1.0);
+    // A see-through canvas keeps an alpha channel, so that what it leaves clear shows
+    // what lies beneath it.
+    void neueGroesse(QSize groesse, qreal pixelVerhaeltnis = 1.0, bool durchsichtig = false);
     QSize groesse() const { return m_groesse; }
     int breite() const { return m_groesse.width(); }
     int hoehe() const { return m_groesse.height(); }

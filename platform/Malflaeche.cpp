@@ -20,11 +20,20 @@ void Malflaeche::setHintergrund(const QColor& farbe)
     m_hintergrund = farbe;
 }
 
+void Malflaeche::setDurchsichtig(bool an)
+{
+    m_durchsichtig = an;
+    setAttribute(Qt::WA_OpaquePaintEvent, !an);
+    m_hintergrund = an ? QColor(Qt::transparent) : QColor(Qt::white);
+    m_leinwand.neueGroesse(QSize(), 1.0);
+}
+
 void Malflaeche::leinwandAnpassen()
 {
     const qreal v = devicePixelRatioF();
-    if (m_leinwand.groesse() != size() || m_leinwand.bild().devicePixelRatio() != v)
-        m_leinwand.neueGroesse(size(), v);
+    if (m_leinwand.groesse() != size() || m_leinwand.bild().devicePixelRatio() != v
+        || m_leinwand.bild().hasAlphaChannel() != m_durchsichtig)
+        m_leinwand.neueGroesse(size(), v, m_durchsichtig);
 }
 
 void Malflaeche::neuZeichnen()

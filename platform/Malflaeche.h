@@ -18,6 +18,9 @@ public:
 
     Leinwand& leinwand() { return m_leinwand; }
     void setHintergrund(const QColor& farbe);
+    // A see-through box shows what lies beneath it wherever it draws nothing.
+    void setDurchsichtig(bool an);
+    bool durchsichtig() const { return m_durchsichtig; }
     QColor hintergrund() const { return m_hintergrund; }
     void setMalen(std::function<void(Leinwand&)> malen) { m_malen = std::move(malen); }
 
@@ -36,6 +39,7 @@ private:
 
     Leinwand m_leinwand;
     QColor m_hintergrund = Qt::white;
+    bool m_durchsichtig = false;
     std::function<void(Leinwand&)> m_malen;
     QElapsedTimer m_seitZeigen;
     QTimer m_nachzug;

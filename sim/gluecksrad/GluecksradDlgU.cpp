@@ -1,6 +1,7 @@
 #include "GluecksradDlgU.h"
 
 #include "GlobalU.h"
+#include "Radbild.h"
 #include "Malflaeche.h"
 #include "Meldung.h"
 #include "Zufall.h"
@@ -10,29 +11,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QScrollBar>
-
-using namespace GluecksradModell;
-
-int AnzSektoren = 2;
-Winkelsatz Winkel = StandardWinkel(2);
-std::array<QColor, 5> SektorFarben;
-int ZeigerWinkel = 0;
-
-Rad AktuellesRad() { return {AnzSektoren, Winkel}; }
-
-void SektorenZeichnen(Leinwand& c, QPoint mitte, int r, int ueberstand, const Rad& rad)
-{
-    c.pinsel.stil = PinselStil::Voll;
-    const int R = r + ueberstand;
-    for (int j = 1; j <= rad.anzahl; ++j) {
-        const int von = rad.grenze(j - 1), bis = rad.grenze(j);
-        if (bis <= von)
-            continue; // a sector of 0 degrees has nothing to show
-        c.pinsel.farbe = SektorFarben[j];
-        const QPoint a = Radialpunkt(mitte, R, von), b = Radialpunkt(mitte, R, bis);
-        c.kreisausschnitt(mitte.x() - r, mitte.y() - r, mitte.x() + r, mitte.y() + r, a.x(), a.y(), b.x(), b.y());
-    }
-}
 
 namespace {
 DialogArt dialogArt()
@@ -89,7 +67,7 @@ TfrmGluecksradDlg::TfrmGluecksradDlg() : StartwerteDlg(dialogArt())
     pntKreis = new Malflaeche(pnlKreis);
     pntKreis->setGeometry(2, 2, 136, 136);
     pntKreis->setHintergrund(QColor(255, 255, 204));
-    pntKreis->setMalen(&pntKreisPaint);
+    pntKreis->setMalen([this](Leinwand& c) { pntKreisPaint(c); });
 
     grpSektoren = new Radiogruppe(QStringLiteral(" Sektoren "),
                                   {QStringLiteral("2 Sektoren"), QStringLiteral("3 Sektoren"), QStringLiteral("4 Sektoren")},
@@ -102,44 +80,45 @@ TfrmGluecksradDlg::TfrmGluecksradDlg() : StartwerteDlg(dialogArt())
 void TfrmGluecksradDlg::winkelZeigen()
 {
     // The last sector's box moves up to follow the sectors shown.
-    grp[1]->setVisible(AnzSektoren >= 3);
-    grp[2]->setVisible(AnzSektoren >= 4);
-    grp[3]->move(8, 5 + 100 * (AnzSektoren - 1));
+    const int anzahl = m_rad.anzahl;
+    const Winkelsatz& w = m_rad.winkel;
+    grp[1]->setVisible(anzahl >= 3);
+    grp[2]->setVisible(anzahl >= 4);
+    grp[3]->move(8, 5 + 100 * (anzahl - 1));
     QPalette pal = pnl[3]->palette();
-    pal.setColor(QPalette::WindowText, SektorFarben[AnzSektoren]);
+    pal.setColor(QPalette::WindowText, QColor::fromRgb(SektorFarbe(anzahl)));
     pnl[3]->setPalette(pal);
 
-    scr[0]->setValue(Winkel[1]);
-    pnl[0]->setText(gradText(Winkel[1]));
-    if (AnzSektoren >= 3) {
-        scr[1]->setValue(Winkel[2]);
-        pnl[1]->setText(gradText(Winkel[2]));
+    scr[0]->setValue(w[1]);
+    pnl[0]->setText(gradText(w[1]));
+    if (anzahl >= 3) {
+        scr[1]->setValue(w[2]);
+        pnl[1]->setText(gradText(w[2]));
     }
-    if (AnzSektoren >= 4) {
-        scr[2]->setValue(Winkel[3]);
-        pnl[2]->setText(gradText(Winkel[3]));
+    if (anzahl >= 4) {
+        scr[2]->setValue(w[3]);
+        pnl[2]->setText(gradText(w[3]));
     }
-    pnl[3]->setText(gradText(Winkel[4]));
+    pnl[3]->setText(gradText(w[4]));
 }
 
 void TfrmGluecksradDlg::eigeneAktivierung()
 {
-    SektorFarben = {QColor(), QColor(255, 0, 102), QColor(102, 153, 51), QColor(102, 51, 255), QColor(153, 102, 153)};
     for (int i = 0; i < 4; ++i) {
         QPalette pal = pnl[i]->palette();
-        pal.setColor(QPalette::WindowText, SektorFarben[i + 1]);
+        pal.setColor(QPalette::WindowText, QColor::fromRgb(SektorFarbe(i + 1)));
         pnl[i]->setPalette(pal);
     }
-    AnzSektoren = grpSektoren->itemIndex() + 2;
+    m_rad.anzahl = grpSektoren->itemIndex() + 2;
     winkelZeigen();
-    ZeigerWinkel = Zufall::zahl(360);
+    m_zeigerWinkel = Zufall::zahl(360);
     pntKreis->neuZeichnen();
 }
 
 void TfrmGluecksradDlg::grpSektorenClick(int index)
 {
-    AnzSektoren = index + 2;
-    Winkel = StandardWinkel(AnzSektoren);
+    m_rad.anzahl = index + 2;
+    m_rad.winkel = StandardWinkel(m_rad.anzahl);
     winkelZeigen();
     pntKreis->neuZeichnen();
 }
@@ -147,15 +126,16 @@ void TfrmGluecksradDlg::grpSektorenClick(int index)
 void TfrmGluecksradDlg::scrChange(int j)
 {
     QScrollBar* s = scr[j - 1];
-    const Aenderung a = WinkelAendern(Winkel, j, s->value());
+    Winkelsatz& w = m_rad.winkel;
+    const auto a = GluecksradModell::WinkelAendern(w, j, s->value());
     if (a.meldung)
         Meldung::fehler(this, MeldungWinkelsumme);
     // Setting the bar back runs this handler once more with the kept angle.
     s->setValue(a.winkel);
-    Winkel[j] = s->value();
-    pnl[j - 1]->setText(gradText(Winkel[j]));
-    Winkel[4] = 360 - Winkel[1] - Winkel[2] - Winkel[3];
-    pnl[3]->setText(gradText(Winkel[4]));
+    w[j] = s->value();
+    pnl[j - 1]->setText(gradText(w[j]));
+    w[4] = 360 - w[1] - w[2] - w[3];
+    pnl[3]->setText(gradText(w[4]));
     pntKreis->neuZeichnen();
 }
 
@@ -177,9 +157,9 @@ void TfrmGluecksradDlg::pntKreisPaint(Leinwand& c)
     const QPoint m(68, 68);
     c.stift.farbe = Qt::black;
     c.stift.breite = 1;
-    SektorenZeichnen(c, m, 60, 70, AktuellesRad());
+    SektorenZeichnen(c, m, 60, 70, m_rad);
     // The pointer, at a random place on every showing.
-    const int l = 50, t = ZeigerWinkel;
+    const int l = 50, t = m_zeigerWinkel;
     c.stift.breite = 4;
     c.ellipse(m.x() - 4, m.y() - 4, m.x() + 4, m.y() + 4);
     const QPoint spitze = zeigerPunkt(m, l - 10, t);

@@ -13,18 +13,6 @@ class QLabel;
 class Radiogruppe;
 class QScrollBar;
 
-// The wheel the dialog sets up, kept for the whole run of the program.
-extern int AnzSektoren;
-extern GluecksradModell::Winkelsatz Winkel;
-extern std::array<QColor, 5> SektorFarben; // 1 … 4
-extern int ZeigerWinkel;
-
-GluecksradModell::Rad AktuellesRad();
-
-// The sectors as pies counter-clockwise from 3 o'clock, each in its colour with the
-// pen's outline; radials through points at distance r + ueberstand.
-void SektorenZeichnen(Leinwand& c, QPoint mitte, int r, int ueberstand, const GluecksradModell::Rad& rad);
-
 class TfrmGluecksradDlg : public StartwerteDlg {
     Q_OBJECT
 public:
@@ -37,9 +25,14 @@ public:
     Malflaeche* pntKreis = nullptr;
     Radiogruppe* grpSektoren = nullptr;
 
+    // The wheel set up, kept for the whole run of the program.
+    const GluecksradWerte& werte() const { return m_rad; }
+    // Every opening of the wheel's window starts from two sectors' angles.
+    void winkelZuruecksetzen() { m_rad.winkel = StandardWinkel(2); }
+
     void grpSektorenClick(int index);
     void scrChange(int j);
-    static void pntKreisPaint(Leinwand& c);
+    void pntKreisPaint(Leinwand& c);
 
 protected:
     void eigeneAktivierung() override;
@@ -49,4 +42,7 @@ protected:
 private:
     TfrmGluecksradDlg();
     void winkelZeigen();
+
+    GluecksradWerte m_rad;
+    int m_zeigerWinkel = 0;
 };

@@ -2,11 +2,10 @@
 
 #include "GlobalU.h"
 #include "GluecksradDlgU.h"
+#include "Radbild.h"
 
 #include <QGroupBox>
 #include <QLabel>
-
-using namespace GluecksradModell;
 
 namespace {
 FensterArt fensterArt()
@@ -15,11 +14,18 @@ FensterArt fensterArt()
     a.titel = QStringLiteral("Glücksrad");
     a.hilfe = 103;
     a.speichern = QStringLiteral("&Speichern");
-    a.drittes = QStringLiteral("&Kennzahlen");
     a.dateiname = QStringLiteral("Glücksrad");
     a.ueberschrift = QStringLiteral("Glücksradsimulation");
     a.stoppenStart = QStringLiteral("Berechnung anhalten ( ABBRUCH mit ESC )");
     return a;
+}
+
+VerteilungsArt verteilungsArt()
+{
+    VerteilungsArt v;
+    v.tabelle = {5, 128, 400, 580};
+    v.grafik = {420, 128, 590, 580};
+    return v;
 }
 } // namespace
 
@@ -29,7 +35,7 @@ TfrmGluecksrad& TfrmGluecksrad::instanz()
     return *f;
 }
 
-TfrmGluecksrad::TfrmGluecksrad() : VerteilungsFenster(fensterArt(), 5)
+TfrmGluecksrad::TfrmGluecksrad() : VerteilungsFenster(fensterArt(), verteilungsArt())
 {
     GrpWinkel = new QGroupBox(QStringLiteral(" Winkel der Sektoren "), flaeche());
     GrpWinkel->setGeometry(5, 60, 400, 50);
@@ -40,7 +46,7 @@ TfrmGluecksrad::TfrmGluecksrad() : VerteilungsFenster(fensterArt(), 5)
 void TfrmGluecksrad::vorbereiten()
 {
     // Every opening starts from two sectors' angles, whatever the dialog shows.
-    Winkel = {0, 120, 0, 0, 240};
+    TfrmGluecksradDlg::instanz().winkelZuruecksetzen();
 }
 
 bool TfrmGluecksrad::dialogZeigen() { return TfrmGluecksradDlg::instanz().ausfuehren(); }
@@ -51,12 +57,7 @@ void TfrmGluecksrad::nachDialog()
     grpWH->hide();
     if (DlgAbbruch)
         return;
-    m_rad = AktuellesRad();
-    m_wahrscheinlichkeit.fill(0);
-    for (int j = 1; j <= m_rad.anzahl; ++j) {
-        m_wahrscheinlichkeit[j] = Wahrscheinlichkeit(m_rad, j);
-        Farben[j] = SektorFarben[j];
-    }
+    m_modell = GluecksradModell(TfrmGluecksradDlg::instanz().werte());
 }
 
 void TfrmGluecksrad::wertAnzeigenZeigen(bool an)
@@ -66,46 +67,32 @@ void TfrmGluecksrad::wertAnzeigenZeigen(bool an)
     if (!an)
         return;
     // The last sector's panel always shows the rest of the circle.
-    const int m = m_rad.anzahl;
+    const GluecksradWerte& rad = m_modell.werte();
     for (int i = 0; i < 4; ++i) {
         const int j = i + 1;
-        pnl[i]->setVisible(j <= m);
+        pnl[i]->setVisible(j <= rad.anzahl);
         QPalette pal = pnl[i]->palette();
-        pal.setColor(QPalette::WindowText, SektorFarben[j]);
+        pal.setColor(QPalette::WindowText, QColor::fromRgb(SektorFarbe(j)));
         pnl[i]->setPalette(pal);
-        pnl[i]->setText(QStringLiteral("S%1: %2°").arg(j).arg(m_rad.sektorWinkel(j)));
+        pnl[i]->setText(QStringLiteral("S%1: %2°").arg(j).arg(rad.sektorWinkel(j)));
     }
 }
 
-QString TfrmGluecksrad::beschreibung() const { return Ueberschrift(m_rad.anzahl, Wiederholungen); }
+QString TfrmGluecksrad::beschreibung() const { return m_modell.Ueberschrift(Wiederholungen); }
 
-Verteilungsanzeige::Verteilung TfrmGluecksrad::verteilung() const
-{
-    const int m = m_rad.anzahl;
-    Verteilungsanzeige::Verteilung d;
-    d.kopf = {QStringLiteral("Sektoren"), QStringLiteral("Anzahl"), QStringLiteral("Simuliert"),
-              QStringLiteral("Berechnet")};
-    for (int j = 1; j <= m; ++j)
-        d.werte.append({j, j, j, QString::number(j), m_wahrscheinlichkeit[j], Farben[j]});
-    d.summenZeile = m + 1;
-    d.schritt = Verteilungsanzeige::GrafSeite / (m + 1);
-    d.halbeBreite = d.schritt / 3;
-    d.balkenbreite = 2 * d.halbeBreite;
-    d.erwartetMax = erwartetMax(m_rad, Wiederholungen);
-    return d;
-}
+Verteilung TfrmGluecksrad::verteilungBilden() const { return m_modell.verteilung(Wiederholungen); }
 
-int TfrmGluecksrad::versuchZiehen() { return Dreh(m_rad); }
+int TfrmGluecksrad::versuchZiehen() { return m_modell.Dreh(); }
 
 void TfrmGluecksrad::tabelleErgaenzen(Leinwand& c)
 {
     c.stift.farbe = Qt::black;
     c.stift.breite = 1;
     c.stift.stil = StiftStil::Durchgehend;
-    SektorenZeichnen(c, QPoint(198, 400), 148, 100, m_rad);
+    SektorenZeichnen(c, QPoint(198, 400), 148, 100, m_modell.werte());
 }
 
 void TfrmGluecksrad::kennzahlenBerechnen()
 {
-    KennzahlDaten = KennzahlenBerechnen(m_rad, m_haeufigkeit, Wiederholungen);
+    KennzahlDaten = m_modell.KennzahlenBerechnen(m_haeufigkeit, Wiederholungen);
 }

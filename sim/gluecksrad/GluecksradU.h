@@ -14,7 +14,7 @@ public:
     QGroupBox* GrpWinkel = nullptr;
     std::array<QLabel*, 4> pnl{}; // pnlA … pnlD
 
-    Verteilungsanzeige::Verteilung verteilung() const override;
+    const GluecksradModell& modell() const { return m_modell; }
 
 protected:
     void vorbereiten() override;
@@ -22,11 +22,11 @@ protected:
     void nachDialog() override;
     void wertAnzeigenZeigen(bool an) override;
     QString beschreibung() const override;
+    Verteilung verteilungBilden() const override;
     int versuchZiehen() override;
     void tabelleErgaenzen(Leinwand& c) override;
     void kennzahlenBerechnen() override;
 
 private:
-    GluecksradModell::Rad m_rad;
-    std::array<float, 20> m_wahrscheinlichkeit{};
+    GluecksradModell m_modell{GluecksradWerte{}};
 };

@@ -9,8 +9,6 @@
 #include <QLabel>
 #include <QPixmap>
 
-int AnzMuenzen = 1;
-
 namespace {
 DialogArt dialogArt()
 {
@@ -51,4 +49,4 @@ TfrmMuenzenDlg::TfrmMuenzenDlg() : StartwerteDlg(dialogArt())
     tabReihenfolge(GrpMuenzen->knoepfe());
 }
 
-void TfrmMuenzenDlg::GrpMuenzenClick(int index) { AnzMuenzen = index + 1; }
+void TfrmMuenzenDlg::GrpMuenzenClick(int index) { m_werte.anzahl = index + 1; }

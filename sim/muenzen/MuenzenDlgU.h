@@ -1,4 +1,5 @@
 #pragma once
+#include "MuenzenModell.h"
 #include "StartwerteDlg.h"
 
 #include <array>
@@ -6,9 +7,6 @@
 class QLabel;
 class Platte;
 class Radiogruppe;
-
-// Number of coins thrown per trial (1 … 10), kept for the whole run of the program.
-extern int AnzMuenzen;
 
 class TfrmMuenzenDlg : public StartwerteDlg {
     Q_OBJECT
@@ -19,8 +17,13 @@ public:
     Platte* pnlRahmen = nullptr;
     QLabel* imgMuenzen = nullptr;
 
+    // The coins chosen, kept for the whole run of the program.
+    const MuenzenWerte& werte() const { return m_werte; }
+
     void GrpMuenzenClick(int index);
 
 private:
     TfrmMuenzenDlg();
+
+    MuenzenWerte m_werte;
 };

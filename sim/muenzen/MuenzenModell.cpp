@@ -1,63 +1,67 @@
 #include "MuenzenModell.h"
 
+#include "Binom.h"
 #include "Skala.h"
 #include "Zufall.h"
 
 #include <cmath>
 
-namespace MuenzenModell {
-
-int Binomialkoeffizient(int n, int k)
-{
-    float x = 1.0f;
-    if (k != n && k != 0)
-        for (int i = k + 1; i <= n; ++i)
-            x = static_cast<float>(i * static_cast<long double>(x) / (i - k));
-    return static_cast<int>(x);
-}
-
 namespace {
 long double haelfteHoch(int e) { return e == 0 ? 1.0L : std::pow(0.5L, static_cast<long double>(e)); }
 } // namespace
 
-float Wahrscheinlichkeit(int n, int k)
+float MuenzenModell::Wahrscheinlichkeit(int k) const
 {
-    const float p = static_cast<float>(Binomialkoeffizient(n, k) * haelfteHoch(k) * haelfteHoch(n - k));
-    return static_cast<float>(p * 100.0L);
+    return static_cast<float>(BinomWahrscheinlichkeit(anzahl(), k, 0.5L) * 100.0L);
 }
 
-int Wurf(int n)
+int MuenzenModell::Wurf() const
 {
     int wappen = 0;
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < anzahl(); ++i)
         if (Zufall::zahl(100) + 1 > 50)
             ++wappen;
     return wappen;
 }
 
-int erwartetMax(int n, int wiederholungen)
+int MuenzenModell::erwartetMax(int wiederholungen) const
 {
-    return Runden(Binomialkoeffizient(n, n / 2) * haelfteHoch(n / 2) * haelfteHoch((n + 1) / 2) * wiederholungen);
+    const int n = anzahl();
+    return Runden(BinomKoeffizient(n, n / 2) * haelfteHoch(n / 2) * haelfteHoch((n + 1) / 2) * wiederholungen);
 }
 
-Kennzahlen KennzahlenBerechnen(int n, const Zaehler& haeufigkeit, int wiederholungen)
+Kennzahlen MuenzenModell::KennzahlenBerechnen(const QList<int>& haeufigkeit, int wiederholungen) const
 {
     Kennzahlen z;
-    for (int k = 0; k <= n; ++k) {
-        z.Haeufigkeit(k, haeufigkeit[k]);
-        z.Wahrscheinlichkeit(k, Wahrscheinlichkeit(n, k) / 100.0L);
+    for (int k = 0; k <= anzahl(); ++k) {
+        z.Haeufigkeit(k, haeufigkeit.value(k));
+        z.Wahrscheinlichkeit(k, Wahrscheinlichkeit(k) / 100.0L);
     }
     z.Abschliessen(wiederholungen);
     return z;
 }
 
-QString Ueberschrift(int n, int wiederholungen)
+QString MuenzenModell::Ueberschrift(int wiederholungen) const
 {
-    const QString m = QString::number(n);
+    const QString m = QString::number(anzahl());
     return QStringLiteral("Ein Münze wird ") + m + QStringLiteral(" mal geworfen. Die Anzahl der erhaltenen Wappen ")
-           + QStringLiteral("kann dabei die Werte 0 ") + QStringLiteral("–") + QStringLiteral(" ") + m
-           + QStringLiteral(" annehmen. Eine Simulation führt ") + QStringLiteral("den Vorgang des Werfens einer Münze ")
-           + QString::number(wiederholungen) + QStringLiteral(" mal durch.");
+           + QStringLiteral("kann dabei die Werte 0 – ") + m + QStringLiteral(" annehmen. Eine Simulation führt ")
+           + QStringLiteral("den Vorgang des Werfens einer Münze ") + QString::number(wiederholungen)
+           + QStringLiteral(" mal durch.");
 }
 
-} // namespace MuenzenModell
+Verteilung MuenzenModell::verteilung(int wiederholungen) const
+{
+    const int n = anzahl();
+    Verteilung d;
+    for (int k = 0; k <= n; ++k)
+        d.werte.append({k, k + 1, k + 1, QString::number(k), Wahrscheinlichkeit(k), TabellenFarbe(k)});
+    d.summenZeile = n + 2;
+    d.tabelleAufbauen({QStringLiteral("Wappen"), QStringLiteral("Anzahl"), QStringLiteral("Simuliert"),
+                       QStringLiteral("Berechnet")});
+    d.schritt = Balkengrafik::Seite / (n + 2);
+    d.halbeBreite = d.schritt / 3;
+    d.balkenbreite = 2 * d.halbeBreite;
+    d.erwartetMax = erwartetMax(wiederholungen);
+    return d;
+}

@@ -1,29 +1,34 @@
 #pragma once
 #include "Kennzahlen.h"
+#include "Verteilung.h"
 
+#include <QList>
 #include <QString>
-#include <array>
+
+// The coins' start values: how many fair coins one trial throws (1 … 10).
+struct MuenzenWerte {
+    int anzahl = 1;
+    bool operator==(const MuenzenWerte&) const = default;
+};
 
 // n fair coins thrown per trial; the outcome is the number of heads ("Wappen").
-namespace MuenzenModell {
+class MuenzenModell {
+public:
+    explicit MuenzenModell(const MuenzenWerte& w) : m_werte(w) {}
 
-using Zaehler = std::array<int, 20>;
+    const MuenzenWerte& werte() const { return m_werte; }
+    int anzahl() const { return m_werte.anzahl; }
 
-// Binomial coefficient as the table computes it: a single-precision product,
-// truncated.
-int Binomialkoeffizient(int n, int k);
+    // Probability of k heads in percent, as stored (single precision).
+    float Wahrscheinlichkeit(int k) const;
+    // One trial: n draws of 1 … 100, each above 50 is heads.
+    int Wurf() const;
+    // Expected count of the most likely outcome in a series.
+    int erwartetMax(int wiederholungen) const;
+    Kennzahlen KennzahlenBerechnen(const QList<int>& haeufigkeit, int wiederholungen) const;
+    QString Ueberschrift(int wiederholungen) const;
+    Verteilung verteilung(int wiederholungen) const;
 
-// Probability of k heads among n coins in percent, as stored (single precision).
-float Wahrscheinlichkeit(int n, int k);
-
-// One trial: n draws of 1 … 100, each above 50 is heads.
-int Wurf(int n);
-
-// Expected count of the most likely outcome in a series.
-int erwartetMax(int n, int wiederholungen);
-
-Kennzahlen KennzahlenBerechnen(int n, const Zaehler& haeufigkeit, int wiederholungen);
-
-QString Ueberschrift(int n, int wiederholungen);
-
-} // namespace MuenzenModell
+private:
+    MuenzenWerte m_werte;
+};

@@ -13,10 +13,17 @@ FensterArt fensterArt()
     a.titel = QStringLiteral("Münzen");
     a.hilfe = 102;
     a.speichern = QStringLiteral("&Speichern");
-    a.drittes = QStringLiteral("&Kennzahlen");
     a.dateiname = QStringLiteral("Münzen");
     a.ueberschrift = QStringLiteral("Münzensimulation");
     return a;
+}
+
+VerteilungsArt verteilungsArt()
+{
+    VerteilungsArt v;
+    v.tabelle = {8, 128, 400, 580};
+    v.grafik = {420, 128, 590, 580};
+    return v;
 }
 } // namespace
 
@@ -26,7 +33,7 @@ TfrmMuenzen& TfrmMuenzen::instanz()
     return *f;
 }
 
-TfrmMuenzen::TfrmMuenzen() : VerteilungsFenster(fensterArt(), 8)
+TfrmMuenzen::TfrmMuenzen() : VerteilungsFenster(fensterArt(), verteilungsArt())
 {
     grpP = new QGroupBox(QStringLiteral(" Wahrscheinlichkeit für Wappen  "), flaeche());
     grpP->setGeometry(5, 60, 280, 50);
@@ -38,9 +45,7 @@ bool TfrmMuenzen::dialogZeigen() { return TfrmMuenzenDlg::instanz().ausfuehren()
 void TfrmMuenzen::nachDialog()
 {
     FarbenSetzen();
-    m_wahrscheinlichkeit.fill(0);
-    for (int k = 0; k <= AnzMuenzen; ++k)
-        m_wahrscheinlichkeit[k] = MuenzenModell::Wahrscheinlichkeit(AnzMuenzen, k);
+    m_modell = MuenzenModell(TfrmMuenzenDlg::instanz().werte());
 }
 
 void TfrmMuenzen::wertAnzeigenZeigen(bool an)
@@ -49,27 +54,13 @@ void TfrmMuenzen::wertAnzeigenZeigen(bool an)
     grpP->setVisible(an);
 }
 
-QString TfrmMuenzen::beschreibung() const { return MuenzenModell::Ueberschrift(AnzMuenzen, Wiederholungen); }
+QString TfrmMuenzen::beschreibung() const { return m_modell.Ueberschrift(Wiederholungen); }
 
-Verteilungsanzeige::Verteilung TfrmMuenzen::verteilung() const
-{
-    const int n = AnzMuenzen;
-    Verteilungsanzeige::Verteilung d;
-    d.kopf = {QStringLiteral("Wappen"), QStringLiteral("Anzahl"), QStringLiteral("Simuliert"),
-              QStringLiteral("Berechnet")};
-    for (int k = 0; k <= n; ++k)
-        d.werte.append({k, k + 1, k + 1, QString::number(k), m_wahrscheinlichkeit[k], Farben[k]});
-    d.summenZeile = n + 2;
-    d.schritt = Verteilungsanzeige::GrafSeite / (n + 2);
-    d.halbeBreite = d.schritt / 3;
-    d.balkenbreite = 2 * d.halbeBreite;
-    d.erwartetMax = MuenzenModell::erwartetMax(n, Wiederholungen);
-    return d;
-}
+Verteilung TfrmMuenzen::verteilungBilden() const { return m_modell.verteilung(Wiederholungen); }
 
-int TfrmMuenzen::versuchZiehen() { return MuenzenModell::Wurf(AnzMuenzen); }
+int TfrmMuenzen::versuchZiehen() { return m_modell.Wurf(); }
 
 void TfrmMuenzen::kennzahlenBerechnen()
 {
-    KennzahlDaten = MuenzenModell::KennzahlenBerechnen(AnzMuenzen, m_haeufigkeit, Wiederholungen);
+    KennzahlDaten = m_modell.KennzahlenBerechnen(m_haeufigkeit, Wiederholungen);
 }

@@ -14,16 +14,17 @@ public:
     QGroupBox* grpP = nullptr;
     QLabel* lblP = nullptr;
 
-    Verteilungsanzeige::Verteilung verteilung() const override;
+    const MuenzenModell& modell() const { return m_modell; }
 
 protected:
     bool dialogZeigen() override;
     void nachDialog() override;
     void wertAnzeigenZeigen(bool an) override;
     QString beschreibung() const override;
+    Verteilung verteilungBilden() const override;
     int versuchZiehen() override;
     void kennzahlenBerechnen() override;
 
 private:
-    std::array<float, 20> m_wahrscheinlichkeit{};
+    MuenzenModell m_modell{MuenzenWerte{}};
 };

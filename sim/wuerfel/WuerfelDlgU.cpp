@@ -9,8 +9,6 @@
 #include <QLabel>
 #include <QPixmap>
 
-int WuerfelVariante = 1;
-
 namespace {
 DialogArt dialogArt()
 {
@@ -57,7 +55,7 @@ TfrmWuerfelDlg::TfrmWuerfelDlg() : StartwerteDlg(dialogArt())
 
 void TfrmWuerfelDlg::GrpWuerfelClick(int index)
 {
-    WuerfelVariante = index + 1;
+    m_werte.variante = index + 1;
     for (int i = 0; i < 4; ++i)
         bilder[i]->setVisible(i == index);
 }

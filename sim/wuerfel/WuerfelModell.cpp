@@ -3,161 +3,112 @@
 #include "Skala.h"
 #include "Zufall.h"
 
+#include <QtGlobal>
 #include <cmath>
-
-namespace WuerfelModell {
 
 namespace {
 // (5/6)^(k-1) · 1/6, computed in extended precision.
 long double bisSechser(int k) { return std::pow(5.0L / 6.0L, static_cast<long double>(k - 1)) / 6.0L; }
+
+// Ways to throw the sum k with n dice.
+int wege(int n, int k)
+{
+    if (n == 0)
+        return k == 0 ? 1 : 0;
+    int w = 0;
+    for (int a = 1; a <= 6; ++a)
+        w += wege(n - 1, k - a);
+    return w;
+}
 } // namespace
 
-int ersterWert(int variante) { return variante == 2 ? 2 : variante == 3 ? 3 : 1; }
-
-int letzterWert(int variante)
+const WuerfelModell::Art* WuerfelModell::artVon(int variante)
 {
-    switch (variante) {
-    case 2: return 12;
-    case 3: return 18;
-    case 4: return MehrAls18;
-    default: return 6;
-    }
+    static const Art arten[4] = {
+        {1, 6, 7, 12, 7, 1, false, 3.5f, 15.166667f,
+         "Ein Würfel wird geworfen. Die geworfene Augenzahl kann die Werte 1 – 6 annehmen. Eine Simulation führt "
+         "den Vorgang des Werfens eines Würfels "},
+        {2, 12, 12, 24, 12, 2, false, 7.0f, 54.833332f,
+         "Zwei Würfel werden geworfen. Die geworfene Augensumme kann die Werte 2 – 12 annehmen. Eine Simulation "
+         "führt den Vorgang des Werfens von zwei Würfeln "},
+        {3, 18, 17, 36, 17, 3, false, 10.5f, 119.0f,
+         "Drei Würfel werden geworfen. Die geworfene Augensumme kann die Werte 3 – 18 annehmen. Eine Simulation "
+         "führt den Vorgang des Werfens von drei Würfeln "},
+        {1, MehrAls18, 20, 38, 18, 1, true, 0, 0,
+         "Ein Würfel wird solange geworfen, bis die Augebzahl 6 kommt. Die Anzahl der Würfe bis zum ersten "
+         "Sechser werden gezählt. Eine Simulation führt den Vorgang des des Wefens bis zum ersten Sechser "},
+    };
+    return &arten[qBound(1, variante, 4) - 1];
 }
 
-int zeile(int variante, int k) { return variante == 2 ? k - 1 : variante == 3 ? k - 2 : k; }
+WuerfelModell::WuerfelModell(const WuerfelWerte& w) : m_werte(w), m_art(artVon(w.variante)) {}
 
-int summenZeile(int variante)
+float WuerfelModell::Wahrscheinlichkeit(int k) const
 {
-    switch (variante) {
-    case 2: return 12;
-    case 3: return 17;
-    case 4: return 20;
-    default: return 7;
-    }
+    if (m_art->bisSechser)
+        return k == MehrAls18 ? 3.76f : static_cast<float>(bisSechser(k) * 100.0L);
+    long double faelle = 1;
+    for (int i = 0; i < m_art->wuerfel; ++i)
+        faelle *= 6;
+    return static_cast<float>(wege(m_art->wuerfel, k) * 100.0L / faelle);
 }
 
-int d1(int variante)
+int WuerfelModell::Wurf() const
 {
-    static const int werte[] = {12, 24, 36, 38};
-    return werte[qBound(1, variante, 4) - 1];
-}
-
-int d2(int variante)
-{
-    static const int werte[] = {7, 12, 17, 18};
-    return werte[qBound(1, variante, 4) - 1];
-}
-
-float Wahrscheinlichkeit(int variante, int k)
-{
-    switch (variante) {
-    case 2: {
-        const int wege = 6 - std::abs(k - 7);
-        return static_cast<float>(wege * 100.0L / 36.0L);
-    }
-    case 3: {
-        // Ways to throw the sum k with three dice.
-        int wege = 0;
-        for (int a = 1; a <= 6; ++a)
-            for (int b = 1; b <= 6; ++b) {
-                const int c = k - a - b;
-                if (c >= 1 && c <= 6)
-                    ++wege;
-            }
-        return static_cast<float>(wege * 100.0L / 216.0L);
-    }
-    case 4:
-        if (k == MehrAls18)
-            return 3.76f;
-        return static_cast<float>(bisSechser(k) * 100.0L);
-    default:
-        return static_cast<float>(100.0L / 6.0L);
-    }
-}
-
-int Wurf(int variante)
-{
-    switch (variante) {
-    case 2: {
-        const int a = Zufall::zahl(6) + 1;
-        const int b = Zufall::zahl(6) + 1;
-        return a + b;
-    }
-    case 3: {
-        const int a = Zufall::zahl(6) + 1;
-        const int b = Zufall::zahl(6) + 1;
-        const int c = Zufall::zahl(6) + 1;
-        return a + b + c;
-    }
-    case 4: {
+    if (m_art->bisSechser) {
         int n = 0;
-        int d;
-        do {
-            d = Zufall::zahl(6) + 1;
+        while (Zufall::zahl(6) + 1 != 6)
             ++n;
-        } while (d != 6);
+        ++n;
         return n > 18 ? MehrAls18 : n;
     }
-    default:
-        return Zufall::zahl(6) + 1;
-    }
+    int summe = 0;
+    for (int i = 0; i < m_art->wuerfel; ++i)
+        summe += Zufall::zahl(6) + 1;
+    return summe;
 }
 
-int erwartetMax(int variante, int wiederholungen)
+int WuerfelModell::erwartetMax(int wiederholungen) const
 {
-    return variante == 3 ? Runden(wiederholungen * 0.125L) : Runden(wiederholungen / 6.0L);
+    return m_art->wuerfel == 3 ? Runden(wiederholungen * 0.125L) : Runden(wiederholungen / 6.0L);
 }
 
-Kennzahlen KennzahlenBerechnen(int variante, const Zaehler& haeufigkeit, int wiederholungen)
+Kennzahlen WuerfelModell::KennzahlenBerechnen(const QList<int>& haeufigkeit, int wiederholungen) const
 {
     Kennzahlen z;
-    const int letzter = variante == 4 ? 18 : letzterWert(variante);
-    for (int k = ersterWert(variante); k <= letzter; ++k) {
-        z.Haeufigkeit(k, haeufigkeit[k]);
-        if (variante == 4)
+    const int letzter = m_art->bisSechser ? 18 : m_art->letzter;
+    for (int k = m_art->erster; k <= letzter; ++k) {
+        z.Haeufigkeit(k, haeufigkeit.value(k));
+        if (m_art->bisSechser)
             z.Wahrscheinlichkeit(k, bisSechser(k));
     }
-    switch (variante) {
-    case 1:
-        z.Erwartungswert = 3.5f;
-        z.Varianz = 15.166667f;
-        break;
-    case 2:
-        z.Erwartungswert = 7.0f;
-        z.Varianz = 54.833332f;
-        break;
-    case 3:
-        z.Erwartungswert = 10.5f;
-        z.Varianz = 119.0f;
-        break;
-    default:
-        break;
+    if (!m_art->bisSechser) {
+        z.Erwartungswert = m_art->erwartung;
+        z.Varianz = m_art->quadratMittel;
     }
     z.Abschliessen(wiederholungen);
     return z;
 }
 
-QString Ueberschrift(int variante, int wiederholungen)
+QString WuerfelModell::Ueberschrift(int wiederholungen) const
 {
-    const QString n = QString::number(wiederholungen);
-    switch (variante) {
-    case 2:
-        return QStringLiteral("Zwei Würfel werden geworfen. Die geworfene Augensumme kann die Werte 2 – 12 ")
-               + QStringLiteral("annehmen. Eine Simulation führt den Vorgang des Werfens von zwei Würfeln ") + n
-               + QStringLiteral(" mal durch.");
-    case 3:
-        return QStringLiteral("Drei Würfel werden geworfen. Die geworfene Augensumme kann die Werte 3 – 18 ")
-               + QStringLiteral("annehmen. Eine Simulation führt den Vorgang des Werfens von drei Würfeln ") + n
-               + QStringLiteral(" mal durch.");
-    case 4:
-        return QStringLiteral("Ein Würfel wird solange geworfen, bis die Augebzahl 6 kommt. Die Anzahl der Würfe ")
-               + QStringLiteral("bis zum ersten Sechser werden gezählt. Eine Simulation führt den Vorgang des ")
-               + QStringLiteral("des Wefens bis zum ersten Sechser ") + n + QStringLiteral(" mal durch.");
-    default:
-        return QStringLiteral("Ein Würfel wird geworfen. Die geworfene Augenzahl kann die Werte 1 – 6 ")
-               + QStringLiteral("annehmen. Eine Simulation führt den Vorgang des Werfens eines Würfels ") + n
-               + QStringLiteral(" mal durch.");
-    }
+    return QString::fromUtf8(m_art->anfang) + QString::number(wiederholungen) + QStringLiteral(" mal durch.");
 }
 
-} // namespace WuerfelModell
+Verteilung WuerfelModell::verteilung(int wiederholungen) const
+{
+    Verteilung d;
+    for (int k = ersterWert(); k <= letzterWert(); ++k) {
+        const bool rest = m_art->bisSechser && k == MehrAls18;
+        d.werte.append({k, zeile(k), rest ? -1 : zeile(k), rest ? QStringLiteral(">18") : QString::number(k),
+                        Wahrscheinlichkeit(k), TabellenFarbe(k)});
+    }
+    d.summenZeile = summenZeile();
+    d.tabelleAufbauen({m_art->bisSechser ? QStringLiteral("1.Sechser") : QStringLiteral("Augen"),
+                       QStringLiteral("Anzahl"), QStringLiteral("Simuliert"), QStringLiteral("Berechnet")});
+    d.schritt = Balkengrafik::Seite / d2();
+    d.balkenbreite = Balkengrafik::Seite / d1();
+    d.halbeBreite = d.balkenbreite / 2;
+    d.erwartetMax = erwartetMax(wiederholungen);
+    return d;
+}

@@ -10,10 +10,17 @@ FensterArt fensterArt()
     a.titel = QStringLiteral("Würfel");
     a.hilfe = 101;
     a.speichern = QStringLiteral("S&peichern");
-    a.drittes = QStringLiteral("&Kennzahlen");
     a.dateiname = QStringLiteral("Würfel");
     a.ueberschrift = QStringLiteral("Würfelsimulation");
     return a;
+}
+
+VerteilungsArt verteilungsArt()
+{
+    VerteilungsArt v;
+    v.tabelle = {8, 128, 400, 580};
+    v.grafik = {420, 128, 590, 580};
+    return v;
 }
 } // namespace
 
@@ -23,48 +30,23 @@ TfrmWuerfel& TfrmWuerfel::instanz()
     return *f;
 }
 
-TfrmWuerfel::TfrmWuerfel() : VerteilungsFenster(fensterArt(), 8) {}
+TfrmWuerfel::TfrmWuerfel() : VerteilungsFenster(fensterArt(), verteilungsArt()) {}
 
 bool TfrmWuerfel::dialogZeigen() { return TfrmWuerfelDlg::instanz().ausfuehren(); }
 
 void TfrmWuerfel::nachDialog()
 {
     FarbenSetzen();
-    WahrscheinlichkeitenSetzen();
+    m_modell = WuerfelModell(TfrmWuerfelDlg::instanz().werte());
 }
 
-void TfrmWuerfel::WahrscheinlichkeitenSetzen()
-{
-    m_wahrscheinlichkeit.fill(0);
-    for (int k = WuerfelModell::ersterWert(WuerfelVariante); k <= WuerfelModell::letzterWert(WuerfelVariante); ++k)
-        m_wahrscheinlichkeit[k] = WuerfelModell::Wahrscheinlichkeit(WuerfelVariante, k);
-}
+QString TfrmWuerfel::beschreibung() const { return m_modell.Ueberschrift(Wiederholungen); }
 
-QString TfrmWuerfel::beschreibung() const { return WuerfelModell::Ueberschrift(WuerfelVariante, Wiederholungen); }
+Verteilung TfrmWuerfel::verteilungBilden() const { return m_modell.verteilung(Wiederholungen); }
 
-Verteilungsanzeige::Verteilung TfrmWuerfel::verteilung() const
-{
-    using namespace WuerfelModell;
-    const int v = WuerfelVariante;
-    Verteilungsanzeige::Verteilung d;
-    d.kopf = {v == 4 ? QStringLiteral("1.Sechser") : QStringLiteral("Augen"), QStringLiteral("Anzahl"),
-              QStringLiteral("Simuliert"), QStringLiteral("Berechnet")};
-    for (int k = ersterWert(v); k <= letzterWert(v); ++k) {
-        const bool rest = k == MehrAls18;
-        d.werte.append({k, zeile(v, k), rest ? -1 : zeile(v, k), rest ? QStringLiteral(">18") : QString::number(k),
-                        m_wahrscheinlichkeit[k], Farben[k]});
-    }
-    d.summenZeile = summenZeile(v);
-    d.schritt = Verteilungsanzeige::GrafSeite / d2(v);
-    d.balkenbreite = Verteilungsanzeige::GrafSeite / d1(v);
-    d.halbeBreite = d.balkenbreite / 2;
-    d.erwartetMax = erwartetMax(v, Wiederholungen);
-    return d;
-}
-
-int TfrmWuerfel::versuchZiehen() { return WuerfelModell::Wurf(WuerfelVariante); }
+int TfrmWuerfel::versuchZiehen() { return m_modell.Wurf(); }
 
 void TfrmWuerfel::kennzahlenBerechnen()
 {
-    KennzahlDaten = WuerfelModell::KennzahlenBerechnen(WuerfelVariante, m_haeufigkeit, Wiederholungen);
+    KennzahlDaten = m_modell.KennzahlenBerechnen(m_haeufigkeit, Wiederholungen);
 }

@@ -8,17 +8,16 @@ public:
     static TfrmWuerfel& instanz();
     TfrmWuerfel();
 
-    Verteilungsanzeige::Verteilung verteilung() const override;
+    const WuerfelModell& modell() const { return m_modell; }
 
 protected:
     bool dialogZeigen() override;
     void nachDialog() override;
     QString beschreibung() const override;
+    Verteilung verteilungBilden() const override;
     int versuchZiehen() override;
     void kennzahlenBerechnen() override;
 
 private:
-    void WahrscheinlichkeitenSetzen();
-
-    std::array<float, 20> m_wahrscheinlichkeit{};
+    WuerfelModell m_modell{WuerfelWerte{}};
 };

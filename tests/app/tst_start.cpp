@@ -120,7 +120,7 @@ void TstStart::wuerfelZweimalOeffnen()
                 d->btnAbbruch->click();
             },
             [](TfrmWuerfel* f) { f->menSchliessen->trigger(); });
-        s.WuerfelClick();
+        s.SimulationClick(0);
         QVERIFY(startVersteckt);
         QVERIFY(hilfeZu);
         QVERIFY(s.isVisible());

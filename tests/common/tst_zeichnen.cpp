@@ -30,10 +30,10 @@ Verteilungsanzeige::Verteilung einWuerfel()
 {
     FarbenSetzen();
     Verteilungsanzeige::Verteilung v;
-    v.kopf = {"Augen", "Anzahl", "Simuliert", "Berechnet"};
     for (int k = 1; k <= 6; ++k)
-        v.werte.append({k, k, k, QString::number(k), 16.666666f, Farben[k]});
+        v.werte.append({k, k, k, QString::number(k), 16.666666f, Farben[k].rgb() & 0xFFFFFF});
     v.summenZeile = 7;
+    v.tabelleAufbauen({"Augen", "Anzahl", "Simuliert", "Berechnet"});
     v.schritt = 520 / 7;
     v.balkenbreite = 520 / 12;
     v.halbeBreite = v.balkenbreite / 2;
@@ -154,7 +154,7 @@ void TstZeichnen::tabelle()
     QCOMPARE(texteIn(c, 17 + 270, 10000, 10 + 25 * 3, 10 + 25 * 4), QStringLiteral("16,67%"));
     QCOMPARE(texteIn(c, 17 + 270, 10000, 10 + 25 * 7, 10 + 25 * 8), QStringLiteral("100,00%"));
     QCOMPARE(texteIn(c, 0, 10000, 10 + 25 * 7, 10 + 25 * 8 - 0).left(5), QStringLiteral("Summe"));
-    Verteilungsanzeige::zeileZeichnen(c, v.werte[2], 1, 8);
+    Verteilungsanzeige::zeileZeichnen(c, v, v.werte[2], 1, 8);
     QCOMPARE(texteIn(c, 17 + 180, 17 + 270, 10 + 25 * 3, 10 + 25 * 4), QStringLiteral("12,50%"));
     QCOMPARE(texteIn(c, 17 + 90, 17 + 180, 10 + 25 * 3, 10 + 25 * 4), QStringLiteral("1"));
     // The sum row's thick line above it.

@@ -111,9 +111,9 @@ void TstGluecksradFenster::vierSektorenUndWinkelsumme()
                     mitten << t.pos.x() + f->pntGraf->leinwand().textBreite(t.text) / 2;
         });
     TfrmGluecksrad::instanz().zeigenModal();
-    QCOMPARE(Meldung::protokoll(), QStringList{GluecksradModell::MeldungWinkelsumme});
+    QCOMPARE(Meldung::protokoll(), QStringList{MeldungWinkelsumme});
     QCOMPARE(winkel, QStringList({"S1: 120°", "S2: 100°", "S3: 80°", "S4: 60°"}));
-    QCOMPARE(farben, QList<QColor>({SektorFarben[1], SektorFarben[2], SektorFarben[3], SektorFarben[4]}));
+    QCOMPARE(farben, QList<QColor>({QColor::fromRgb(SektorFarbe(1)), QColor::fromRgb(SektorFarbe(2)), QColor::fromRgb(SektorFarbe(3)), QColor::fromRgb(SektorFarbe(4))}));
     QCOMPARE(mitten.size(), 4);
     for (int j = 0; j < 4; ++j)
         QVERIFY2(qAbs(mitten[j] - (50 + 104 * (j + 1))) <= 1, qPrintable(QString::number(mitten[j])));
@@ -138,9 +138,9 @@ void TstGluecksradFenster::wechselUndAbbruch()
     QCOMPARE(nachWechsel, QStringLiteral("120 120 Grad 100 Grad 140 Grad"));
     // Cancelling goes back to two sectors of 120 and 240 degrees.
     QVERIFY(TfrmGluecksradDlg::instanz().grpSektoren->knopf(0)->isChecked());
-    QCOMPARE(AnzSektoren, 2);
-    QCOMPARE(Winkel[1], 120);
-    QCOMPARE(Winkel[4], 240);
+    QCOMPARE(TfrmGluecksradDlg::instanz().werte().anzahl, 2);
+    QCOMPARE(TfrmGluecksradDlg::instanz().werte().winkel[1], 120);
+    QCOMPARE(TfrmGluecksradDlg::instanz().werte().winkel[4], 240);
     QVERIFY(DlgAbbruch);
 }
 
@@ -187,8 +187,8 @@ void TstGluecksradFenster::nullGradSektor()
     QCOMPARE(h[2] + h[3], 0);
     QCOMPARE(h[1] + h[4], 100);
     // Empty pies paint nothing: the wheel is still sector 1 and sector 4.
-    QCOMPARE(bei60, SektorFarben[1]);
-    QCOMPARE(bei200, SektorFarben[4]);
+    QCOMPARE(bei60, QColor::fromRgb(SektorFarbe(1)));
+    QCOMPARE(bei200, QColor::fromRgb(SektorFarbe(4)));
 }
 
 QTEST_MAIN(TstGluecksradFenster)

@@ -5,9 +5,12 @@
 
 #include <QtTest>
 
-using namespace GluecksradModell;
+namespace {
+using Rad = Sektorrad;
+using Zaehler = QList<int>;
+} // namespace
 
-Q_DECLARE_METATYPE(GluecksradModell::Winkelsatz)
+Q_DECLARE_METATYPE(Winkelsatz)
 
 class TstGluecksradModell : public QObject {
     Q_OBJECT
@@ -74,7 +77,7 @@ void TstGluecksradModell::winkelRegel()
     QFETCH(int, p);
     QFETCH(int, ergebnis);
     QFETCH(bool, meldung);
-    const Aenderung a = WinkelAendern(winkel, j, p);
+    const auto a = GluecksradModell::WinkelAendern(winkel, j, p);
     QCOMPARE(a.winkel, ergebnis);
     QCOMPARE(a.meldung, meldung);
 }
@@ -82,17 +85,17 @@ void TstGluecksradModell::winkelRegel()
 void TstGluecksradModell::wahrscheinlichkeitUndKennzahlen()
 {
     const Rad rad{2, {0, 120, 0, 0, 240}};
-    QCOMPARE(ProzentText(Wahrscheinlichkeit(rad, 1)), QStringLiteral("33,33%"));
-    QCOMPARE(ProzentText(Wahrscheinlichkeit(rad, 2)), QStringLiteral("66,67%"));
-    Zaehler h{};
-    const Kennzahlen z = KennzahlenBerechnen(rad, h, 100);
+    QCOMPARE(ProzentText(GluecksradModell(rad).Wahrscheinlichkeit(1)), QStringLiteral("33,33%"));
+    QCOMPARE(ProzentText(GluecksradModell(rad).Wahrscheinlichkeit(2)), QStringLiteral("66,67%"));
+    Zaehler h(20, 0);
+    const Kennzahlen z = GluecksradModell(rad).KennzahlenBerechnen(h, 100);
     QCOMPARE(KennzahlText(z.Erwartungswert), QStringLiteral("1,67"));
     QCOMPARE(KennzahlText(z.Varianz), QStringLiteral("0,22"));
     QCOMPARE(KennzahlText(std::sqrt(static_cast<long double>(z.Varianz))), QStringLiteral("0,47"));
     // A sector of 0 degrees shows 0,00% and adds nothing.
     const Rad leer{3, {0, 120, 0, 0, 240}};
-    QCOMPARE(ProzentText(Wahrscheinlichkeit(leer, 2)), QStringLiteral("0,00%"));
-    QCOMPARE(ProzentText(Wahrscheinlichkeit(leer, 3)), QStringLiteral("66,67%"));
+    QCOMPARE(ProzentText(GluecksradModell(leer).Wahrscheinlichkeit(2)), QStringLiteral("0,00%"));
+    QCOMPARE(ProzentText(GluecksradModell(leer).Wahrscheinlichkeit(3)), QStringLiteral("66,67%"));
 }
 
 void TstGluecksradModell::achse_data()
@@ -111,7 +114,7 @@ void TstGluecksradModell::achse()
     QFETCH(int, n0);
     QFETCH(int, skalaMax);
     const Rad rad{2, {0, 120, 0, 0, 240}};
-    QCOMPARE(erwartetMax(rad, wiederholungen), n0);
+    QCOMPARE(GluecksradModell(rad).erwartetMax(wiederholungen), n0);
     QCOMPARE(SkalaMaxMitReserve(n0, wiederholungen), skalaMax);
 }
 
@@ -119,9 +122,9 @@ void TstGluecksradModell::nullGradNieGezogen()
 {
     const Rad rad{4, {0, 120, 0, 0, 240}};
     Zufall::saeen(5);
-    Zaehler h{};
+    Zaehler h(20, 0);
     for (int i = 0; i < 36000; ++i)
-        ++h[Dreh(rad)];
+        ++h[GluecksradModell(rad).Dreh()];
     QCOMPARE(h[2], 0);
     QCOMPARE(h[3], 0);
     QCOMPARE(h[1] + h[4], 36000);
@@ -147,10 +150,10 @@ void TstGluecksradModell::radialpunkt()
 
 void TstGluecksradModell::ueberschrift()
 {
-    QCOMPARE(Ueberschrift(2, 100),
+    QCOMPARE(GluecksradModell({2, StandardWinkel(2)}).Ueberschrift(100),
              QStringLiteral("Der Zeiger eines Glücksrades wird einmal gedreht. Der Zeiger kann dabei in den Sektoren "
                             "1 oder 2 anhalten. Eine Simulation führt den Vorgang des Drehens 100 mal durch."));
-    QVERIFY(Ueberschrift(4, 10).contains(QStringLiteral("Sektoren 1, 2, 3 oder 4 anhalten")));
+    QVERIFY(GluecksradModell({4, StandardWinkel(4)}).Ueberschrift(10).contains(QStringLiteral("Sektoren 1, 2, 3 oder 4 anhalten")));
 }
 
 QTEST_GUILESS_MAIN(TstGluecksradModell)

@@ -41,7 +41,7 @@ void TstMuenzenFenster::sofortOk()
             menue = f->Simulation->isEnabled() ? QStringLiteral("bereit") : QString();
         });
     TfrmMuenzen::instanz().zeigenModal();
-    QCOMPARE(AnzMuenzen, 1);
+    QCOMPARE(TfrmMuenzenDlg::instanz().werte().anzahl, 1);
     QCOMPARE(Wiederholungen, 100);
     QVERIFY(kopf.contains(QStringLiteral("die Werte 0 – 1 annehmen")));
     QCOMPARE(wh, QStringLiteral("100"));

@@ -1,3 +1,4 @@
+#include "Binom.h"
 #include "MuenzenModell.h"
 #include "Skala.h"
 #include "Zahltext.h"
@@ -6,7 +7,10 @@
 #include <QtTest>
 #include <cmath>
 
-using namespace MuenzenModell;
+namespace {
+MuenzenModell modell(int n) { return MuenzenModell({n}); }
+using Zaehler = QList<int>;
+} // namespace
 
 class TstMuenzenModell : public QObject {
     Q_OBJECT
@@ -38,7 +42,7 @@ void TstMuenzenModell::binomial()
     QFETCH(int, n);
     QFETCH(int, k);
     QFETCH(int, c);
-    QCOMPARE(Binomialkoeffizient(n, k), c);
+    QCOMPARE(BinomKoeffizient(n, k), c);
 }
 
 void TstMuenzenModell::wahrscheinlichkeiten_data()
@@ -59,7 +63,7 @@ void TstMuenzenModell::wahrscheinlichkeiten()
     QFETCH(QStringList, texte);
     QStringList ist;
     for (int k = 0; k <= n; ++k)
-        ist << ProzentText(Wahrscheinlichkeit(n, k));
+        ist << ProzentText(modell(n).Wahrscheinlichkeit(k));
     QCOMPARE(ist, texte);
 }
 
@@ -81,7 +85,7 @@ void TstMuenzenModell::achse()
     QFETCH(int, wiederholungen);
     QFETCH(int, n0);
     QFETCH(int, skalaMax);
-    QCOMPARE(erwartetMax(n, wiederholungen), n0);
+    QCOMPARE(modell(n).erwartetMax(wiederholungen), n0);
     QCOMPARE(SkalaMaxMitReserve(n0, wiederholungen), skalaMax);
 }
 
@@ -95,7 +99,7 @@ void TstMuenzenModell::wurf()
     Zufall::saeen(11);
     QList<int> ist;
     for (int i = 0; i < 50; ++i)
-        ist << Wurf(1);
+        ist << modell(1).Wurf();
     QCOMPARE(ist, erwartet);
     // Ten coins: the draws of one trial are ten in a row.
     Zufall::saeen(12);
@@ -103,11 +107,11 @@ void TstMuenzenModell::wurf()
     for (int i = 0; i < 10; ++i)
         summe += Zufall::zahl(100) + 1 > 50 ? 1 : 0;
     Zufall::saeen(12);
-    QCOMPARE(Wurf(10), summe);
+    QCOMPARE(modell(10).Wurf(), summe);
     Zufall::saeen(13);
-    Zaehler h{};
+    Zaehler h(20, 0);
     for (int i = 0; i < 20000; ++i)
-        ++h[Wurf(10)];
+        ++h[modell(10).Wurf()];
     QCOMPARE(std::accumulate(h.begin(), h.begin() + 11, 0), 20000);
     QVERIFY(std::abs(h[5] - 20000 * 0.24609) < 5 * std::sqrt(20000 * 0.24609));
 }
@@ -126,9 +130,9 @@ void TstMuenzenModell::kennzahlen()
     QFETCH(int, n);
     QFETCH(QString, erwartung);
     QFETCH(QString, varianz);
-    Zaehler h{};
+    Zaehler h(20, 0);
     h[1] = 10;
-    const Kennzahlen z = KennzahlenBerechnen(n, h, 10);
+    const Kennzahlen z = modell(n).KennzahlenBerechnen(h, 10);
     QCOMPARE(KennzahlText(z.Erwartungswert), erwartung);
     QCOMPARE(KennzahlText(z.Varianz), varianz);
     QCOMPARE(KennzahlText(z.Mittelwert), QStringLiteral("1,00"));
@@ -137,7 +141,7 @@ void TstMuenzenModell::kennzahlen()
 
 void TstMuenzenModell::ueberschrift()
 {
-    QCOMPARE(Ueberschrift(3, 100),
+    QCOMPARE(modell(3).Ueberschrift(100),
              QStringLiteral("Ein Münze wird 3 mal geworfen. Die Anzahl der erhaltenen Wappen kann dabei die Werte 0 – 3 "
                             "annehmen. Eine Simulation führt den Vorgang des Werfens einer Münze 100 mal durch."));
 }

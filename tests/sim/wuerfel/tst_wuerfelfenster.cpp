@@ -54,7 +54,7 @@ void oeffnen(std::function<void(TfrmWuerfelDlg*)> dialog, std::function<void(Tfr
     TfrmWuerfel::instanz().zeigenModal();
 }
 
-int summe(const WuerfelModell::Zaehler& h)
+int summe(const QList<int>& h)
 {
     int s = 0;
     for (int x : h)
@@ -368,7 +368,7 @@ void TstWuerfelFenster::hilfeWaehrendSerie()
 
 void TstWuerfelFenster::wiederholbarMitStartwert()
 {
-    WuerfelModell::Zaehler erste{}, zweite{};
+    QList<int> erste, zweite;
     oeffnen(annehmen(2, QStringLiteral("500")), [&](TfrmWuerfel* f) {
         f->SimulationClick();
         erste = f->Haeufigkeit();

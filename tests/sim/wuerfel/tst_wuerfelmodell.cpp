@@ -5,7 +5,11 @@
 #include <QtTest>
 #include <cmath>
 
-using namespace WuerfelModell;
+namespace {
+WuerfelModell modell(int variante) { return WuerfelModell({variante}); }
+constexpr int MehrAls18 = WuerfelModell::MehrAls18;
+using Zaehler = QList<int>;
+} // namespace
 
 class TstWuerfelModell : public QObject {
     Q_OBJECT
@@ -55,16 +59,16 @@ void TstWuerfelModell::wahrscheinlichkeit()
     QFETCH(int, k);
     QFETCH(float, wert);
     QFETCH(QString, text);
-    QCOMPARE(Wahrscheinlichkeit(variante, k), wert);
-    QCOMPARE(ProzentText(Wahrscheinlichkeit(variante, k)), text);
+    QCOMPARE(modell(variante).Wahrscheinlichkeit(k), wert);
+    QCOMPARE(ProzentText(modell(variante).Wahrscheinlichkeit(k)), text);
 }
 
 void TstWuerfelModell::summeHundertProzent()
 {
     for (int v = 1; v <= 3; ++v) {
         double summe = 0;
-        for (int k = ersterWert(v); k <= letzterWert(v); ++k)
-            summe += Wahrscheinlichkeit(v, k);
+        for (int k = modell(v).ersterWert(); k <= modell(v).letzterWert(); ++k)
+            summe += modell(v).Wahrscheinlichkeit(k);
         QVERIFY2(std::abs(summe - 100) < 1e-4, qPrintable(QString::number(v)));
     }
 }
@@ -84,11 +88,11 @@ void TstWuerfelModell::wurfImBereich()
     QFETCH(int, variante);
     QFETCH(double, mittel);
     Zufall::saeen(2024);
-    Zaehler h{};
+    Zaehler h(20, 0);
     const int n = 60000;
     for (int i = 0; i < n; ++i) {
-        const int k = Wurf(variante);
-        QVERIFY(k >= ersterWert(variante) && k <= letzterWert(variante));
+        const int k = modell(variante).Wurf();
+        QVERIFY(k >= modell(variante).ersterWert() && k <= modell(variante).letzterWert());
         ++h[k];
     }
     double summe = 0;
@@ -96,8 +100,8 @@ void TstWuerfelModell::wurfImBereich()
         summe += double(k) * h[k];
     QVERIFY2(std::abs(summe / n - mittel) < 0.1, qPrintable(QString::number(summe / n)));
     // Each outcome near its share (a biased or shifted draw shows here).
-    for (int k = ersterWert(variante); k < letzterWert(variante) && variante != 4; ++k) {
-        const double erwartet = n * Wahrscheinlichkeit(variante, k) / 100;
+    for (int k = modell(variante).ersterWert(); k < modell(variante).letzterWert() && variante != 4; ++k) {
+        const double erwartet = n * modell(variante).Wahrscheinlichkeit(k) / 100;
         QVERIFY2(std::abs(h[k] - erwartet) < 5 * std::sqrt(erwartet) + 1, qPrintable(QString::number(k)));
     }
     if (variante == 4)
@@ -122,7 +126,7 @@ void TstWuerfelModell::erwartetMax()
     QFETCH(int, variante);
     QFETCH(int, wiederholungen);
     QFETCH(int, n);
-    QCOMPARE(WuerfelModell::erwartetMax(variante, wiederholungen), n);
+    QCOMPARE(modell(variante).erwartetMax(wiederholungen), n);
 }
 
 void TstWuerfelModell::kennzahlen_data()
@@ -143,8 +147,8 @@ void TstWuerfelModell::kennzahlen()
     QFETCH(QString, erwartung);
     QFETCH(QString, varianz);
     QFETCH(QString, abweichung);
-    Zaehler h{};
-    const ::Kennzahlen z = KennzahlenBerechnen(variante, h, 100);
+    Zaehler h(20, 0);
+    const ::Kennzahlen z = modell(variante).KennzahlenBerechnen(h, 100);
     QCOMPARE(KennzahlText(z.Erwartungswert), erwartung);
     QCOMPARE(KennzahlText(z.Varianz), varianz);
     QCOMPARE(KennzahlText(std::sqrt(static_cast<long double>(z.Varianz))), abweichung);
@@ -160,25 +164,25 @@ void TstWuerfelModell::kennzahlenOhneMehrAls18()
 {
     // 10 trials: five 6s, five beyond 18. Only the sixes enter the sums, but all
     // ten count in the divisor.
-    Zaehler h{};
+    Zaehler h(20, 0);
     h[6] = 5;
     h[MehrAls18] = 5;
-    const ::Kennzahlen z = KennzahlenBerechnen(4, h, 10);
+    const ::Kennzahlen z = modell(4).KennzahlenBerechnen(h, 10);
     QCOMPARE(KennzahlText(z.Mittelwert), QStringLiteral("3,00"));
     QCOMPARE(KennzahlText(z.EmpVarianz), QStringLiteral("9,00"));
     // A series ended early still divides by the trials asked for.
-    Zaehler e{};
+    Zaehler e(20, 0);
     e[3] = 4;
-    const ::Kennzahlen y = KennzahlenBerechnen(1, e, 10);
+    const ::Kennzahlen y = modell(1).KennzahlenBerechnen(e, 10);
     QCOMPARE(KennzahlText(y.Mittelwert), QStringLiteral("1,20"));
 }
 
 void TstWuerfelModell::ueberschrift()
 {
-    QVERIFY(Ueberschrift(2, 250).endsWith(QStringLiteral("250 mal durch.")));
-    QVERIFY(Ueberschrift(2, 250).contains(QStringLiteral("die Werte 2 – 12 annehmen")));
-    QVERIFY(Ueberschrift(4, 10).contains(QStringLiteral("Augebzahl 6 kommt. Die Anzahl der Würfe bis")));
-    QVERIFY(Ueberschrift(4, 10).contains(QStringLiteral("des des Wefens bis zum ersten Sechser 10 mal")));
+    QVERIFY(modell(2).Ueberschrift(250).endsWith(QStringLiteral("250 mal durch.")));
+    QVERIFY(modell(2).Ueberschrift(250).contains(QStringLiteral("die Werte 2 – 12 annehmen")));
+    QVERIFY(modell(4).Ueberschrift(10).contains(QStringLiteral("Augebzahl 6 kommt. Die Anzahl der Würfe bis")));
+    QVERIFY(modell(4).Ueberschrift(10).contains(QStringLiteral("des des Wefens bis zum ersten Sechser 10 mal")));
 }
 
 QTEST_GUILESS_MAIN(TstWuerfelModell)

@@ -1,0 +1,33 @@
+#include "Simulationen.h"
+
+#include "GluecksradDlgU.h"
+#include "GluecksradU.h"
+#include "MuenzenDlgU.h"
+#include "MuenzenU.h"
+#include "WuerfelDlgU.h"
+#include "WuerfelU.h"
+
+namespace {
+template <class Dlg, class Fenster>
+Simulation eintrag(const QString& menue)
+{
+    return {menue, [] { Dlg::instanz(); }, []() -> SimFenster& { return Fenster::instanz(); }};
+}
+
+// Still to come: in the menu, greyed.
+Simulation spaeter(const QString& menue) { return {menue, {}, {}}; }
+} // namespace
+
+const QList<Simulation>& Simulationen()
+{
+    static const QList<Simulation> liste{
+        eintrag<TfrmWuerfelDlg, TfrmWuerfel>(QStringLiteral("&Würfel")),
+        eintrag<TfrmMuenzenDlg, TfrmMuenzen>(QStringLiteral("&Münzen")),
+        eintrag<TfrmGluecksradDlg, TfrmGluecksrad>(QStringLiteral("&Glücksrad")),
+        spaeter(QStringLiteral("&Urne")),
+        spaeter(QStringLiteral("&Roulette")),
+        spaeter(QStringLiteral("Galton&brett")),
+        spaeter(QStringLiteral("Großen &Zahlen")),
+    };
+    return liste;
+}

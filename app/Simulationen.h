@@ -1,0 +1,16 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <functional>
+
+class SimFenster;
+
+// The simulations the start window offers, in the order of its menu. The caption's
+// '&' marks the key that opens it. Adding a simulation is adding a row.
+struct Simulation {
+    QString menue;
+    std::function<void()> dialogAnlegen;    // creates its start-values dialog once
+    std::function<SimFenster&()> fenster;   // its window, created on first use
+};
+
+const QList<Simulation>& Simulationen();

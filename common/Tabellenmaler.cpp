@@ -1,0 +1,20 @@
+#include "Tabellenmaler.h"
+
+#include "GlobalU.h"
+
+void TabelleZeichnen(Leinwand& c, const Tabellenlayout& t)
+{
+    c.stift.farbe = Qt::black;
+    c.stift.stil = StiftStil::Durchgehend;
+    TabellenGitter(c, t);
+    for (const Tabellentext& e : t.texte)
+        TextZentriert(c, false, t.spaltenMitte(e.spalte), t.zeilenMitte(e.zeile), alsFarbe(e.farbe), Qt::white,
+                      e.groesse, true, Schriftart, e.text);
+}
+
+void ZelleSchreiben(Leinwand& c, const Tabellenlayout& t, int eintrag, int feld, Farbwert farbe, const QString& text,
+                    bool kasten, int groesse)
+{
+    const QPoint m = t.zelle(eintrag, feld);
+    TextZentriert(c, kasten, m.x(), m.y(), alsFarbe(farbe), Qt::white, groesse, true, Schriftart, text);
+}

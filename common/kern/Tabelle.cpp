@@ -1,0 +1,30 @@
+#include "Tabelle.h"
+
+Tabellenlayout Tabellenlayout::gleichmaessig(int x, int y, int zeilen, int spalten, int zeilenHoehe,
+                                             int spaltenBreite, bool fett)
+{
+    Tabellenlayout t;
+    t.x = x;
+    t.y = y;
+    t.zeilen = zeilen;
+    t.zeilenHoehe = zeilenHoehe;
+    t.fett = fett;
+    t.spaltenBreiten = QList<int>(spalten, spaltenBreite);
+    return t;
+}
+
+int Tabellenlayout::breite() const
+{
+    int b = 0;
+    for (int w : spaltenBreiten)
+        b += w;
+    return b;
+}
+
+int Tabellenlayout::spaltenLinks(int s) const
+{
+    int l = x;
+    for (int i = 0; i < s && i < spaltenBreiten.size(); ++i)
+        l += spaltenBreiten[i];
+    return l;
+}

@@ -1,0 +1,36 @@
+#include "Verteilung.h"
+
+#include "Zahltext.h"
+
+int Verteilung::anzahlK() const
+{
+    int n = 0;
+    for (const Auspraegung& a : werte)
+        n = std::max(n, a.k + 1);
+    return n;
+}
+
+QList<const Auspraegung*> Verteilung::nachK() const
+{
+    QList<const Auspraegung*> zu(anzahlK(), nullptr);
+    for (const Auspraegung& a : werte)
+        if (a.k >= 0)
+            zu[a.k] = &a;
+    return zu;
+}
+
+void Verteilung::tabelleAufbauen(const std::array<QString, 4>& kopf, int x, int y, int zeilenHoehe)
+{
+    const QList<Farbwert> farben = tabelle.spaltenFarben;
+    tabelle = Tabellenlayout::gleichmaessig(x, y, zeilen(), 4, zeilenHoehe, 90, true);
+    tabelle.spaltenFarben = farben;
+    for (int s = 0; s < 4; ++s)
+        tabelle.text(0, s, kopf[s]);
+    for (const Auspraegung& a : werte) {
+        if (!a.text.isEmpty())
+            tabelle.text(a.zeile, 0, a.text, tabelle.wertFarbe(0, a.farbe));
+        tabelle.text(a.zeile, 3, ProzentText(a.prozent), tabelle.wertFarbe(3, a.farbe));
+    }
+    tabelle.text(summenZeile, 0, QStringLiteral("Summe"));
+    tabelle.text(summenZeile, 3, ProzentText(100));
+}

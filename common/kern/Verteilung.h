@@ -1,0 +1,50 @@
+#pragma once
+#include "Farbwert.h"
+#include "Tabelle.h"
+
+#include <QList>
+#include <QString>
+#include <array>
+
+// What a counting window shows of one experiment: its outcomes with their exact
+// probabilities as a frequency table, and where the chart puts their bars. Built by
+// each simulation's model from its start values; the painters only draw it.
+
+// The bar chart: a 520 × 520 square at (50, 30), baseline 550.
+namespace Balkengrafik {
+inline constexpr int X = 50, Y = 30, Seite = 520, Grundlinie = 550;
+}
+
+struct Auspraegung {
+    int k;          // index into the counts
+    int zeile;      // table row
+    int spalte;     // place on the x axis; < 0: no bar and no axis label
+    QString text;   // first column and axis label
+    float prozent;  // exact probability in percent
+    Farbwert farbe;
+};
+
+struct Verteilung {
+    Tabellenlayout tabelle;        // ruling and fixed texts
+    QList<Auspraegung> werte;      // in ascending order
+    int summenZeile = 0;
+    // Colour of the sum row's share when a finished series is drawn again.
+    Farbwert summenAnteilFarbe = Farbe::Schwarz;
+    // The chart; none when schritt is 0.
+    int schritt = 0;               // distance of the places on the x axis
+    int halbeBreite = 0;           // a bar reaches this far to each side of its place
+    int balkenbreite = 0;          // the nominal bar width the window reports
+    int erwartetMax = 0;           // largest expected count, the basis of the axis
+
+    bool hatGrafik() const { return schritt > 0; }
+    int zeilen() const { return summenZeile + 1; }
+    // Size of the counts a series needs: one past the largest k.
+    int anzahlK() const;
+    // The outcomes by their index k; null where k is not an outcome.
+    QList<const Auspraegung*> nachK() const;
+    int balkenMitte(const Auspraegung& a) const { return Balkengrafik::X + schritt * a.spalte; }
+
+    // The four-column table (outcome, count, share, exact probability) of width 90 at
+    // (x, y): header, each outcome's text and probability in its colour, the sum row.
+    void tabelleAufbauen(const std::array<QString, 4>& kopf, int x = 17, int y = 10, int zeilenHoehe = 25);
+};
