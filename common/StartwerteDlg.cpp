@@ -133,7 +133,7 @@ bool StartwerteDlg::FehlerPruefung()
 
 void StartwerteDlg::btnOkClick()
 {
-    if (FehlerPruefung())
+    if (FehlerPruefung() && eigenePruefung())
         accept();
 }
 

@@ -71,6 +71,9 @@ protected:
     virtual void eigeneAktivierung() {}
     // The dialog's own part of being cancelled.
     virtual void abgebrochen() {}
+    // The dialog's own check of its values when OK is pressed; false keeps it open
+    // (it has said why).
+    virtual bool eigenePruefung() { return true; }
     // Tab order: the dialog's own controls after the buttons, before the count.
     void tabReihenfolge(const QList<QWidget*>& eigene, const QList<QWidget*>& danach = {});
 
