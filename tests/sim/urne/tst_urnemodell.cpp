@@ -63,6 +63,7 @@ private slots:
     void tabelle();
     void kugeln_data();
     void kugeln();
+    void kugelBilder();
     void zusatzZeilen_data();
     void zusatzZeilen();
     void zusatzCodeUndFarbe();
@@ -312,6 +313,21 @@ void TstUrneModell::kugeln()
         // s div 2 up and left of the point in the frame, which lies 2 pixels outside the box.
         QCOMPARE(k[i].ecke, QPoint(xs[i] - s / 2 - 2, y - s / 2 - 2));
     }
+}
+
+void TstUrneModell::kugelBilder()
+{
+    // Every ball the table can place has its picture among our assets.
+    for (const UrneWerte& w : {urne(3, 3, true), urne(2, 3, true)}) {
+        const UrneModell m(w);
+        for (int zeile = 1; zeile <= m.anzErgebnisse(); ++zeile)
+            for (const UrneModell::Kugelplatz& k : m.kugeln(zeile)) {
+                const QString name = UrneModell::KugelBildName(k.farbe, k.seite);
+                QVERIFY2(QFile::exists(QStringLiteral(KUBARIX_BILDER "/") + name), qPrintable(name));
+            }
+    }
+    QCOMPARE(UrneModell::KugelBildName(QLatin1Char('S'), 10), QStringLiteral("kugel_grau_10.png"));
+    QCOMPARE(UrneModell::KugelBildName(QLatin1Char('B'), 16), QStringLiteral("kugel_blau_16.png"));
 }
 
 void TstUrneModell::zusatzZeilen_data()
