@@ -1,9 +1,10 @@
 #include "Muenzbild.h"
 
+#include "Ziffern.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPainterPathStroker>
 #include <QRadialGradient>
 
 #include <algorithm>
@@ -32,60 +33,6 @@ struct Muenze {
     int zahl;
     double drehung;
 };
-
-// Digits as centre lines in a box 0.6 wide and 1 high; stroked later.
-QPainterPath ziffer(int z)
-{
-    QPainterPath p;
-    switch (z) {
-    case 0:
-        p.addEllipse(QRectF(0.04, 0, 0.52, 1));
-        break;
-    case 1:
-        p.moveTo(0.08, 0.24);
-        p.lineTo(0.36, 0);
-        p.lineTo(0.36, 1);
-        break;
-    case 2:
-        p.moveTo(0.04, 0.24);
-        p.cubicTo(0.08, -0.04, 0.56, -0.06, 0.56, 0.26);
-        p.cubicTo(0.56, 0.5, 0.1, 0.68, 0.04, 1);
-        p.lineTo(0.58, 1);
-        break;
-    case 5:
-        p.moveTo(0.54, 0);
-        p.lineTo(0.12, 0);
-        p.lineTo(0.08, 0.44);
-        p.cubicTo(0.3, 0.3, 0.6, 0.38, 0.58, 0.68);
-        p.cubicTo(0.56, 1.04, 0.12, 1.06, 0.02, 0.84);
-        break;
-    default:
-        qFatal("Ziffer %d ist nicht gezeichnet", z);
-    }
-    return p;
-}
-
-// Filled outline of a number of height h, centred on the origin.
-QPainterPath zahlUmriss(int zahl, double h)
-{
-    const QString text = QString::number(zahl);
-    const double breite = 0.6, luecke = 0.14, strich = 0.17;
-    const double stellen = double(text.size());
-    const double gesamt = stellen * breite + (stellen - 1) * luecke;
-    QPainterPath linien;
-    for (int i = 0; i < text.size(); ++i) {
-        QTransform t;
-        t.translate(i * (breite + luecke) - gesamt / 2, -0.5);
-        linien.addPath(t.map(ziffer(text[i].digitValue())));
-    }
-    QPainterPathStroker stift;
-    stift.setWidth(strich);
-    stift.setCapStyle(Qt::RoundCap);
-    stift.setJoinStyle(Qt::RoundJoin);
-    QTransform skala;
-    skala.scale(h, h);
-    return skala.map(stift.createStroke(linien).simplified());
-}
 
 // A shield centred on the origin, w wide.
 QPainterPath schild(double w)

@@ -1,21 +1,26 @@
-// Draws every picture the program ships and writes it as JPEG into the folder
-// given on the command line. Output is deterministic, so reruns give the same files.
+// Draws every picture the program ships and writes it into the folder given on
+// the command line: JPEG, except the tiny ball sprites, which JPEG would smear.
+// Output is deterministic, so reruns give the same files.
 
+#include "Galtonbild.h"
+#include "Grenzwertbild.h"
 #include "Jpeg.h"
+#include "Kugelbild.h"
 #include "Muenzbild.h"
+#include "Roulettebild.h"
 #include "Wuerfelbild.h"
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QSaveFile>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
 
 namespace {
-
-const QColor hellgelb(255, 255, 204);
 
 QImage startbild()
 {
@@ -105,6 +110,34 @@ QImage wuerfelreihe()
     return wuerfelZeichnen(s);
 }
 
+// The urn dialog's previews: how many balls are drawn, and whether blue takes part.
+QImage urnenVorschau(const QList<QColor>& farben)
+{
+    const int g = 156;
+    QList<Kugel> kugeln;
+    switch (farben.size()) {
+    case 1:
+        kugeln = {{QPointF(77, 74), 42, farben[0]}};
+        break;
+    case 2:
+        kugeln = {{QPointF(45, 68), 32, farben[0]}, {QPointF(111, 88), 32, farben[1]}};
+        break;
+    default:
+        kugeln = {{QPointF(47, 54), 28, farben[0]}, {QPointF(109, 56), 28, farben[1]}, {QPointF(77, 106), 28, farben[2]}};
+        break;
+    }
+    return kugelnZeichnen(g, hellgelb, kugeln);
+}
+
+bool pngSchreiben(const QImage& bild, const QString& pfad, QString* fehler)
+{
+    QSaveFile datei(pfad);
+    if (datei.open(QIODevice::WriteOnly) && bild.save(&datei, "PNG") && datei.commit())
+        return true;
+    *fehler = QStringLiteral("„%1“ lässt sich nicht schreiben.").arg(QDir::toNativeSeparators(pfad));
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -114,8 +147,8 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     QTextStream fehlerausgabe(stderr);
     const QStringList argumente = app.arguments();
-    if (argumente.size() != 2) {
-        fehlerausgabe << "Aufruf: kubarix_bildgenerator <Zielordner>\n";
+    if (argumente.size() < 2) {
+        fehlerausgabe << "Aufruf: kubarix_bildgenerator <Zielordner> [Dateinamen …]\n";
         return 2;
     }
     const QDir ziel(argumente[1]);
@@ -131,14 +164,42 @@ int main(int argc, char** argv)
         {"wuerfel_3.jpg", dreiWuerfel},
         {"wuerfel_4.jpg", wuerfelreihe},
         {"muenzen.jpg", [] { return muenzenZeichnen(168); }},
+        {"urne_k1.jpg", [] { return urnenVorschau({kugelRot}); }},
+        {"urne_k2.jpg", [] { return urnenVorschau({kugelRot, kugelGrau}); }},
+        {"urne_k3.jpg", [] { return urnenVorschau({kugelRot, kugelRot, kugelGrau}); }},
+        {"urne_k4.jpg", [] { return urnenVorschau({kugelRot, kugelGrau, kugelBlau}); }},
+        {"kugel_rot_10.png", [] { return kugelEinzeln(10, kugelRot); }},
+        {"kugel_blau_10.png", [] { return kugelEinzeln(10, kugelBlau); }},
+        {"kugel_grau_10.png", [] { return kugelEinzeln(10, kugelGrau); }},
+        {"kugel_rot_16.png", [] { return kugelEinzeln(16, kugelRot); }},
+        {"kugel_blau_16.png", [] { return kugelEinzeln(16, kugelBlau); }},
+        {"kugel_grau_16.png", [] { return kugelEinzeln(16, kugelGrau); }},
+        {"roulette.jpg", [] { return rouletteZeichnen(226); }},
+        {"galtonbrett.jpg", [] { return galtonZeichnen(206, 178); }},
+        {"grenzwert_muenze.jpg", [] { return grenzwertVorschau(Grenzwertversuch::Muenze, 226, 150); }},
+        {"grenzwert_wuerfel.jpg", [] { return grenzwertVorschau(Grenzwertversuch::Wuerfel, 226, 150); }},
+        {"grenzwert_gluecksrad.jpg", [] { return grenzwertVorschau(Grenzwertversuch::Gluecksrad, 226, 150); }},
     };
+    // Names after the folder choose a few pictures, for quicker work on one of them.
+    const QStringList auswahl = argumente.mid(2);
+    for (const QString& gewuenscht : auswahl)
+        if (std::none_of(std::begin(bilder), std::end(bilder),
+                         [&](const auto& b) { return gewuenscht == QString::fromUtf8(b.first); })) {
+            fehlerausgabe << "Ein Bild „" << gewuenscht << "“ gibt es nicht.\n";
+            return 2;
+        }
     for (const auto& [name, zeichnen] : bilder) {
+        const QString datei = QString::fromUtf8(name);
+        if (!auswahl.isEmpty() && !auswahl.contains(datei))
+            continue;
         QString fehler;
-        if (!Jpeg::schreiben(zeichnen(), ziel.filePath(QString::fromUtf8(name)), &fehler)) {
+        const bool png = datei.endsWith(QLatin1String(".png"));
+        if (!(png ? pngSchreiben(zeichnen(), ziel.filePath(datei), &fehler)
+                  : Jpeg::schreiben(zeichnen(), ziel.filePath(datei), &fehler))) {
             fehlerausgabe << fehler << "\n";
             return 1;
         }
-        QTextStream(stdout) << ziel.filePath(QString::fromUtf8(name)) << "\n";
+        QTextStream(stdout) << ziel.filePath(datei) << "\n";
     }
     return 0;
 }

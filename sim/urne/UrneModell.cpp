@@ -1,0 +1,180 @@
+#include "UrneModell.h"
+
+#include "Zufall.h"
+
+#include <QtGlobal>
+
+#include <utility>
+
+namespace {
+
+const QChar farbBuchstaben[3] = {QLatin1Char('R'), QLatin1Char('S'), QLatin1Char('B')};
+
+} // namespace
+
+UrneModell::UrneModell(const UrneWerte& w) : m_werte(w)
+{
+    m_werte.ziehungen = qBound(1, w.ziehungen, 3);
+    m_werte.farben = qBound(2, w.farben, 3);
+    // Nested loops over the draws give the lexicographic order under R < S < B.
+    m_ergebnisse = {QString()};
+    for (int k = 0; k < m_werte.ziehungen; ++k) {
+        QStringList laenger;
+        for (const QString& anfang : std::as_const(m_ergebnisse))
+            for (int c = 0; c < m_werte.farben; ++c)
+                laenger.append(anfang + farbBuchstaben[c]);
+        m_ergebnisse = laenger;
+    }
+    for (const QString& code : std::as_const(m_ergebnisse))
+        m_wahrscheinlichkeit.append(ErgebnisWahrscheinlichkeit(code));
+}
+
+float UrneModell::ErgebnisWahrscheinlichkeit(const QString& code) const
+{
+    int anzahl[3] = {m_werte.rot, m_werte.schwarz, m_werte.farben == 3 ? m_werte.blau : 0};
+    int n = anzahl[0] + anzahl[1] + anzahl[2];
+    long double produkt = 1;
+    for (QChar buchstabe : code) {
+        const int c = buchstabe == farbBuchstaben[0] ? 0 : buchstabe == farbBuchstaben[1] ? 1 : 2;
+        // Each share is kept in single precision before it enters the product.
+        const float f = n > 0 ? static_cast<float>(static_cast<long double>(anzahl[c]) / n) : 0.0f;
+        produkt *= f;
+        if (!m_werte.mitZuruecklegen)
+            --anzahl[c];
+        n = anzahl[0] + anzahl[1] + anzahl[2];
+    }
+    return static_cast<float>(produkt * 100);
+}
+
+QString UrneModell::ziehen() const
+{
+    return ziehen([](int n) { return Zufall::zahl(n); });
+}
+
+UrneModell::Tabellenmass UrneModell::tabelle() const
+{
+    Tabellenmass t;
+    // Only the 29-row table needs the tighter rows to fit its 591-pixel box.
+    if (m_werte.ziehungen == 3 && m_werte.farben == 3) {
+        t.zeilenHoehe = 20;
+        t.oben = 5;
+    }
+    t.zeilen = anzErgebnisse() + 2;
+    return t;
+}
+
+QList<UrneModell::Kugelplatz> UrneModell::kugeln(int zeile) const
+{
+    QList<Kugelplatz> plaetze;
+    if (zeile < 1 || zeile > anzErgebnisse())
+        return plaetze;
+    const bool klein = m_werte.ziehungen == 3 && m_werte.farben == 3;
+    const int s = klein ? 5 : 8;
+    QList<int> versatz;
+    switch (m_werte.ziehungen) {
+    case 1: versatz = {0}; break;
+    case 2: versatz = {-15, 15}; break;
+    default: versatz = klein ? QList<int>{-20, 0, 20} : QList<int>{-25, 0, 25}; break;
+    }
+    const QString& code = m_ergebnisse.at(zeile - 1);
+    const QPoint mitte = tabelle().mitte(zeile, 1);
+    for (int i = 0; i < code.size(); ++i) {
+        Kugelplatz k;
+        k.farbe = code.at(i);
+        k.s = s;
+        k.seite = 2 * s;
+        k.punkt = QPoint(mitte.x() + versatz.at(i), mitte.y());
+        k.ecke = k.punkt - QPoint(s / 2 + RahmenRand, s / 2 + RahmenRand);
+        plaetze.append(k);
+    }
+    return plaetze;
+}
+
+QString UrneModell::KugelBildName(QChar farbe, int seite)
+{
+    const char* name = farbe == QLatin1Char('R') ? "rot" : farbe == QLatin1Char('B') ? "blau" : "grau";
+    return QStringLiteral("kugel_%1_%2.png").arg(QLatin1String(name)).arg(seite);
+}
+
+QStringList UrneModell::zusatzZeilen() const
+{
+    static const char* const arten[3] = {"Genau ", "Mindestens ", "Höchstens "};
+    static const char* const zahlen[2] = {" 1 x ", " 2 x "};
+    static const char* const farben[3] = {" Rot", " Schwarz", " Blau"};
+    QStringList zeilen;
+    for (int n = 1; n < m_werte.ziehungen; ++n)
+        for (const char* art : arten)
+            for (int c = 0; c < m_werte.farben; ++c)
+                zeilen.append(QString::fromUtf8(art) + QLatin1String(zahlen[n - 1]) + QLatin1String(farben[c]));
+    return zeilen;
+}
+
+QString UrneModell::ZusatzCode(const QString& text)
+{
+    auto erster = [&text](std::initializer_list<char> kandidaten) {
+        for (char c : kandidaten)
+            if (text.contains(QLatin1Char(c), Qt::CaseSensitive))
+                return QString(QLatin1Char(c));
+        return QString();
+    };
+    return erster({'G', 'M', 'H'}) + erster({'1', '2'}) + erster({'R', 'S', 'B'});
+}
+
+int UrneModell::FarbeZaehlen(const QString& code, QChar farbe) { return int(code.count(farbe)); }
+
+std::uint32_t UrneModell::ZusatzFarbe(const QString& text)
+{
+    if (text.contains(QLatin1Char('R')))
+        return 0xFF0000;
+    if (text.contains(QLatin1Char('S')))
+        return 0x000000;
+    return 0x0000FF;
+}
+
+UrneModell::ZusatzSumme UrneModell::ZusatzBerechnen(const QString& zeilenCode, const QList<int>& haeufigkeit,
+                                                    int wiederholungen) const
+{
+    ZusatzSumme summe;
+    if (zeilenCode.size() != 3)
+        return summe;
+    const QChar art = zeilenCode.at(0);
+    const int n = zeilenCode.at(1).digitValue();
+    const QChar farbe = zeilenCode.at(2);
+    for (int j = 0; j < anzErgebnisse(); ++j) {
+        const int m = FarbeZaehlen(m_ergebnisse.at(j), farbe);
+        const bool zaehlt = art == QLatin1Char('G') ? m == n : art == QLatin1Char('H') ? m <= n : m >= n;
+        if (!zaehlt)
+            continue;
+        const int h = j < haeufigkeit.size() ? haeufigkeit.at(j) : 0;
+        summe.anzahl += h;
+        if (wiederholungen > 0)
+            summe.simuliert = static_cast<float>(summe.simuliert + static_cast<long double>(h) / wiederholungen * 100);
+        summe.berechnet = static_cast<float>(static_cast<long double>(summe.berechnet) + m_wahrscheinlichkeit.at(j));
+    }
+    return summe;
+}
+
+QString UrneModell::Ueberschrift(int wiederholungen) const
+{
+    static const char* const verben[3] = {"wird eine", "werden zwei", "werden drei"};
+    static const char* const kugeln[3] = {"einer Kugel ", "zwei Kugeln ", "drei Kugeln "};
+    const int z = m_werte.ziehungen - 1;
+    QString text = QStringLiteral("In einer Urne befinden sich ") + QString::number(m_werte.rot) + QStringLiteral(" rote");
+    if (m_werte.farben == 3)
+        text += QStringLiteral(", ") + QString::number(m_werte.schwarz) + QStringLiteral(" schwarze und ")
+                + QString::number(m_werte.blau) + QStringLiteral(" blaue");
+    else
+        text += QStringLiteral(" und ") + QString::number(m_werte.schwarz) + QStringLiteral(" schwarze");
+    return text + QStringLiteral(" Kugeln. Es ") + QLatin1String(verben[z])
+           + QStringLiteral(" Ziehungen durchgeführt. Eine Simulation führt den Vorgang des Ziehen von ")
+           + QLatin1String(kugeln[z]) + (m_werte.mitZuruecklegen ? QStringLiteral("mit") : QStringLiteral("ohne"))
+           + QStringLiteral(" Zurücklegen ") + QString::number(wiederholungen) + QStringLiteral(" mal durch.");
+}
+
+bool UrneModell::ausfuehrbar(const UrneWerte& w)
+{
+    if (w.mitZuruecklegen)
+        return true;
+    const int kugeln = w.rot + w.schwarz + (w.farben == 3 ? w.blau : 0);
+    return kugeln >= w.ziehungen;
+}

@@ -1,0 +1,138 @@
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+// The urn's start values, filled by the dialog and read by window and model.
+struct UrneWerte {
+    int ziehungen = 1; // 1 … 3
+    int farben = 2;    // 2 … 3
+    bool mitZuruecklegen = true;
+    int rot = 10, schwarz = 10, blau = 10; // 1 … 50; blau is ignored with two colours
+    bool operator==(const UrneWerte&) const = default;
+};
+
+// Balls drawn one after the other from red, black and blue balls ("R", "S", "B";
+// this order fixes every list below). An outcome code is the letters in draw order.
+class UrneModell {
+public:
+    // ziehungen and farben are held to their ranges; they shape the outcome list.
+    explicit UrneModell(const UrneWerte& w);
+
+    const UrneWerte& werte() const { return m_werte; }
+
+    int anzErgebnisse() const { return int(m_ergebnisse.size()); } // farben ^ ziehungen
+    // Every ordered outcome, lexicographic under R < S < B: RR, RS, SR, SS, …
+    const QStringList& ergebnisse() const { return m_ergebnisse; }
+    // Exact probability of ergebnisse()[i] (0-based) in percent, as stored.
+    float wahrscheinlichkeit(int i) const { return m_wahrscheinlichkeit.at(i); }
+    // Product of the draw-by-draw shares, each share and the product rounded to
+    // single precision; without replacement each share sees the urn the earlier
+    // draws left. An exhausted colour gives 0.
+    float ErgebnisWahrscheinlichkeit(const QString& code) const;
+    int zeilenzahl() const { return anzErgebnisse() + 1; } // row index of the sum row
+    int ergebnisIndex(const QString& code) const { return int(m_ergebnisse.indexOf(code)); }
+
+    // One trial from the full urn, ball by ball: zufall(n) gives 0 … n − 1, the balls
+    // being numbered red first, then black, then blue. An empty urn (only possible
+    // when ausfuehrbar() is false) draws nothing, so the code comes out short.
+    template <class Z>
+    QString ziehen(Z&& zufall) const;
+    QString ziehen() const; // with the program's random source
+
+    // --- outcome table ---
+    static constexpr std::uint32_t FarbeAnzahl = 0x679A34;
+    static constexpr std::uint32_t FarbeSimuliert = 0x996699;
+    static constexpr std::uint32_t FarbeBerechnet = 0x996633;
+    static constexpr int RahmenRand = 2; // the table's paint box sits this far inside its frame
+
+    struct Tabellenmass {
+        int links = 15;
+        int spaltenBreite = 90;
+        int spalten = 4;
+        int zeilenHoehe = 26;
+        int oben = 10;
+        int zeilen = 0; // header, outcomes, sum row
+        // Cell centre of row k (0 header) and column c (1 … 4).
+        QPoint mitte(int k, int c) const
+        {
+            return {links + spaltenBreite * (c - 1) + spaltenBreite / 2, oben + zeilenHoehe * k + zeilenHoehe / 2};
+        }
+    };
+    // Rows of 20 from y = 5 only for the 29-row table, otherwise rows of 26 from y = 10.
+    Tabellenmass tabelle() const;
+
+    struct Kugelplatz {
+        QChar farbe;    // 'R', 'S' or 'B'
+        int s = 8;      // 5 small, 8 large
+        QPoint punkt;   // the point computed in the table
+        QPoint ecke;    // the picture's top-left corner in the table's paint box
+        int seite = 16; // picture side, 2 · s
+    };
+    // The balls of outcome row `zeile` (1 … anzErgebnisse) in draw order. The picture
+    // sits s div 2 left of and above the point, in the frame's coordinates.
+    QList<Kugelplatz> kugeln(int zeile) const;
+    static QString KugelBildName(QChar farbe, int seite); // "kugel_rot_16.png", …
+
+    // --- additional calculation (exactly / at least / at most) ---
+    int anzZusatzZeilen() const { return (m_werte.ziehungen - 1) * m_werte.farben * 3; }
+    // For n = 1 … ziehungen − 1, each kind, each colour: "Genau  1 x  Rot", …
+    QStringList zusatzZeilen() const;
+    // Kind "G"/"M"/"H", number "1"/"2", colour "R"/"S"/"B", read from a row text.
+    static QString ZusatzCode(const QString& text);
+    static int FarbeZaehlen(const QString& code, QChar farbe);
+    // Text colour of a row: red, black or blue after the colour it names.
+    static std::uint32_t ZusatzFarbe(const QString& text);
+    struct ZusatzSumme {
+        int anzahl = 0;
+        float simuliert = 0;
+        float berechnet = 0;
+    };
+    // Adds the outcome rows that have the property; haeufigkeit is per outcome (0-based).
+    // Shares are of `wiederholungen`, also after an aborted series.
+    ZusatzSumme ZusatzBerechnen(const QString& zeilenCode, const QList<int>& haeufigkeit, int wiederholungen) const;
+
+    QString Ueberschrift(int wiederholungen) const;
+
+    // Without replacement the urn must hold at least as many balls as are drawn.
+    static bool ausfuehrbar(const UrneWerte& w);
+
+private:
+    UrneWerte m_werte;
+    QStringList m_ergebnisse;
+    QList<float> m_wahrscheinlichkeit;
+};
+
+inline const QString MeldungZuWenigKugeln =
+    QStringLiteral("Ohne Zurücklegen muss die Urne mindestens so viele Kugeln enthalten, wie gezogen werden.");
+
+template <class Z>
+QString UrneModell::ziehen(Z&& zufall) const
+{
+    int r = m_werte.rot, s = m_werte.schwarz, b = m_werte.farben == 3 ? m_werte.blau : 0;
+    QString code;
+    for (int k = 0; k < m_werte.ziehungen; ++k) {
+        const int n = r + s + b;
+        if (n <= 0)
+            continue;
+        const int z = zufall(n) + 1;
+        int* vorrat;
+        if (z <= r) {
+            code += QLatin1Char('R');
+            vorrat = &r;
+        } else if (z <= r + s) {
+            code += QLatin1Char('S');
+            vorrat = &s;
+        } else {
+            code += QLatin1Char('B');
+            vorrat = &b;
+        }
+        if (!m_werte.mitZuruecklegen)
+            --*vorrat;
+    }
+    return code;
+}

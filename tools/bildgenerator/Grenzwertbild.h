@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QImage>
+
+// Miniatures of the law-of-large-numbers graph on pale yellow: the relative
+// frequencies of a simulated series settling on dotted lines at their probabilities.
+enum class Grenzwertversuch { Muenze, Wuerfel, Gluecksrad };
+
+QImage grenzwertVorschau(Grenzwertversuch versuch, int breite, int hoehe);
