@@ -4,6 +4,8 @@
 #include "GluecksradU.h"
 #include "MuenzenDlgU.h"
 #include "MuenzenU.h"
+#include "UrneDlgU.h"
+#include "UrneU.h"
 #include "WuerfelDlgU.h"
 #include "WuerfelU.h"
 
@@ -24,7 +26,7 @@ const QList<Simulation>& Simulationen()
         eintrag<TfrmWuerfelDlg, TfrmWuerfel>(QStringLiteral("&Würfel")),
         eintrag<TfrmMuenzenDlg, TfrmMuenzen>(QStringLiteral("&Münzen")),
         eintrag<TfrmGluecksradDlg, TfrmGluecksrad>(QStringLiteral("&Glücksrad")),
-        spaeter(QStringLiteral("&Urne")),
+        eintrag<TfrmUrneDlg, TfrmUrne>(QStringLiteral("&Urne")),
         spaeter(QStringLiteral("&Roulette")),
         spaeter(QStringLiteral("Galton&brett")),
         spaeter(QStringLiteral("Großen &Zahlen")),

@@ -70,3 +70,14 @@ void TextZentriert(Leinwand& c, bool kasten, int x, int y, const QColor& farbe,
 }
 
 void CapsLockAus() { Tastatur::capsLockAus(); }
+
+void TextLinks(Leinwand& c, int x, int y, const QString& text, bool fett, int groesse, const QColor& farbe)
+{
+    c.schrift.farbe = farbe;
+    c.schrift.name = QStringLiteral("Arial");
+    c.schrift.fett = fett;
+    c.schrift.groesse = groesse;
+    const int h = c.textHoehe(text);
+    c.pinsel.stil = PinselStil::Keiner;
+    c.textAus(x, y - h / 2, text);
+}

@@ -46,4 +46,7 @@ void TextZentriert(Leinwand& c, bool kasten, int x, int y, const QColor& farbe,
                    const QColor& kastenFarbe, int groesse, bool fett, const QString& schrift,
                    const QString& text);
 
+// Text with its left edge at x, centred vertically on y, on a clear brush.
+void TextLinks(Leinwand& c, int x, int y, const QString& text, bool fett, int groesse, const QColor& farbe);
+
 void CapsLockAus();

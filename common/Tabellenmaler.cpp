@@ -8,8 +8,12 @@ void TabelleZeichnen(Leinwand& c, const Tabellenlayout& t)
     c.stift.stil = StiftStil::Durchgehend;
     TabellenGitter(c, t);
     for (const Tabellentext& e : t.texte)
-        TextZentriert(c, false, t.spaltenMitte(e.spalte), t.zeilenMitte(e.zeile), alsFarbe(e.farbe), Qt::white,
-                      e.groesse, true, Schriftart, e.text);
+        if (e.einzug >= 0)
+            TextLinks(c, t.spaltenLinks(e.spalte) + e.einzug, t.zeilenMitte(e.zeile), e.text, true, e.groesse,
+                      alsFarbe(e.farbe));
+        else
+            TextZentriert(c, false, t.spaltenMitte(e.spalte), t.zeilenMitte(e.zeile), alsFarbe(e.farbe), Qt::white,
+                          e.groesse, true, Schriftart, e.text);
 }
 
 void ZelleSchreiben(Leinwand& c, const Tabellenlayout& t, int eintrag, int feld, Farbwert farbe, const QString& text,

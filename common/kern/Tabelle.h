@@ -5,13 +5,15 @@
 #include <QPoint>
 #include <QString>
 
-// A fixed text of a table, centred in its cell without a box.
+// A fixed text of a table, bold, without a box: centred in its cell, or with its
+// left edge `einzug` pixels into the cell.
 struct Tabellentext {
     int zeile;
     int spalte;
     QString text;
     Farbwert farbe = Farbe::Schwarz;
     int groesse = 12;
+    int einzug = -1; // < 0: centred
 };
 
 // A ruled table as the windows draw it: where it stands, its columns and rows, which
@@ -58,5 +60,9 @@ struct Tabellenlayout {
     void text(int zeile, int spalte, const QString& t, Farbwert farbe = Farbe::Schwarz, int groesse = 12)
     {
         texte.append({zeile, spalte, t, farbe, groesse});
+    }
+    void textLinks(int zeile, int spalte, const QString& t, Farbwert farbe, int einzug, int groesse = 12)
+    {
+        texte.append({zeile, spalte, t, farbe, groesse, einzug});
     }
 };

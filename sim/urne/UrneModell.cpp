@@ -178,3 +178,18 @@ bool UrneModell::ausfuehrbar(const UrneWerte& w)
     const int kugeln = w.rot + w.schwarz + (w.farben == 3 ? w.blau : 0);
     return kugeln >= w.ziehungen;
 }
+
+Verteilung UrneModell::verteilung(int) const
+{
+    Verteilung d;
+    for (int i = 0; i < anzErgebnisse(); ++i)
+        d.werte.append({i, i + 1, -1, QString(), wahrscheinlichkeit(i), Farbe::Schwarz});
+    d.summenZeile = zeilenzahl();
+    d.summenAnteilFarbe = FarbeBerechnet;
+    d.tabelle.spaltenFarben = {Farbe::Schwarz, FarbeAnzahl, FarbeSimuliert, FarbeBerechnet};
+    const Tabellenmass m = tabelle();
+    d.tabelleAufbauen({QStringLiteral("Kugeln"), QStringLiteral("Anzahl"), QStringLiteral("Simuliert"),
+                       QStringLiteral("Berechnet")},
+                      m.links, m.oben, m.zeilenHoehe);
+    return d;
+}

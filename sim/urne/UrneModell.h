@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Verteilung.h"
+
 #include <QList>
 #include <QPoint>
 #include <QString>
@@ -97,6 +99,8 @@ public:
     ZusatzSumme ZusatzBerechnen(const QString& zeilenCode, const QList<int>& haeufigkeit, int wiederholungen) const;
 
     QString Ueberschrift(int wiederholungen) const;
+    // The outcome table of a series of this many trials (the balls are drawn beside it).
+    Verteilung verteilung(int wiederholungen) const;
 
     // Without replacement the urn must hold at least as many balls as are drawn.
     static bool ausfuehrbar(const UrneWerte& w);

@@ -1,0 +1,192 @@
+#include "UrneU.h"
+
+#include "GlobalU.h"
+#include "Malflaeche.h"
+#include "Tabellenmaler.h"
+#include "UrneDlgU.h"
+#include "Zahltext.h"
+
+#include <QGroupBox>
+#include <QLabel>
+
+namespace {
+FensterArt fensterArt()
+{
+    FensterArt a;
+    a.titel = QStringLiteral("Urne");
+    a.hilfe = 104;
+    a.speichern = QStringLiteral("S&peichern");
+    a.drittes = DrittesMenue::Zusatzberechnung;
+    a.dateiname = QStringLiteral("Urne");
+    a.ueberschrift = QStringLiteral("Urnensimulation");
+    return a;
+}
+
+VerteilungsArt verteilungsArt()
+{
+    VerteilungsArt v;
+    v.tabelle = {5, 115, 400, 595};
+    v.anzahl = {870, 60, 140, 50};
+    v.anzahlTitel = QStringLiteral(" Versuche ");
+    v.anzahlEtikett = {2, 24, 136, 24};
+    return v;
+}
+
+// The additional table: a first column of 295 for the row texts, then count,
+// share and exact probability; rows of 26 from (10, 10).
+Tabellenlayout zusatzLayout(const QStringList& zeilen)
+{
+    Tabellenlayout t;
+    t.x = 10;
+    t.y = 10;
+    t.spaltenBreiten = {295, 90, 90, 90};
+    t.zeilenHoehe = 26;
+    t.zeilen = int(zeilen.size()) + 1;
+    t.fett = false;
+    t.textLinks(0, 0, QStringLiteral("Zusatzberechnungen"), Farbe::Schwarz, 10);
+    t.text(0, 1, QStringLiteral("Anzahl"));
+    t.text(0, 2, QStringLiteral("Simuliert"));
+    t.text(0, 3, QStringLiteral("Berechnet"));
+    for (int i = 0; i < zeilen.size(); ++i)
+        t.textLinks(i + 1, 0, zeilen[i], UrneModell::ZusatzFarbe(zeilen[i]), 10);
+    return t;
+}
+} // namespace
+
+TfrmUrne& TfrmUrne::instanz()
+{
+    static TfrmUrne* f = new TfrmUrne;
+    return *f;
+}
+
+TfrmUrne::TfrmUrne() : VerteilungsFenster(fensterArt(), verteilungsArt())
+{
+    QWidget* c = flaeche();
+    grpKugeln = new QGroupBox(QStringLiteral(" Anzahl der Kugeln "), c);
+    grpKugeln->setGeometry(5, 60, 400, 50);
+    pnlA = wertEtikett(grpKugeln, QRect(20, 20, 90, 25), QStringLiteral("10"), Qt::red);
+    pnlB = wertEtikett(grpKugeln, QRect(150, 20, 90, 25), QStringLiteral("10"), Qt::black);
+    pnlC = wertEtikett(grpKugeln, QRect(280, 20, 90, 25), QStringLiteral("10"), Qt::blue);
+    grpZiehung = new QGroupBox(QStringLiteral(" Ziehungen "), c);
+    grpZiehung->setGeometry(420, 60, 140, 50);
+    lblZiehung = wertEtikett(grpZiehung, QRect(2, 24, 136, 24), QStringLiteral("2"));
+    grpZuruecklegen = new QGroupBox(QStringLiteral(" Zurücklegen "), c);
+    grpZuruecklegen->setGeometry(650, 60, 140, 50);
+    lblZuruecklegen = wertEtikett(grpZuruecklegen, QRect(2, 24, 136, 24), QStringLiteral("Ja"));
+
+    pnlRahmen2 = new Platte(c, Qt::white);
+    pnlRahmen2->setGeometry(420, 115, 590, 595);
+    pntTab2 = new Malflaeche(pnlRahmen2);
+    pntTab2->setGeometry(2, 2, 586, 591);
+    pntTab2->setMalen([this](Leinwand& l) { pntTab2Paint(l); });
+    pnlRahmen2->hide();
+}
+
+void TfrmUrne::vorbereiten()
+{
+    m_zusatzDa = false;
+    m_simWerteZeigen = true;
+}
+
+bool TfrmUrne::dialogZeigen()
+{
+    m_zusatzDa = false;
+    return TfrmUrneDlg::instanz().ausfuehren();
+}
+
+void TfrmUrne::nachDialog()
+{
+    m_modell = UrneModell(TfrmUrneDlg::instanz().werte());
+    // One draw has no additional table; with more, a panel left from an earlier
+    // calculation stays, empty until the next one.
+    if (m_modell.werte().ziehungen == 1)
+        pnlRahmen2->hide();
+}
+
+void TfrmUrne::wertAnzeigenZeigen(bool an)
+{
+    VerteilungsFenster::wertAnzeigenZeigen(an);
+    grpKugeln->setVisible(an);
+    grpZiehung->setVisible(an);
+    grpZuruecklegen->setVisible(an);
+    if (!an)
+        return;
+    const UrneWerte& w = m_modell.werte();
+    lblZuruecklegen->setText(w.mitZuruecklegen ? QStringLiteral("Ja") : QStringLiteral("Nein"));
+    lblZiehung->setText(QString::number(w.ziehungen));
+    pnlA->setText(QString::number(w.rot));
+    pnlB->setText(QString::number(w.schwarz));
+    pnlC->setText(QString::number(w.blau));
+    pnlC->setVisible(w.farben == 3);
+}
+
+QString TfrmUrne::beschreibung() const { return m_modell.Ueberschrift(Wiederholungen); }
+
+Verteilung TfrmUrne::verteilungBilden() const { return m_modell.verteilung(Wiederholungen); }
+
+int TfrmUrne::versuchZiehen() { return m_modell.ergebnisIndex(m_modell.ziehen()); }
+
+const QImage& TfrmUrne::kugelBild(QChar farbe, int seite)
+{
+    const QString name = UrneModell::KugelBildName(farbe, seite);
+    auto it = m_kugelBilder.find(name);
+    if (it == m_kugelBilder.end())
+        it = m_kugelBilder.insert(name, QImage(QStringLiteral(":/bilder/") + name));
+    return *it;
+}
+
+void TfrmUrne::tabelleErgaenzen(Leinwand& c)
+{
+    for (int zeile = 1; zeile <= m_modell.anzErgebnisse(); ++zeile)
+        for (const UrneModell::Kugelplatz& k : m_modell.kugeln(zeile))
+            c.bildZeichnen(k.ecke.x(), k.ecke.y(), kugelBild(k.farbe, k.seite));
+}
+
+void TfrmUrne::allesNeuZeichnen()
+{
+    VerteilungsFenster::allesNeuZeichnen();
+    pntTab2->neuZeichnen();
+}
+
+void TfrmUrne::vorSerie()
+{
+    // A table on screen keeps only what the counts do not change until the series ends.
+    m_simWerteZeigen = false;
+    pntTab2->neuZeichnen();
+    m_zusatzDa = false;
+    VerteilungsFenster::vorSerie();
+}
+
+void TfrmUrne::nachSerie() { m_simWerteZeigen = true; }
+
+bool TfrmUrne::drittesNachSerie() const { return m_modell.werte().ziehungen > 1; }
+
+void TfrmUrne::zusatzberechnung()
+{
+    pnlRahmen2->show();
+    m_zusatzDa = true;
+    pntTab2->neuZeichnen();
+}
+
+void TfrmUrne::freigeben() { m_kugelBilder.clear(); }
+
+void TfrmUrne::pntTab2Paint(Leinwand& c)
+{
+    if (m_zusatzDa)
+        ZusatzZeichnen(c, m_modell, m_haeufigkeit, Wiederholungen, m_simWerteZeigen);
+}
+
+void TfrmUrne::ZusatzZeichnen(Leinwand& c, const UrneModell& m, const QList<int>& haeufigkeit, int wiederholungen,
+                              bool simWerte)
+{
+    const QStringList zeilen = m.zusatzZeilen();
+    const Tabellenlayout t = zusatzLayout(zeilen);
+    TabelleZeichnen(c, t);
+    for (int i = 0; i < zeilen.size(); ++i) {
+        const auto s = m.ZusatzBerechnen(UrneModell::ZusatzCode(zeilen[i]), haeufigkeit, wiederholungen);
+        ZelleSchreiben(c, t, i + 1, 1, UrneModell::FarbeAnzahl, simWerte ? QString::number(s.anzahl) : QString(), false);
+        ZelleSchreiben(c, t, i + 1, 2, UrneModell::FarbeSimuliert, simWerte ? ProzentText(s.simuliert) : QString(),
+                       false);
+        ZelleSchreiben(c, t, i + 1, 3, UrneModell::FarbeBerechnet, ProzentText(s.berechnet), false);
+    }
+}

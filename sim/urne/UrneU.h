@@ -1,0 +1,64 @@
+#pragma once
+#include "Tabelle.h"
+#include "UrneModell.h"
+#include "VerteilungsFenster.h"
+
+#include <QImage>
+#include <QMap>
+
+class QGroupBox;
+class QLabel;
+
+// The urn: the accepted urn in four boxes, the outcome table with every ordered
+// outcome as a row of balls, and after a series with more than one draw the
+// additional table of exactly / at least / at most so many balls of a colour.
+class TfrmUrne : public VerteilungsFenster {
+    Q_OBJECT
+public:
+    static TfrmUrne& instanz();
+    TfrmUrne();
+
+    QGroupBox* grpKugeln = nullptr;
+    QLabel* pnlA = nullptr;
+    QLabel* pnlB = nullptr;
+    QLabel* pnlC = nullptr;
+    QGroupBox* grpZiehung = nullptr;
+    QLabel* lblZiehung = nullptr;
+    QGroupBox* grpZuruecklegen = nullptr;
+    QLabel* lblZuruecklegen = nullptr;
+    Platte* pnlRahmen2 = nullptr;
+    Malflaeche* pntTab2 = nullptr;
+
+    const UrneModell& modell() const { return m_modell; }
+    bool zusatzDa() const { return m_zusatzDa; }
+
+    // The additional table of an urn after a series: grid, row texts, the three
+    // sums of each row; the counts only when simWerte.
+    static void ZusatzZeichnen(Leinwand& c, const UrneModell& m, const QList<int>& haeufigkeit, int wiederholungen,
+                               bool simWerte);
+
+protected:
+    void vorbereiten() override;
+    bool dialogZeigen() override;
+    void nachDialog() override;
+    void wertAnzeigenZeigen(bool an) override;
+    QString beschreibung() const override;
+    Verteilung verteilungBilden() const override;
+    int versuchZiehen() override;
+    void tabelleErgaenzen(Leinwand& c) override;
+    void allesNeuZeichnen() override;
+    void vorSerie() override;
+    void nachSerie() override;
+    bool drittesNachSerie() const override;
+    void zusatzberechnung() override;
+    void freigeben() override;
+
+private:
+    void pntTab2Paint(Leinwand& c);
+    const QImage& kugelBild(QChar farbe, int seite);
+
+    UrneModell m_modell{UrneWerte{}};
+    bool m_zusatzDa = false;
+    bool m_simWerteZeigen = true;
+    QMap<QString, QImage> m_kugelBilder;
+};
