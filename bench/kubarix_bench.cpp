@@ -12,6 +12,8 @@
 #include "Testhilfe.h"
 #include "Verteilungsanzeige.h"
 #include "WuerfelDlgU.h"
+#include "UrneDlgU.h"
+#include "UrneU.h"
 #include "WuerfelU.h"
 #include "Zufall.h"
 
@@ -44,46 +46,58 @@ double median(QList<double> w)
     return w.isEmpty() ? 0 : w[w.size() / 2];
 }
 
-double nurRechnenUndMalen();
-
 double minimum(const QList<double>& w) { return w.isEmpty() ? 0 : *std::min_element(w.begin(), w.end()); }
 
-// The series as the user starts it: two dice, 10000 trials, no delay, in the shown
-// window; in turns with the same work done without a window, so that both see the
-// same machine. The fastest of five rounds counts: the machine's noise only adds.
-void serieImFenster(double& fensterMs, double& reinMs)
+struct Messung {
+    double fensterMs = 0, reinMs = 0;
+};
+
+// A series as the user starts it: Versuche trials, no delay, in the shown window;
+// in turns with the same work done without a window, so that both see the same
+// machine. The fastest of five rounds counts: the machine's noise only adds.
+template <class D, class F>
+Messung serieMessen(std::function<void(D*)> einstellen, std::function<double()> rein,
+                    std::function<void(F*)> danach = {})
 {
-    dialogDannFenster<TfrmWuerfelDlg, TfrmWuerfel>(
-        [](TfrmWuerfelDlg* d) {
-            d->GrpWuerfel->knopf(1)->click();
+    Messung m;
+    dialogDannFenster<D, F>(
+        [einstellen](D* d) {
+            einstellen(d);
             d->edtAnzahl->setText(QString::number(Versuche));
             d->scrFaktor->setValue(0);
             d->btnOk->click();
         },
-        [&](TfrmWuerfel* f) {
-            QList<double> zeiten, rein;
+        [&](F* f) {
+            QList<double> zeiten, ohne;
             for (int i = 0; i < 5; ++i) {
                 QElapsedTimer t;
                 t.start();
                 f->SimulationClick();
                 zeiten << t.nsecsElapsed() / 1e6;
-                rein << nurRechnenUndMalen();
+                ohne << rein();
             }
-            fensterMs = minimum(zeiten);
-            reinMs = minimum(rein);
-            // Export while the window shows its results.
-            QTemporaryDir ordner;
-            QList<double> export_;
-            for (int i = 0; i < 20; ++i) {
-                QElapsedTimer t;
-                t.start();
-                const QImage bild = Export::fensterBild(f);
-                Jpeg::schreiben(bild, ordner.filePath(QStringLiteral("Würfel.jpg")));
-                export_ << t.nsecsElapsed() / 1e6;
-            }
-            ergebnisse << Zahl{"export_ms", "ms", median(export_), 25};
+            m.fensterMs = minimum(zeiten);
+            m.reinMs = minimum(ohne);
+            if (danach)
+                danach(f);
         });
-    TfrmWuerfel::instanz().zeigenModal();
+    F::instanz().zeigenModal();
+    return m;
+}
+
+// Export while the window shows its results.
+void exportMessen(QWidget* f)
+{
+    QTemporaryDir ordner;
+    QList<double> export_;
+    for (int i = 0; i < 20; ++i) {
+        QElapsedTimer t;
+        t.start();
+        const QImage bild = Export::fensterBild(f);
+        Jpeg::schreiben(bild, ordner.filePath(QStringLiteral("Würfel.jpg")));
+        export_ << t.nsecsElapsed() / 1e6;
+    }
+    ergebnisse << Zahl{"export_ms", "ms", median(export_), 25};
 }
 
 // The same draws and the same painting into canvases, with no event processing and
@@ -105,10 +119,20 @@ double nurRechnenUndMalen(const Verteilung& v, const std::function<int()>& ziehe
     return t.nsecsElapsed() / 1e6;
 }
 
-double nurRechnenUndMalen()
+double wuerfelRein()
 {
     const WuerfelModell m({2});
     return nurRechnenUndMalen(m.verteilung(Versuche), [&m] { return m.Wurf(); }, QSize(396, 576), true);
+}
+
+// Three draws from three colours without replacement: 27 rows of 20 pixels.
+const UrneWerte UrneBench{3, 3, false, 10, 10, 10};
+
+double urneRein()
+{
+    const UrneModell m(UrneBench);
+    return nurRechnenUndMalen(m.verteilung(Versuche), [&m] { return m.ergebnisIndex(m.ziehen()); }, QSize(396, 591),
+                              false);
 }
 
 void startMessen()
@@ -151,12 +175,23 @@ int main(int argc, char* argv[])
     ProgrammEinrichten();
     Zufall::saeen(1);
 
-    double fensterMs = 0, reinMs = 0;
-    serieImFenster(fensterMs, reinMs);
-    ergebnisse.prepend(Zahl{"serie_ms", "ms", fensterMs, 500});
-    ergebnisse.insert(1, Zahl{"serie_us_pro_versuch", "µs", fensterMs * 1000 / Versuche, 0});
-    ergebnisse.insert(2, Zahl{"rein_us_pro_versuch", "µs", reinMs * 1000 / Versuche, 0});
-    ergebnisse.insert(3, Zahl{"verhaeltnis", "", reinMs > 0 ? fensterMs / reinMs : 0, 1.5});
+    const Messung w = serieMessen<TfrmWuerfelDlg, TfrmWuerfel>(
+        [](TfrmWuerfelDlg* d) { d->GrpWuerfel->knopf(1)->click(); }, wuerfelRein, exportMessen);
+    ergebnisse.prepend(Zahl{"serie_ms", "ms", w.fensterMs, 500});
+    ergebnisse.insert(1, Zahl{"serie_us_pro_versuch", "µs", w.fensterMs * 1000 / Versuche, 0});
+    ergebnisse.insert(2, Zahl{"rein_us_pro_versuch", "µs", w.reinMs * 1000 / Versuche, 0});
+    ergebnisse.insert(3, Zahl{"verhaeltnis", "", w.reinMs > 0 ? w.fensterMs / w.reinMs : 0, 1.5});
+
+    const Messung u = serieMessen<TfrmUrneDlg, TfrmUrne>(
+        [](TfrmUrneDlg* d) {
+            d->GrpZiehungen->knopf(UrneBench.ziehungen - 1)->click();
+            d->GrpFarben->knopf(UrneBench.farben - 2)->click();
+            d->GrpZuruecklegen->knopf(UrneBench.mitZuruecklegen ? 0 : 1)->click();
+        },
+        urneRein);
+    ergebnisse << Zahl{"urne_serie_ms", "ms", u.fensterMs, 500};
+    ergebnisse << Zahl{"urne_rein_us_pro_versuch", "µs", u.reinMs * 1000 / Versuche, 0};
+    ergebnisse << Zahl{"urne_verhaeltnis", "", u.reinMs > 0 ? u.fensterMs / u.reinMs : 0, 1.2};
     startMessen();
 
     std::printf("Kubarix-Benchmark (Plattform %s)\n\n", qPrintable(QGuiApplication::platformName()));

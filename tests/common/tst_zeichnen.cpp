@@ -1,5 +1,7 @@
 #include "GlobalU.h"
 #include "KennzahlenDlgU.h"
+#include "Malflaeche.h"
+#include "Tabellenmaler.h"
 #include "Testhilfe.h"
 #include "Verteilungsanzeige.h"
 
@@ -47,6 +49,9 @@ class TstZeichnen : public QObject {
 private slots:
     void tabellenGitter_data();
     void tabellenGitter();
+    void tabellenmaler_data();
+    void tabellenmaler();
+    void durchsichtigeMalflaeche();
     void textZentriert();
     void grafik();
     void tabelle();
@@ -79,6 +84,109 @@ void TstZeichnen::tabellenGitter()
     for (int x = 50; x <= 70; ++x)
         breite += dunkel(c.pixel(x, 30)) ? 1 : 0;
     QCOMPARE(breite, senkrecht);
+}
+
+Q_DECLARE_METATYPE(Tabellenlayout)
+
+// One painter for every ruled table of the windows: where its rules fall and
+// where its cell texts are centred, for the shapes the windows use.
+void TstZeichnen::tabellenmaler_data()
+{
+    QTest::addColumn<Tabellenlayout>("t");
+    QTest::addColumn<QList<int>>("dicke"); // width of each horizontal rule, top to bottom
+    QTest::newRow("Würfel: 8 Zeilen à 25 bei (17, 10)")
+        << Tabellenlayout::gleichmaessig(17, 10, 8, 4, 25, 90, true) << QList<int>{1, 2, 1, 1, 1, 1, 1, 2, 1};
+    QTest::newRow("Urne: 10 Zeilen à 26 bei (15, 10)")
+        << Tabellenlayout::gleichmaessig(15, 10, 10, 4, 26, 90, true) << QList<int>{1, 2, 1, 1, 1, 1, 1, 1, 1, 2, 1};
+    QList<int> neunundzwanzig(30, 1);
+    neunundzwanzig[1] = neunundzwanzig[28] = 2;
+    QTest::newRow("Urne: 29 Zeilen à 20 bei (15, 5)")
+        << Tabellenlayout::gleichmaessig(15, 5, 29, 4, 20, 90, true) << neunundzwanzig;
+    QTest::newRow("Zähltabelle: 4 Zeilen, Spalten à 80 bei (25, 10)")
+        << Tabellenlayout::gleichmaessig(25, 10, 4, 3, 25, 80, true) << QList<int>{1, 2, 1, 2, 1};
+    Tabellenlayout zusatz;
+    zusatz.x = zusatz.y = 10;
+    zusatz.spaltenBreiten = {295, 90, 90, 90};
+    zusatz.zeilenHoehe = 26;
+    zusatz.zeilen = 7;
+    zusatz.fett = false;
+    QTest::newRow("Zusatztabelle: erste Spalte 295, dünne letzte Linie")
+        << zusatz << QList<int>{1, 2, 1, 1, 1, 1, 1, 1};
+}
+
+void TstZeichnen::tabellenmaler()
+{
+    QFETCH(Tabellenlayout, t);
+    QFETCH(QList<int>, dicke);
+    t.text(2, 1, QStringLiteral("X"));
+    t.text(t.zeilen - 1, t.spalten() - 1, QStringLiteral("Y"), 0xFF0000);
+    t.textLinks(1, 0, QStringLiteral("Links"), Farbe::Schwarz, 10);
+    Leinwand c(QSize(700, 620));
+    c.setProtokoll(true);
+    TabelleZeichnen(c, t);
+
+    // Horizontal rules, read down a column that carries no text.
+    const int x = t.spaltenLinks(t.spalten() - 1) + 3;
+    QCOMPARE(dunkleLaeufe(c, x, t.y - 3, t.y + t.hoehe() + 3), dicke);
+    QVERIFY(dunkel(c.pixel(x, t.y)));
+    QVERIFY(dunkel(c.pixel(x, t.y + t.hoehe())));
+    // Vertical rules, across a row without text, one pixel wide at each column edge.
+    const int y = t.zeilenOben(3) + t.zeilenHoehe / 2;
+    QList<int> senkrecht;
+    for (int px = t.x - 3; px <= t.x + t.breite() + 3; ++px)
+        if (dunkel(c.pixel(px, y)))
+            senkrecht << px;
+    QList<int> kanten;
+    for (int s = 0; s <= t.spalten(); ++s)
+        kanten << t.spaltenLinks(s);
+    QCOMPARE(senkrecht, kanten);
+
+    // Texts centred on their cell, or starting at the indent.
+    QCOMPARE(c.texte().size(), 3);
+    for (const auto& e : c.texte()) {
+        const QSize g = c.textGroesse(e.text);
+        if (e.text == QStringLiteral("Links")) {
+            QCOMPARE(e.pos, QPoint(t.x + 10, t.zeilenMitte(1) - g.height() / 2));
+            continue;
+        }
+        const QPoint m = e.text == QStringLiteral("X") ? t.mitte(2, 1) : t.mitte(t.zeilen - 1, t.spalten() - 1);
+        QCOMPARE(e.pos, m - QPoint(g.width() / 2, g.height() / 2));
+        QCOMPARE(e.fett, true);
+        QCOMPARE(e.farbe, e.text == QStringLiteral("Y") ? QColor(Qt::red) : QColor(Qt::black));
+    }
+    // Values go into the same cells, transposed tables swapping entry and field.
+    Leinwand w(QSize(700, 620));
+    w.setProtokoll(true);
+    t.transponiert = true;
+    ZelleSchreiben(w, t, 1, 2, Farbe::Schwarz, QStringLiteral("7"));
+    const QSize g = w.textGroesse(QStringLiteral("7"));
+    QCOMPARE(w.texte().first().pos, t.mitte(2, 1) - QPoint(g.width() / 2, g.height() / 2));
+}
+
+// A see-through paint box shows its parent wherever it draws nothing.
+void TstZeichnen::durchsichtigeMalflaeche()
+{
+    QWidget eltern;
+    eltern.resize(100, 100);
+    eltern.setAutoFillBackground(true);
+    QPalette pal = eltern.palette();
+    pal.setColor(QPalette::Window, Qt::green);
+    eltern.setPalette(pal);
+    auto* m = new Malflaeche(&eltern);
+    m->setGeometry(0, 0, 100, 100);
+    m->setDurchsichtig(true);
+    m->setMalen([](Leinwand& c) {
+        c.pinsel.farbe = Qt::white;
+        c.rechteckFuellen(10, 10, 30, 30);
+    });
+    m->neuZeichnen();
+    const QImage bild = eltern.grab().toImage();
+    QCOMPARE(bild.pixelColor(20, 20), QColor(Qt::white));
+    QCOMPARE(bild.pixelColor(60, 60), QColor(Qt::green));
+    // An opaque box covers its parent with its own ground.
+    m->setDurchsichtig(false);
+    m->neuZeichnen();
+    QCOMPARE(eltern.grab().toImage().pixelColor(60, 60), QColor(Qt::white));
 }
 
 void TstZeichnen::textZentriert()

@@ -25,6 +25,8 @@ private slots:
     void kennzahlen();
     void kennzahlenOhneMehrAls18();
     void ueberschrift();
+    void verteilung_data();
+    void verteilung();
 };
 
 void TstWuerfelModell::wahrscheinlichkeit_data()
@@ -183,6 +185,47 @@ void TstWuerfelModell::ueberschrift()
     QVERIFY(modell(2).Ueberschrift(250).contains(QStringLiteral("die Werte 2 – 12 annehmen")));
     QVERIFY(modell(4).Ueberschrift(10).contains(QStringLiteral("Augebzahl 6 kommt. Die Anzahl der Würfe bis")));
     QVERIFY(modell(4).Ueberschrift(10).contains(QStringLiteral("des des Wefens bis zum ersten Sechser 10 mal")));
+}
+
+void TstWuerfelModell::verteilung_data()
+{
+    QTest::addColumn<int>("variante");
+    QTest::addColumn<QString>("kopf");
+    QTest::addColumn<int>("zeilen");
+    QTest::addColumn<QString>("letzter");
+    QTest::addColumn<int>("schritt");
+    QTest::newRow("ein Würfel") << 1 << "Augen" << 8 << "6" << 74;
+    QTest::newRow("zwei Würfel") << 2 << "Augen" << 13 << "12" << 43;
+    QTest::newRow("drei Würfel") << 3 << "Augen" << 18 << "18" << 30;
+    QTest::newRow("bis zum Sechser") << 4 << "1.Sechser" << 21 << ">18" << 28;
+}
+
+// What the window shows comes from the model alone: table rows, texts, chart places.
+void TstWuerfelModell::verteilung()
+{
+    QFETCH(int, variante);
+    QFETCH(QString, kopf);
+    QFETCH(int, zeilen);
+    QFETCH(QString, letzter);
+    QFETCH(int, schritt);
+    const ::Verteilung v = modell(variante).verteilung(600);
+    QCOMPARE(v.tabelle.zeilen, zeilen);
+    QCOMPARE(v.tabelle.texte.first().text, kopf);
+    QCOMPARE(v.werte.last().text, letzter);
+    QCOMPARE(v.schritt, schritt);
+    QCOMPARE(v.tabelle.x, 17);
+    // Probabilities stand in the last column of their rows, the sum row last.
+    QStringList letzteSpalte;
+    for (const auto& t : v.tabelle.texte)
+        if (t.spalte == 3 && t.zeile > 0)
+            letzteSpalte << t.text;
+    QCOMPARE(letzteSpalte.size(), zeilen - 1);
+    QCOMPARE(letzteSpalte.last(), QStringLiteral("100,00%"));
+    if (variante == 4) {
+        QCOMPARE(letzteSpalte[letzteSpalte.size() - 2], QStringLiteral("3,76%"));
+        QCOMPARE(v.werte.last().spalte, -1); // no bar for the rest beyond 18
+    }
+    QCOMPARE(v.nachK().size(), modell(variante).letzterWert() + 1);
 }
 
 QTEST_GUILESS_MAIN(TstWuerfelModell)
