@@ -34,3 +34,10 @@ void Verteilung::tabelleAufbauen(const std::array<QString, 4>& kopf, int x, int 
     tabelle.text(summenZeile, 0, QStringLiteral("Summe"));
     tabelle.text(summenZeile, 3, ProzentText(100));
 }
+
+void Verteilung::balkenInDritteln(int plaetze)
+{
+    schritt = Balkengrafik::Seite / plaetze;
+    halbeBreite = schritt / 3;
+    balkenbreite = 2 * halbeBreite;
+}

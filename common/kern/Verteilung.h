@@ -44,6 +44,10 @@ struct Verteilung {
     QList<const Auspraegung*> nachK() const;
     int balkenMitte(const Auspraegung& a) const { return Balkengrafik::X + schritt * a.spalte; }
 
+    // Bars a third of their distance wide on each side, at `plaetze` equal steps
+    // across the chart.
+    void balkenInDritteln(int plaetze);
+
     // The four-column table (outcome, count, share, exact probability) of width 90 at
     // (x, y): header, each outcome's text and probability in its colour, the sum row.
     void tabelleAufbauen(const std::array<QString, 4>& kopf, int x = 17, int y = 10, int zeilenHoehe = 25);

@@ -50,9 +50,7 @@ Verteilung GluecksradModell::verteilung(int wiederholungen) const
     d.summenZeile = m + 1;
     d.tabelleAufbauen({QStringLiteral("Sektoren"), QStringLiteral("Anzahl"), QStringLiteral("Simuliert"),
                        QStringLiteral("Berechnet")});
-    d.schritt = Balkengrafik::Seite / (m + 1);
-    d.halbeBreite = d.schritt / 3;
-    d.balkenbreite = 2 * d.halbeBreite;
+    d.balkenInDritteln(m + 1);
     d.erwartetMax = erwartetMax(wiederholungen);
     return d;
 }

@@ -59,9 +59,7 @@ Verteilung MuenzenModell::verteilung(int wiederholungen) const
     d.summenZeile = n + 2;
     d.tabelleAufbauen({QStringLiteral("Wappen"), QStringLiteral("Anzahl"), QStringLiteral("Simuliert"),
                        QStringLiteral("Berechnet")});
-    d.schritt = Balkengrafik::Seite / (n + 2);
-    d.halbeBreite = d.schritt / 3;
-    d.balkenbreite = 2 * d.halbeBreite;
+    d.balkenInDritteln(n + 2);
     d.erwartetMax = erwartetMax(wiederholungen);
     return d;
 }
