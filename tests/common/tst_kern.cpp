@@ -25,6 +25,8 @@ private slots:
     void pruefeAnzahl();
     void kennzahlen_data();
     void kennzahlen();
+    void nurZiffern_data();
+    void nurZiffern();
     void zufallWiederholbarUndImBereich();
 };
 
@@ -191,6 +193,35 @@ void TstKern::pruefeAnzahl()
     QCOMPARE(p.gelesen, gelesen);
     if (gelesen)
         QCOMPARE(p.wert, wert);
+}
+
+void TstKern::nurZiffern_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("angenommen");
+    QTest::addColumn<QString>("ziffern");
+    QTest::newRow("Ziffern") << "0123456789" << true << "0123456789";
+    QTest::newRow("leer") << "" << true << "";
+    QTest::newRow("Leerzeichen davor") << " 50" << true << "50";
+    QTest::newRow("Tabulator und Zeilenende") << "\t50\r\n" << true << "50";
+    QTest::newRow("geschütztes Leerzeichen") << QStringLiteral("1\u00A0000") << true << "1000";
+    QTest::newRow("Buchstabe dazwischen") << "12a4" << false << "";
+    QTest::newRow("Vorzeichen") << "+5" << false << "";
+    QTest::newRow("Minus") << "-5" << false << "";
+    QTest::newRow("Punkt") << "1.000" << false << "";
+    QTest::newRow("arabisch-indische Ziffern") << QStringLiteral("\u0663\u0660") << false << "";
+    QTest::newRow("hochgestellte Zwei") << QStringLiteral("1\u00B2") << false << "";
+}
+
+void TstKern::nurZiffern()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, angenommen);
+    QFETCH(QString, ziffern);
+    const std::optional<QString> ergebnis = NurZiffern(text);
+    QCOMPARE(ergebnis.has_value(), angenommen);
+    if (angenommen)
+        QCOMPARE(*ergebnis, ziffern);
 }
 
 void TstKern::kennzahlen_data()
