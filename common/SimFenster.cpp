@@ -247,8 +247,7 @@ void SimFenster::DruckenClick()
     QPrintDialog dlg(&drucker(), this);
     if (dlg.exec() != QDialog::Accepted)
         return;
-    if (!Export::drucken(drucker(), bild))
-        Meldung::fehler(this, QStringLiteral("Das Formular konnte nicht gedruckt werden."));
+    Export::drucken(this, drucker(), bild);
 }
 
 void SimFenster::closeEvent(QCloseEvent* e)
