@@ -26,8 +26,8 @@
 
 void ProgrammEinrichten()
 {
+    // No display name: the platform would append it to every caption.
     QApplication::setApplicationName(QStringLiteral("Kubarix"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Kubarix"));
     // The start window hides while a simulation window is open: only "Beenden"
     // and closing the start window end the program.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -170,6 +170,8 @@ void TfrmStart::FormActivate()
     Vollbild = s && s->size() == QSize(1024, 768);
     if (Vollbild && !isMaximized())
         showMaximized();
+    else if (!Vollbild)
+        setFixedSize(sizeHint()); // like the dialogs: no resizing over unpainted ground
     pntText->neuZeichnen();
 }
 

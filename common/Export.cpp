@@ -3,13 +3,16 @@
 #include "Dateiname.h"
 #include "Jpeg.h"
 #include "Meldung.h"
+#include "Schreiben.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QWidget>
 
@@ -69,11 +72,12 @@ bool alsJpg(QWidget* eltern, const QImage& bild, const QString& standardName)
     return jpgSchreiben(eltern, bild, gewaehlt, standardName);
 }
 
-bool drucken(QPrinter& drucker, const QImage& bild)
+namespace {
+
+bool seiteMalen(QPaintDevice* geraet, const QImage& bild)
 {
-    Sanduhr s;
     QPainter p;
-    if (!p.begin(&drucker))
+    if (!p.begin(geraet))
         return false;
     const QRect seite = p.viewport();
     QSize groesse = bild.size();
@@ -82,6 +86,53 @@ bool drucken(QPrinter& drucker, const QImage& bild)
     p.setWindow(bild.rect());
     p.drawImage(0, 0, bild);
     return p.end();
+}
+
+// The printer's PDF engine does not report a failed write, so the page is made
+// in memory with the printer's settings and written by us.
+bool alsPdf(const QPrinter& drucker, const QImage& bild, QString* fehler)
+{
+    const QString name = QDir::toNativeSeparators(drucker.outputFileName());
+    QBuffer puffer;
+    puffer.open(QIODevice::WriteOnly);
+    bool gemalt;
+    {
+        QPdfWriter pdf(&puffer);
+        pdf.setPageLayout(drucker.pageLayout());
+        pdf.setResolution(drucker.resolution());
+        pdf.setPdfVersion(drucker.pdfVersion());
+        pdf.setTitle(drucker.docName());
+        pdf.setCreator(drucker.creator());
+        gemalt = seiteMalen(&pdf, drucker.colorMode() == QPrinter::GrayScale
+                                      ? bild.convertToFormat(QImage::Format_Grayscale8)
+                                      : bild);
+    }
+    QString grund = QStringLiteral("Die Seite konnte nicht erzeugt werden.");
+    if (gemalt && Schreiben::dateiErsetzen(drucker.outputFileName(), puffer.data(), &grund))
+        return true;
+    *fehler = QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: %2").arg(name, grund);
+    return false;
+}
+
+} // namespace
+
+bool drucken(QWidget* eltern, QPrinter& drucker, const QImage& bild)
+{
+    QString fehler;
+    bool ok;
+    {
+        Sanduhr s;
+        if (drucker.outputFormat() == QPrinter::PdfFormat && !drucker.outputFileName().isEmpty()) {
+            ok = alsPdf(drucker, bild, &fehler);
+        } else {
+            ok = seiteMalen(&drucker, bild) && drucker.printerState() != QPrinter::Error;
+            if (!ok)
+                fehler = QStringLiteral("Das Formular konnte nicht gedruckt werden.");
+        }
+    }
+    if (!ok)
+        Meldung::fehler(eltern, fehler);
+    return ok;
 }
 
 } // namespace Export

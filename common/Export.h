@@ -22,7 +22,9 @@ bool alsJpg(QWidget* eltern, const QImage& bild, const QString& standardName);
 bool jpgSchreiben(QWidget* eltern, const QImage& bild, const QString& gewaehlt, const QString& standardName);
 
 // One page: the picture scaled to fit the printable area, aspect ratio kept.
-bool drucken(QPrinter& drucker, const QImage& bild);
+// Printing into a file replaces the file only when it was written completely;
+// any failure is reported with its reason.
+bool drucken(QWidget* eltern, QPrinter& drucker, const QImage& bild);
 
 // The folder the next save dialog opens in.
 QString& letzterOrdner();

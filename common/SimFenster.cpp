@@ -8,6 +8,7 @@
 #include "Malflaeche.h"
 #include "Zufall.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -41,6 +42,11 @@ SimFenster::SimFenster(const FensterArt& art, QWidget* eltern)
     lblOben->setWordWrap(true);
 
     QMenuBar* leiste = menuBar();
+    // The platform's menu font, as in the start window, not the window's bold
+    // Arial: every property set, or the bold weight is inherited all the same.
+    QFont menueSchrift = QApplication::font(leiste);
+    menueSchrift.setResolveMask(QFont::AllPropertiesResolved);
+    leiste->setFont(menueSchrift);
     menSchliessen = leiste->addAction(QStringLiteral("Schließen"));
     Formular = leiste->addMenu(QStringLiteral("&Formular"));
     m_formularAktion = Formular->menuAction();
@@ -89,6 +95,7 @@ void SimFenster::zeigenModal()
         showMaximized();
     } else {
         adjustSize();
+        setFixedSize(size()); // like the dialogs: no resizing over unpainted ground
         if (QScreen* s = QGuiApplication::primaryScreen()) {
             QRect r = frameGeometry();
             r.moveCenter(s->availableGeometry().center());
@@ -276,8 +283,7 @@ void SimFenster::DruckenClick()
     QPrintDialog dlg(&drucker(), this);
     if (dlg.exec() != QDialog::Accepted)
         return;
-    if (!Export::drucken(drucker(), bild))
-        Meldung::fehler(this, QStringLiteral("Das Formular konnte nicht gedruckt werden."));
+    Export::drucken(this, drucker(), bild);
 }
 
 void SimFenster::closeEvent(QCloseEvent* e)

@@ -4,6 +4,7 @@
 #include "GlobalU.h"
 #include "Hilfe.h"
 #include "Meldung.h"
+#include "Rollbalken.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -14,6 +15,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
+#include <QValidator>
 
 namespace {
 QLabel* etikett(QWidget* eltern, const QString& text, const QRect& r, Qt::Alignment a)
@@ -23,6 +25,26 @@ QLabel* etikett(QWidget* eltern, const QString& text, const QRect& r, Qt::Alignm
     l->setAlignment(a | Qt::AlignVCenter);
     return l;
 }
+
+// Keys are filtered one by one; this catches text that arrives whole.
+class Ziffernpruefer : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& text, int& pos) const override
+    {
+        const std::optional<QString> ziffern = NurZiffern(text);
+        if (!ziffern)
+            return Invalid;
+        if (*ziffern != text) {
+            int weg = 0;
+            for (int i = 0; i < pos && i < text.size(); ++i)
+                weg += text[i].isSpace() ? 1 : 0;
+            pos -= weg;
+            text = *ziffern;
+        }
+        return Acceptable;
+    }
+};
 } // namespace
 
 StartwerteDlg::StartwerteDlg(const DialogArt& art, QWidget* eltern)
@@ -45,14 +67,15 @@ StartwerteDlg::StartwerteDlg(const DialogArt& art, QWidget* eltern)
     edtAnzahl->setGeometry(162, art.y1 - 2, 70, 23);
     edtAnzahl->setMaxLength(10);
     edtAnzahl->installEventFilter(this);
+    edtAnzahl->setValidator(new Ziffernpruefer(edtAnzahl));
+    connect(edtAnzahl, &QLineEdit::inputRejected, this, &StartwerteDlg::zeichenAbgewiesen);
 
     grpZeit = new QGroupBox(QStringLiteral(" Zeitverzögerung "), this);
     grpZeit->setGeometry(art.grpZeit);
-    scrFaktor = new QScrollBar(Qt::Horizontal, grpZeit);
+    scrFaktor = new Rollbalken(grpZeit);
     scrFaktor->setGeometry(QRect(QPoint(10, 28), art.scrFaktor));
     scrFaktor->setRange(0, 20);
     scrFaktor->setPageStep(2);
-    scrFaktor->setFocusPolicy(Qt::StrongFocus);
     scrFaktor->setValue(10);
     lblWert = etikett(grpZeit, QStringLiteral("10"), QRect(art.lblWertX, art.y2, 40, 20), Qt::AlignHCenter);
     lblSchnell = etikett(grpZeit, QStringLiteral("Schnell"), QRect(10, art.y2, 71, 17), Qt::AlignLeft);
@@ -158,16 +181,22 @@ bool StartwerteDlg::eventFilter(QObject* o, QEvent* e)
         const bool ziffer = t.size() == 1 && t[0] >= QLatin1Char('0') && t[0] <= QLatin1Char('9');
         const bool erlaubt = ziffer || enter || k->key() == Qt::Key_Backspace
                              || (k->key() == Qt::Key_Escape && m_art.escDurch);
-        // Keys without a character (arrows, Delete, Tab) are not typing.
-        const bool zeichen = !t.isEmpty() || k->key() == Qt::Key_Escape;
+        // Only characters are typing; Tab, arrows and Delete have key texts
+        // ("\t", "\x7f") or none, and keep their usual meaning.
+        const bool zeichen = (!t.isEmpty() && t[0].isPrint()) || k->key() == Qt::Key_Escape;
         if (zeichen && !erlaubt) {
-            CapsLockAus();
-            if (m_art.escDurch)
-                Meldung::piep();
+            zeichenAbgewiesen();
             return true;
         }
     }
     return QDialog::eventFilter(o, e);
+}
+
+void StartwerteDlg::zeichenAbgewiesen()
+{
+    CapsLockAus();
+    if (m_art.escDurch)
+        Meldung::piep();
 }
 
 void StartwerteDlg::keyPressEvent(QKeyEvent* e)

@@ -83,6 +83,8 @@ protected:
 
 private:
     void formActivate();
+    // A refused key or text: Caps Lock off and, where the dialog does so, a beep.
+    void zeichenAbgewiesen();
 
     DialogArt m_art;
     bool m_ersteAnzeige = true;

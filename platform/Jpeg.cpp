@@ -1,9 +1,10 @@
 #include "Jpeg.h"
 
+#include "Schreiben.h"
+
 #include <QDir>
 #include <QFile>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <csetjmp>
 #include <cstdio>
@@ -289,12 +290,10 @@ bool schreiben(const QImage& bild, const QString& pfad, QString* fehler)
         return false;
     }
 
-    // QSaveFile writes a temporary file beside the target and renames it only
-    // on success, so an existing file survives any failure.
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(daten) != daten.size() || !datei.commit()) {
-        setzen(fehler, QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: %2")
-                           .arg(name, datei.errorString()));
+    // An existing file survives any failure.
+    QString grundText;
+    if (!Schreiben::dateiErsetzen(pfad, daten, &grundText)) {
+        setzen(fehler, QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: %2").arg(name, grundText));
         return false;
     }
     return true;

@@ -18,6 +18,16 @@ void fehler(QWidget* eltern, const QString& text)
     box.exec();
 }
 
-void piep() { QApplication::beep(); }
+namespace {
+int g_piepse = 0;
+}
+
+void piep()
+{
+    ++g_piepse;
+    QApplication::beep();
+}
+
+int piepZahl() { return g_piepse; }
 
 } // namespace Meldung

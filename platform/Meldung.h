@@ -8,6 +8,8 @@ namespace Meldung {
 void fehler(QWidget* eltern, const QString& text);
 // The system beep for a rejected key.
 void piep();
+// Beeps sounded so far, for tests.
+int piepZahl();
 // Texts shown by fehler() since the last call, for tests; also kept when the
 // message is answered automatically there.
 QStringList& protokoll();

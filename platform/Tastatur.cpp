@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 
 namespace {
@@ -20,9 +21,23 @@ public:
     {
         if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_Escape)
             return false;
-        if (auto* w = qobject_cast<QWidget*>(o); w && eigeneFenster.contains(w->window()))
-            return false;
-        escLatch = true;
+        if (!eigenesFenster(o))
+            escLatch = true;
+        return false;
+    }
+
+private:
+    // The window system hands a key to the window handle before any widget
+    // sees it, so both must be recognised.
+    static bool eigenesFenster(QObject* o)
+    {
+        eigeneFenster.removeAll(nullptr);
+        if (auto* w = qobject_cast<QWidget*>(o))
+            return eigeneFenster.contains(w->window());
+        if (auto* handle = qobject_cast<QWindow*>(o))
+            for (const QPointer<QWidget>& w : std::as_const(eigeneFenster))
+                if (w->windowHandle() == handle)
+                    return true;
         return false;
     }
 };

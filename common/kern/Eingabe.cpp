@@ -17,3 +17,16 @@ AnzahlPruefung PruefeAnzahl(const QString& text, int min, int max)
         return {AnzahlPruefung::AusserhalbBereich, true, n};
     return {AnzahlPruefung::Gueltig, true, n};
 }
+
+std::optional<QString> NurZiffern(const QString& text)
+{
+    QString ziffern;
+    ziffern.reserve(text.size());
+    for (QChar c : text) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            ziffern += c;
+        else if (!c.isSpace())
+            return std::nullopt;
+    }
+    return ziffern;
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <optional>
 
 // The check of a count of trials typed into a start-values dialog.
 struct AnzahlPruefung {
@@ -13,6 +14,11 @@ struct AnzahlPruefung {
 // checked against min … max, both inclusive. Anything else (pasted letters, more
 // digits than an integer holds) counts as out of range and reads nothing.
 AnzahlPruefung PruefeAnzahl(const QString& text, int min, int max);
+
+// What the count field keeps of a text that arrives whole (pasted, dropped):
+// white space goes, digits stay; anything else refuses the whole text (nullopt),
+// as a typed letter is refused.
+std::optional<QString> NurZiffern(const QString& text);
 
 inline const QString MeldungLeer = QStringLiteral("Das Eingabefeld darf nicht leer sein.");
 inline const QString MeldungBereich = QStringLiteral("Die Anzahl der Versuche ist nicht im erlaubten Bereich.");

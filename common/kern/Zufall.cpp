@@ -1,6 +1,7 @@
 #include "Zufall.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -11,33 +12,52 @@ std::mt19937_64& quelle()
     static std::mt19937_64 q{5489u};
     return q;
 }
+
+std::string warnungUngueltig(std::string_view text, std::uint64_t benutzt)
+{
+    return "Kubarix: KUBARIX_SEED=„" + std::string(text)
+           + "“ ist kein gültiger Startwert (erlaubt ist eine ganze Zahl von 0 bis "
+           + std::to_string(UINT64_MAX) + "); verwendet wird der Startwert " + std::to_string(benutzt)
+           + " aus der Uhrzeit.\n";
+}
 } // namespace
 
 namespace Zufall {
 
-std::optional<std::uint64_t> festerStartwert()
+std::optional<std::uint64_t> startwertAusText(std::string_view text)
 {
-    const char* text = std::getenv("KUBARIX_SEED");
-    if (!text || !*text)
+    if (text.empty())
         return std::nullopt;
-    try {
-        std::size_t ende = 0;
-        const auto wert = std::stoull(text, &ende, 10);
-        if (text[ende] != '\0')
+    std::uint64_t wert = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
             return std::nullopt;
-        return wert;
-    } catch (...) {
-        return std::nullopt;
+        const auto ziffer = static_cast<std::uint64_t>(c - '0');
+        if (wert > (UINT64_MAX - ziffer) / 10)
+            return std::nullopt;
+        wert = wert * 10 + ziffer;
     }
+    return wert;
 }
 
-void saeen()
+std::uint64_t saeen()
 {
-    if (auto fest = festerStartwert())
-        saeen(*fest);
-    else
-        saeen(static_cast<std::uint64_t>(
-            std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+    const char* text = std::getenv("KUBARIX_SEED");
+    // Set but empty counts as not set, as shells make it easy to write.
+    const bool gesetzt = text && *text;
+    std::uint64_t startwert;
+    if (const auto fest = gesetzt ? startwertAusText(text) : std::nullopt) {
+        startwert = *fest;
+    } else {
+        startwert = static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+        // A teacher who set a seed believes the run repeatable: say that it is not.
+        if (gesetzt) {
+            std::fputs(warnungUngueltig(text, startwert).c_str(), stderr);
+            std::fflush(stderr);
+        }
+    }
+    saeen(startwert);
+    return startwert;
 }
 
 void saeen(std::uint64_t startwert) { quelle().seed(startwert); }

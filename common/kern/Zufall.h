@@ -1,18 +1,22 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 // The program's single random source. Windows seed it when they open; with the
 // environment variable KUBARIX_SEED set, every seeding uses that number, so a run
 // can be repeated exactly.
 namespace Zufall {
 
-// Seeds from KUBARIX_SEED when set, otherwise from the clock.
-void saeen();
+// Seeds from KUBARIX_SEED when it holds a seed, otherwise from the clock. A
+// KUBARIX_SEED that is set but no seed is not ignored in silence: a German line
+// on standard error names the clock seed used instead. Returns the seed used.
+std::uint64_t saeen();
 void saeen(std::uint64_t startwert);
 
-// The seed KUBARIX_SEED asks for, if it is set to a number.
-std::optional<std::uint64_t> festerStartwert();
+// A plain non-negative decimal number that fits 64 bits (leading zeros allowed);
+// nullopt for anything else: signs, spaces, other bases, trailing text, overflow.
+std::optional<std::uint64_t> startwertAusText(std::string_view text);
 
 // Uniform integer 0 … n − 1 (0 for n ≤ 1), without modulo bias.
 int zahl(int n);

@@ -7,6 +7,7 @@
 #include "Zufall.h"
 
 #include "Radiogruppe.h"
+#include "Rollbalken.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -54,11 +55,10 @@ TfrmGluecksradDlg::TfrmGluecksradDlg() : StartwerteDlg(dialogArt())
         pnl[i]->setGeometry(2, 1, 296, 23);
         pnl[i]->setAlignment(Qt::AlignCenter);
         if (i < 3) {
-            scr[i] = new QScrollBar(Qt::Horizontal, grp[i]);
+            scr[i] = new Rollbalken(grp[i]);
             scr[i]->setGeometry(10, 30, 300, 20);
             scr[i]->setRange(0, 360);
             scr[i]->setPageStep(10);
-            scr[i]->setFocusPolicy(Qt::StrongFocus);
             connect(scr[i], &QScrollBar::valueChanged, this, [this, i] { scrChange(i + 1); });
         }
     }

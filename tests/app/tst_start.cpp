@@ -22,6 +22,7 @@ private slots:
     void formPaint();
     void fensterUndMenue();
     void wuerfelZweimalOeffnen();
+    void menueleisteUndFesteGroesse();
 };
 
 void TstStart::initTestCase() { ProgrammEinrichten(); }
@@ -128,6 +129,36 @@ void TstStart::wuerfelZweimalOeffnen()
     }
     QCoreApplication::processEvents();
     QCOMPARE(ende.count(), 0);
+}
+
+// The simulation windows' menu bar looks like the start window's, and neither
+// window can be resized over an area nothing paints.
+void TstStart::menueleisteUndFesteGroesse()
+{
+    TfrmStart s;
+    s.show();
+    QFont fensterSchrift, leistenSchrift;
+    int leistenHoehe = 0;
+    QSize kleinste, groesste, client;
+    dialogDannFenster<TfrmWuerfelDlg, TfrmWuerfel>([](TfrmWuerfelDlg* d) { d->btnAbbruch->click(); },
+                                                  [&](TfrmWuerfel* f) {
+                                                      fensterSchrift = f->font();
+                                                      leistenSchrift = f->menuBar()->font();
+                                                      leistenHoehe = f->menuBar()->height();
+                                                      kleinste = f->minimumSize();
+                                                      groesste = f->maximumSize();
+                                                      client = f->centralWidget()->size();
+                                                  });
+    s.WuerfelClick();
+    QCOMPARE(leistenSchrift, s.menuBar()->font());
+    QCOMPARE(leistenHoehe, s.menuBar()->height());
+    QCOMPARE(fensterSchrift.pixelSize(), 16); // the window's own font stays
+    QVERIFY(fensterSchrift.bold());
+    QCOMPARE(client, QSize(1016, 714));
+    QCOMPARE(kleinste, QSize(1016, 714 + leistenHoehe));
+    QCOMPARE(groesste, kleinste);
+    QCOMPARE(s.minimumSize(), QSize(1016, 714 + s.menuBar()->height()));
+    QCOMPARE(s.maximumSize(), s.minimumSize());
 }
 
 QTEST_MAIN(TstStart)

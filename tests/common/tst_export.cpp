@@ -1,9 +1,11 @@
+#include "Dateihilfe.h"
 #include "Dateiname.h"
 #include "Export.h"
 #include "GlobalU.h"
 #include "Meldung.h"
 #include "Tastatur.h"
 #include "Radiogruppe.h"
+#include "Schreiben.h"
 #include "Testhilfe.h"
 #include "WuerfelDlgU.h"
 #include "WuerfelU.h"
@@ -21,6 +23,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cerrno>
 
 namespace {
 
@@ -64,6 +68,8 @@ private slots:
     void zwischenablage();
     void jpgUeberMenue();
     void druckenAlsPdf();
+    void ausgabeScheitert_data();
+    void ausgabeScheitert();
 
 private:
     QTemporaryDir m_ordner;
@@ -209,6 +215,89 @@ void TstExport::druckenAlsPdf()
     QVERIFY2(qAbs(double(kasten.width()) / kasten.height() - 1016.0 / 714.0) < 0.05,
              qPrintable(QStringLiteral("%1x%2").arg(kasten.width()).arg(kasten.height())));
     QVERIFY(kasten.width() > seite.width() * 0.8);
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+void TstExport::ausgabeScheitert_data()
+{
+    QTest::addColumn<bool>("pdf");
+    QTest::addColumn<QString>("ziel");          // below a fresh folder
+    QTest::addColumn<bool>("vorhanden");        // an older file of that name is there
+    QTest::addColumn<qint64>("groessengrenze"); // 0: none; else the disk is full beyond it
+    QTest::addColumn<QString>("grund");
+
+    for (const bool pdf : {false, true}) {
+        const char* art = pdf ? "PDF" : "JPEG";
+        const QString name = pdf ? QStringLiteral("Würfel.pdf") : QStringLiteral("Würfel.jpg");
+        QTest::addRow("%s, schreibgeschützter Ordner", art)
+            << pdf << QStringLiteral("nurlesen/") + name << false << qint64(0) << Schreiben::fehlerText(EACCES);
+        QTest::addRow("%s, fehlender Ordner", art)
+            << pdf << QStringLiteral("fehlt/") + name << false << qint64(0) << Schreiben::fehlerText(ENOENT);
+#ifdef Q_OS_UNIX
+        QTest::addRow("%s, Datenträger voll", art) << pdf << name << false << qint64(4096) << Schreiben::fehlerText(EFBIG);
+        QTest::addRow("%s, Datenträger voll, Datei vorhanden", art)
+            << pdf << name << true << qint64(4096) << Schreiben::fehlerText(EFBIG);
+#endif
+    }
+}
+
+// Whatever stops the write, the user is told why, and no file is left broken.
+void TstExport::ausgabeScheitert()
+{
+    QFETCH(bool, pdf);
+    QFETCH(QString, ziel);
+    QFETCH(bool, vorhanden);
+    QFETCH(qint64, groessengrenze);
+    QFETCH(QString, grund);
+
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    QDir dir(ordner.path());
+    const QString nurLesen = dir.filePath(QStringLiteral("nurlesen"));
+    QVERIFY(dir.mkdir(QStringLiteral("nurlesen")));
+    QVERIFY(QFile::setPermissions(nurLesen, QFile::ReadOwner | QFile::ExeOwner));
+    const auto freigeben = qScopeGuard(
+        [&] { QFile::setPermissions(nurLesen, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+    if (ziel.startsWith(QLatin1String("nurlesen/")) && QFileInfo(nurLesen).isWritable())
+        QSKIP("this user writes into read-only folders (root)");
+    const QString pfad = dir.filePath(ziel);
+    if (vorhanden) {
+        QFile alt(pfad);
+        QVERIFY(alt.open(QIODevice::WriteOnly));
+        alt.write("die Datei von gestern");
+    }
+    const QMap<QString, QByteArray> vorher = bestand(ordner.path());
+
+    // Noise compresses badly: either file outgrows a limit of a few kilobytes.
+    QImage bild(300, 200, QImage::Format_RGB32);
+    quint32 z = 4711;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) {
+            z = z * 1664525u + 1013904223u;
+            bild.setPixel(x, y, z >> 8);
+        }
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(pfad);
+
+    Meldung::protokoll().clear();
+    beiModal<QMessageBox>([](QMessageBox* m) { m->accept(); });
+    bool ok = true;
+    {
+#ifdef Q_OS_UNIX
+        std::optional<Groessengrenze> grenze;
+        if (groessengrenze > 0)
+            grenze.emplace(rlim_t(groessengrenze));
+#endif
+        ok = pdf ? Export::drucken(nullptr, drucker, bild)
+                 : Export::jpgSchreiben(nullptr, bild, pfad, QStringLiteral("Würfel"));
+    }
+    QVERIFY(!ok);
+    QCOMPARE(Meldung::protokoll().size(), 1);
+    const QString meldung = Meldung::protokoll().first();
+    QVERIFY2(meldung.contains(QStringLiteral("„%1“").arg(QDir::toNativeSeparators(pfad))), qPrintable(meldung));
+    QVERIFY2(meldung.endsWith(grund), qPrintable(meldung));
+    QCOMPARE(bestand(ordner.path()), vorher);
     QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 

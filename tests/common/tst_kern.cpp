@@ -4,7 +4,12 @@
 #include "Zahltext.h"
 #include "Zufall.h"
 
+#include <QTemporaryFile>
 #include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 class TstKern : public QObject {
     Q_OBJECT
@@ -25,7 +30,13 @@ private slots:
     void pruefeAnzahl();
     void kennzahlen_data();
     void kennzahlen();
+    void nurZiffern_data();
+    void nurZiffern();
     void zufallWiederholbarUndImBereich();
+    void startwertAusText_data();
+    void startwertAusText();
+    void startwertAusUmgebung_data();
+    void startwertAusUmgebung();
 };
 
 void TstKern::skalaSchritt_data()
@@ -193,6 +204,35 @@ void TstKern::pruefeAnzahl()
         QCOMPARE(p.wert, wert);
 }
 
+void TstKern::nurZiffern_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("angenommen");
+    QTest::addColumn<QString>("ziffern");
+    QTest::newRow("Ziffern") << "0123456789" << true << "0123456789";
+    QTest::newRow("leer") << "" << true << "";
+    QTest::newRow("Leerzeichen davor") << " 50" << true << "50";
+    QTest::newRow("Tabulator und Zeilenende") << "\t50\r\n" << true << "50";
+    QTest::newRow("geschütztes Leerzeichen") << QStringLiteral("1\u00A0000") << true << "1000";
+    QTest::newRow("Buchstabe dazwischen") << "12a4" << false << "";
+    QTest::newRow("Vorzeichen") << "+5" << false << "";
+    QTest::newRow("Minus") << "-5" << false << "";
+    QTest::newRow("Punkt") << "1.000" << false << "";
+    QTest::newRow("arabisch-indische Ziffern") << QStringLiteral("\u0663\u0660") << false << "";
+    QTest::newRow("hochgestellte Zwei") << QStringLiteral("1\u00B2") << false << "";
+}
+
+void TstKern::nurZiffern()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, angenommen);
+    QFETCH(QString, ziffern);
+    const std::optional<QString> ergebnis = NurZiffern(text);
+    QCOMPARE(ergebnis.has_value(), angenommen);
+    if (angenommen)
+        QCOMPARE(*ergebnis, ziffern);
+}
+
 void TstKern::kennzahlen_data()
 {
     QTest::addColumn<int>("h0");
@@ -261,6 +301,92 @@ void TstKern::zufallWiederholbarUndImBereich()
     const QList<int> b = folge();
     Zufall::saeen();
     QCOMPARE(folge(), b);
+}
+
+void TstKern::startwertAusText_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("gueltig");
+    QTest::addColumn<quint64>("wert");
+    QTest::newRow("0") << QByteArray("0") << true << quint64(0);
+    QTest::newRow("2024") << QByteArray("2024") << true << quint64(2024);
+    QTest::newRow("führende Nullen") << QByteArray("007") << true << quint64(7);
+    QTest::newRow("größter Wert") << QByteArray("18446744073709551615") << true << quint64(18446744073709551615ULL);
+    QTest::newRow("eins zu groß") << QByteArray("18446744073709551616") << false << quint64(0);
+    QTest::newRow("viel zu groß") << QByteArray("99999999999999999999999") << false << quint64(0);
+    QTest::newRow("leer") << QByteArray("") << false << quint64(0);
+    QTest::newRow("Buchstaben") << QByteArray("abc") << false << quint64(0);
+    QTest::newRow("Zahl mit Rest") << QByteArray("42abc") << false << quint64(0);
+    QTest::newRow("sechzehnerbasiert") << QByteArray("0x10") << false << quint64(0);
+    QTest::newRow("negativ") << QByteArray("-5") << false << quint64(0);
+    QTest::newRow("Pluszeichen") << QByteArray("+5") << false << quint64(0);
+    QTest::newRow("Leerzeichen davor") << QByteArray(" 5") << false << quint64(0);
+    QTest::newRow("Leerzeichen danach") << QByteArray("5 ") << false << quint64(0);
+    QTest::newRow("Exponent") << QByteArray("1e3") << false << quint64(0);
+}
+
+void TstKern::startwertAusText()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, gueltig);
+    QFETCH(quint64, wert);
+    const auto ergebnis = Zufall::startwertAusText(std::string_view(text.constData(), size_t(text.size())));
+    QCOMPARE(ergebnis.has_value(), gueltig);
+    if (gueltig)
+        QCOMPARE(quint64(*ergebnis), wert);
+}
+
+void TstKern::startwertAusUmgebung_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("warnung");
+    QTest::newRow("Zahl") << QByteArray("2024") << false;
+    QTest::newRow("gesetzt, aber leer") << QByteArray("") << false;
+    QTest::newRow("Buchstaben") << QByteArray("abc") << true;
+    QTest::newRow("Zahl mit Rest") << QByteArray("42abc") << true;
+    QTest::newRow("sechzehnerbasiert") << QByteArray("0x10") << true;
+    QTest::newRow("negativ") << QByteArray("-5") << true;
+    QTest::newRow("zu groß") << QByteArray("18446744073709551616") << true;
+}
+
+// A seed that is no seed is said on standard error, with the seed really used.
+void TstKern::startwertAusUmgebung()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QByteArray, text);
+    QFETCH(bool, warnung);
+    qputenv("KUBARIX_SEED", text);
+    QTemporaryFile protokoll;
+    QVERIFY(protokoll.open());
+    std::fflush(stderr);
+    const int stderrAlt = ::dup(2);
+    ::dup2(protokoll.handle(), 2);
+    const std::uint64_t benutzt = Zufall::saeen();
+    const int erste = Zufall::zahl(1000000);
+    std::fflush(stderr);
+    ::dup2(stderrAlt, 2);
+    ::close(stderrAlt);
+    qputenv("KUBARIX_SEED", "4711");
+    protokoll.seek(0);
+    const QString ausgabe = QString::fromUtf8(protokoll.readAll());
+
+    // The number named is the one the source runs from.
+    Zufall::saeen(benutzt);
+    QCOMPARE(Zufall::zahl(1000000), erste);
+    if (!warnung) {
+        QCOMPARE(ausgabe, QString());
+        if (!text.isEmpty())
+            QCOMPARE(quint64(benutzt), text.toULongLong());
+        return;
+    }
+    QCOMPARE(ausgabe.count(QLatin1Char('\n')), 1);
+    QVERIFY2(ausgabe.contains(QStringLiteral("KUBARIX_SEED=„%1“ ist kein gültiger Startwert").arg(QString::fromUtf8(text))),
+             qPrintable(ausgabe));
+    QVERIFY2(ausgabe.contains(QStringLiteral("verwendet wird der Startwert %1 aus der Uhrzeit").arg(benutzt)),
+             qPrintable(ausgabe));
+#else
+    QSKIP("needs file descriptors to catch standard error");
+#endif
 }
 
 QTEST_GUILESS_MAIN(TstKern)

@@ -1,4 +1,5 @@
 #include "Hilfe.h"
+#include "Tastatur.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -97,12 +98,15 @@ private slots:
     void eingabeTrotzModalemDialog();
     void wirtVerschwindet_data();
     void wirtVerschwindet();
+    void escWirdGezaehlt_data();
+    void escWirdGezaehlt();
     void cleanup();
 };
 
 void TstHilfe::initTestCase()
 {
     g_meldungen = qInstallMessageHandler(meldung);
+    Tastatur::installieren();
 }
 
 void TstHilfe::cleanup()
@@ -306,6 +310,42 @@ void TstHilfe::wirtVerschwindet()
     QVERIFY(hilfeText());
     QCOMPARE(hilfeText()->documentTitle(), QStringLiteral("Roulette"));
     QVERIFY(istVorfahr(&simulation, hilfeText()));
+}
+
+void TstHilfe::escWirdGezaehlt_data()
+{
+    QTest::addColumn<bool>("anHilfe");
+    QTest::addColumn<bool>("ueberHandle");
+    QTest::addColumn<bool>("gezaehlt");
+    QTest::newRow("Hilfe, über das Fensterhandle") << true << true << false;
+    QTest::newRow("Hilfe, an das Textfeld") << true << false << false;
+    QTest::newRow("anderes Fenster, über das Fensterhandle") << false << true << true;
+    QTest::newRow("anderes Fenster, an das Widget") << false << false << true;
+}
+
+// ESC that closes the help is the help's own business; any other ESC is the
+// program's. The window system shows the key to the window handle first.
+void TstHilfe::escWirdGezaehlt()
+{
+    QFETCH(bool, anHilfe);
+    QFETCH(bool, ueberHandle);
+    QFETCH(bool, gezaehlt);
+
+    QWidget fenster;
+    fenster.show();
+    Hilfe::zeigen(101);
+    QTextBrowser* t = hilfeText();
+    QVERIFY(t);
+    QWidget* ziel = anHilfe ? static_cast<QWidget*>(t) : &fenster;
+    Tastatur::escZuruecksetzen();
+    if (ueberHandle)
+        QTest::keyClick(ziel->window()->windowHandle(), Qt::Key_Escape);
+    else
+        QTest::keyClick(ziel, Qt::Key_Escape);
+    QCOMPARE(Tastatur::escGedrueckt(), gezaehlt);
+    QCOMPARE(Hilfe::offen(), !anHilfe);
+    // Seen once only.
+    QVERIFY(!Tastatur::escGedrueckt());
 }
 
 QTEST_MAIN(TstHilfe)

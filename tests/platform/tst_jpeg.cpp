@@ -8,10 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
-#endif
+#include "Dateihilfe.h"
 
 namespace {
 
@@ -91,41 +88,6 @@ void vergleicheFlaechen(const QImage& gelesen, const QImage& erwartet, int toler
         }
     }
 }
-
-// Names and contents of everything below a folder, to prove a failed write changed nothing.
-QMap<QString, QByteArray> bestand(const QString& ordner)
-{
-    QMap<QString, QByteArray> ergebnis;
-    QDirIterator it(ordner, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString pfad = it.next();
-        QFile f(pfad);
-        ergebnis.insert(pfad, it.fileInfo().isDir() ? QByteArray("<Ordner>")
-                                                    : (f.open(QIODevice::ReadOnly) ? f.readAll()
-                                                                                   : QByteArray("<?>")));
-    }
-    return ergebnis;
-}
-
-#ifdef Q_OS_UNIX
-// Makes writes past a size fail like a full disk, which also stops root.
-class Groessengrenze {
-public:
-    explicit Groessengrenze(rlim_t grenze)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_alt);
-        rlimit neu = m_alt;
-        neu.rlim_cur = grenze;
-        setrlimit(RLIMIT_FSIZE, &neu);
-    }
-    ~Groessengrenze() { setrlimit(RLIMIT_FSIZE, &m_alt); }
-
-private:
-    rlimit m_alt{};
-};
-#endif
 
 QByteArray dateiInhalt(const QString& pfad)
 {
@@ -385,16 +347,20 @@ void TstJpeg::schreibenScheitert_data()
     QTest::addColumn<QString>("ziel");
     QTest::addColumn<QImage>("bild");
     QTest::addColumn<qint64>("groessengrenze"); // 0: none
+    QTest::addColumn<QString>("grund");         // empty: any reason
 
     QImage klein(20, 20, QImage::Format_RGB32);
     klein.fill(Qt::darkGreen);
-    QTest::newRow("Ziel ist ein Ordner") << "ordner" << klein << qint64(0);
-    QTest::newRow("Elternpfad ist eine Datei") << "vorhanden.jpg/neu.jpg" << klein << qint64(0);
+    QTest::newRow("Ziel ist ein Ordner") << "ordner" << klein << qint64(0)
+                                         << QStringLiteral("An dieser Stelle steht ein Ordner.");
+    QTest::newRow("Elternpfad ist eine Datei") << "vorhanden.jpg/neu.jpg" << klein << qint64(0)
+                                               << QStringLiteral("Ein Teil des Pfades ist kein Ordner.");
+    QTest::newRow("Ordner fehlt") << "fehlt/neu.jpg" << klein << qint64(0) << QStringLiteral("Der Ordner existiert nicht.");
     // libjpeg refuses more than 65500 pixels per side.
     QImage zuBreit(65501, 1, QImage::Format_RGB32);
     zuBreit.fill(Qt::red);
-    QTest::newRow("zu breit für JPEG") << "vorhanden.jpg" << zuBreit << qint64(0);
-    QTest::newRow("kein Bild") << "vorhanden.jpg" << QImage() << qint64(0);
+    QTest::newRow("zu breit für JPEG") << "vorhanden.jpg" << zuBreit << qint64(0) << QString();
+    QTest::newRow("kein Bild") << "vorhanden.jpg" << QImage() << qint64(0) << QStringLiteral("kein Bild vorhanden");
 #ifdef Q_OS_UNIX
     // Noise compresses badly, so the file outgrows the limit halfway through.
     QImage rauschen(200, 200, QImage::Format_RGB32);
@@ -404,7 +370,10 @@ void TstJpeg::schreibenScheitert_data()
             z = z * 1664525u + 1013904223u;
             rauschen.setPixel(x, y, z >> 8);
         }
-    QTest::newRow("Platte voll beim Überschreiben") << "vorhanden.jpg" << rauschen << qint64(4096);
+    QTest::newRow("Platte voll beim Überschreiben") << "vorhanden.jpg" << rauschen << qint64(4096)
+                                                    << QStringLiteral("Die Datei ist zu groß für den Datenträger.");
+    QTest::newRow("Platte voll, neue Datei") << "neu.jpg" << rauschen << qint64(4096)
+                                             << QStringLiteral("Die Datei ist zu groß für den Datenträger.");
 #endif
 }
 
@@ -413,6 +382,7 @@ void TstJpeg::schreibenScheitert()
     QFETCH(QString, ziel);
     QFETCH(QImage, bild);
     QFETCH(qint64, groessengrenze);
+    QFETCH(QString, grund);
     // Permissions do not stop root, so failure is forced by the shape of the path.
     QTemporaryDir ordner;
     QVERIFY(ordner.isValid());
@@ -446,6 +416,8 @@ void TstJpeg::schreibenScheitert()
     // The reason follows the colon and must not be empty.
     const qsizetype doppelpunkt = fehler.indexOf(QLatin1String(": "), fehler.indexOf(anfang));
     QVERIFY2(doppelpunkt > 0 && fehler.mid(doppelpunkt + 2).trimmed().size() > 2, qPrintable(fehler));
+    if (!grund.isEmpty())
+        QCOMPARE(fehler.mid(doppelpunkt + 2), grund);
     QCOMPARE(bestand(ordner.path()), vorher);
 }
 

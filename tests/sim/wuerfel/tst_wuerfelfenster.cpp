@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -82,6 +83,8 @@ private slots:
     void schliessenWaehrendSerie_data();
     void schliessenWaehrendSerie();
     void hilfeWaehrendSerie();
+    void escWaehrendSerie_data();
+    void escWaehrendSerie();
     void wiederholbarMitStartwert();
     void tabelleUndGrafik();
 };
@@ -364,6 +367,68 @@ void TstWuerfelFenster::hilfeWaehrendSerie()
     QVERIFY(offen);
     QCOMPARE(kontext, 101);
     QVERIFY(!nachSchliessen);
+}
+
+void TstWuerfelFenster::escWaehrendSerie_data()
+{
+    QTest::addColumn<bool>("anHilfe");
+    QTest::addColumn<bool>("angehalten");
+    QTest::addColumn<bool>("hilfeDanach");
+    QTest::addColumn<bool>("serieDanach");
+    QTest::newRow("an die Hilfe, Serie läuft") << true << false << false << true;
+    QTest::newRow("an die Hilfe, Serie angehalten") << true << true << false << true;
+    QTest::newRow("ans Fenster, Serie läuft") << false << false << true << false;
+    QTest::newRow("ans Fenster, Serie angehalten") << false << true << true << false;
+}
+
+// ESC goes where the window system sends it: first to the window handle, then
+// to the focused widget. Only the help window's own ESC is exempt.
+void TstWuerfelFenster::escWaehrendSerie()
+{
+    QFETCH(bool, anHilfe);
+    QFETCH(bool, angehalten);
+    QFETCH(bool, hilfeDanach);
+    QFETCH(bool, serieDanach);
+
+    bool hilfeAuf = false, hilfeNachEsc = !hilfeDanach, serieNachEsc = false, laeuftNachEsc = angehalten;
+    int versuchEnde = 0;
+    QObject wache; // cancels what is still pending when this row ends
+    oeffnen(annehmen(1, QStringLiteral("10000")), [&](TfrmWuerfel* f) {
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QTimer::singleShot(0, &wache, [&, f] {
+            QTest::keyClick(f->windowHandle(), Qt::Key_F1);
+            hilfeAuf = Hilfe::offen();
+            if (angehalten)
+                f->Stoppen->trigger();
+            QWindow* ziel = f->windowHandle();
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (anHilfe && w->objectName() == QLatin1String("kubarixHilfe") && w->isVisible())
+                    ziel = w->windowHandle();
+            QTest::keyClick(ziel, Qt::Key_Escape);
+            hilfeNachEsc = Hilfe::offen();
+            // Two rounds of message processing later the loop has polled ESC
+            // at least once, running or paused: has it ended the series?
+            QTimer::singleShot(0, &wache, [&, f] {
+                QTimer::singleShot(0, &wache, [&, f] {
+                    serieNachEsc = f->serieLaeuft();
+                    laeuftNachEsc = Laeuft;
+                    if (f->serieLaeuft())
+                        QTest::keyClick(f->windowHandle(), Qt::Key_Escape);
+                });
+            });
+        });
+        f->SimulationClick();
+        versuchEnde = Versuch;
+    });
+    QVERIFY(hilfeAuf);
+    QCOMPARE(hilfeNachEsc, hilfeDanach);
+    QCOMPARE(serieNachEsc, serieDanach);
+    if (serieDanach)
+        QCOMPARE(laeuftNachEsc, !angehalten); // a paused series stays paused
+    QVERIFY(Abbruch);
+    QVERIFY2(versuchEnde < 10000, qPrintable(QString::number(versuchEnde)));
+    QVERIFY(!Hilfe::offen());
 }
 
 void TstWuerfelFenster::wiederholbarMitStartwert()

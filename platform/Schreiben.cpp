@@ -1,0 +1,141 @@
+#include "Schreiben.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#else
+#include <QSaveFile>
+#endif
+
+namespace Schreiben {
+
+QString fehlerText(int fehlernummer)
+{
+    switch (fehlernummer) {
+    case ENOSPC:
+        return QStringLiteral("Der Datenträger ist voll.");
+#ifdef EDQUOT
+    case EDQUOT:
+        return QStringLiteral("Der zugeteilte Speicherplatz auf dem Datenträger ist aufgebraucht.");
+#endif
+    case EFBIG:
+        return QStringLiteral("Die Datei ist zu groß für den Datenträger.");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("Der Zugriff wurde verweigert: Es fehlt die Berechtigung zum Schreiben.");
+    case EROFS:
+        return QStringLiteral("Der Datenträger ist schreibgeschützt.");
+    case ENOENT:
+        return QStringLiteral("Der Ordner existiert nicht.");
+    case ENOTDIR:
+        return QStringLiteral("Ein Teil des Pfades ist kein Ordner.");
+    case EISDIR:
+        return QStringLiteral("An dieser Stelle steht ein Ordner.");
+    case ENAMETOOLONG:
+        return QStringLiteral("Der Dateiname ist zu lang.");
+    case EINVAL:
+        return QStringLiteral("Der Dateiname ist ungültig.");
+    case EIO:
+        return QStringLiteral("Beim Schreiben auf den Datenträger ist ein Ein-/Ausgabefehler aufgetreten.");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("Es sind zu viele Dateien geöffnet.");
+    case EBUSY:
+#ifdef ETXTBSY
+    case ETXTBSY:
+#endif
+        return QStringLiteral("Die Datei wird gerade von einem anderen Programm benutzt.");
+    case ENOMEM:
+        return QStringLiteral("Der Arbeitsspeicher reicht nicht aus.");
+#ifdef ELOOP
+    case ELOOP:
+        return QStringLiteral("Der Pfad enthält zu viele symbolische Verknüpfungen.");
+#endif
+    default:
+        // The system's own words, for whoever has to dig deeper.
+        return QStringLiteral("Unerwarteter Systemfehler %1 (%2).").arg(fehlernummer).arg(qt_error_string(fehlernummer));
+    }
+}
+
+namespace {
+bool scheitern(int fehlernummer, QString* grund)
+{
+    if (grund)
+        *grund = fehlerText(fehlernummer);
+    return false;
+}
+} // namespace
+
+#ifdef Q_OS_UNIX
+
+bool dateiErsetzen(const QString& pfad, const QByteArray& daten, QString* grund)
+{
+    const QFileInfo ziel(pfad);
+    const QByteArray zielName = QFile::encodeName(ziel.absoluteFilePath());
+    const QString ordner = ziel.absolutePath();
+
+    // In the target's own folder, so the final rename never crosses file systems.
+    QByteArray temp;
+    int fd = -1;
+    for (int versuch = 0; fd < 0; ++versuch) {
+        temp = QFile::encodeName(ordner + QStringLiteral("/.kubarix-%1.tmp")
+                                              .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && (errno != EEXIST || versuch == 20))
+            return scheitern(errno, grund);
+    }
+    // An overwritten file keeps its permissions.
+    struct stat alt;
+    if (::stat(zielName.constData(), &alt) == 0 && S_ISREG(alt.st_mode))
+        ::fchmod(fd, alt.st_mode & 07777);
+
+    int fehler = 0;
+    const char* p = daten.constData();
+    qint64 rest = daten.size();
+    while (rest > 0 && !fehler) {
+        const ssize_t n = ::write(fd, p, size_t(rest));
+        if (n > 0) {
+            p += n;
+            rest -= n;
+        } else if (n == 0) {
+            fehler = ENOSPC;
+        } else if (errno != EINTR) {
+            fehler = errno;
+        }
+    }
+    // With delayed allocation a full disk may show only here.
+    if (!fehler && ::fsync(fd) != 0)
+        fehler = errno;
+    if (::close(fd) != 0 && !fehler && errno != EINTR)
+        fehler = errno;
+    if (!fehler && ::rename(temp.constData(), zielName.constData()) != 0)
+        fehler = errno;
+    if (fehler) {
+        ::unlink(temp.constData());
+        return scheitern(fehler, grund);
+    }
+    return true;
+}
+
+#else
+
+bool dateiErsetzen(const QString& pfad, const QByteArray& daten, QString* grund)
+{
+    QSaveFile datei(pfad);
+    if (datei.open(QIODevice::WriteOnly) && datei.write(daten) == daten.size() && datei.commit())
+        return true;
+    if (grund)
+        *grund = datei.errorString();
+    return false;
+}
+
+#endif
+
+} // namespace Schreiben
