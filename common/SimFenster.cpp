@@ -2,7 +2,6 @@
 
 #include "Export.h"
 #include "GlobalU.h"
-#include "Meldung.h"
 #include "Hilfe.h"
 #include "KennzahlenDlgU.h"
 #include "Malflaeche.h"

@@ -149,7 +149,7 @@ void TstStart::menueleisteUndFesteGroesse()
                                                       groesste = f->maximumSize();
                                                       client = f->centralWidget()->size();
                                                   });
-    s.WuerfelClick();
+    s.SimulationClick(0);
     QCOMPARE(leistenSchrift, s.menuBar()->font());
     QCOMPARE(leistenHoehe, s.menuBar()->height());
     QCOMPARE(fensterSchrift.pixelSize(), 16); // the window's own font stays

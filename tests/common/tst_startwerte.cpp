@@ -266,7 +266,8 @@ void TstStartwerte::rollbalken()
         taste(d, Qt::Key(key), QString());
         danach = s->value();
         // What the bar shows is what the dialog keeps.
-        anzeige = balken == 0 ? d->lblWert->text().toInt() : Winkel[balken];
+        anzeige = balken == 0 ? d->lblWert->text().toInt()
+                              : TfrmGluecksradDlg::instanz().werte().winkel[balken];
     });
     QCOMPARE(danach, wert);
     QCOMPARE(anzeige, wert);

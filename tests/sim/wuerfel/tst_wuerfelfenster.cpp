@@ -87,6 +87,7 @@ private slots:
     void escWaehrendSerie();
     void wiederholbarMitStartwert();
     void tabelleUndGrafik();
+    void fertigeTabelleVollstaendig();
 };
 
 void TstWuerfelFenster::initTestCase()
@@ -483,6 +484,39 @@ void TstWuerfelFenster::tabelleUndGrafik()
             QCOMPARE(graf.pixel(78 + 5, 548), Farben[1]);
             QVERIFY(graf.pixel(78 + 6, 548) != Farben[1]);
         });
+}
+
+// A short series with three dice leaves most sums unthrown: the finished table
+// shows them all the same, "0" and "0,00%", on screen as in the exported picture.
+void TstWuerfelFenster::fertigeTabelleVollstaendig()
+{
+    QStringList anzahlen, anteile;
+    bool bildGleich = false;
+    oeffnen(annehmen(3, QStringLiteral("10")), [&](TfrmWuerfel* f) {
+        Leinwand& tab = f->pntTab->leinwand();
+        tab.setProtokoll(true);
+        f->SimulationClick();
+        const Verteilung& v = f->verteilung();
+        for (const auto& a : v.werte) {
+            const int y = v.tabelle.zeilenOben(a.zeile);
+            anzahlen << texteIn(tab, v.tabelle.spaltenLinks(1), v.tabelle.spaltenLinks(2), y, y + 25);
+            anteile << texteIn(tab, v.tabelle.spaltenLinks(2), v.tabelle.spaltenLinks(3), y, y + 25);
+        }
+        // What the window shows is the canvas, whichever way it is asked for.
+        const QImage fenster = f->pntTab->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        bildGleich = fenster == tab.bild().convertToFormat(QImage::Format_RGB32);
+    });
+    QCOMPARE(anzahlen.size(), 16);
+    int summe = 0;
+    for (int i = 0; i < anzahlen.size(); ++i) {
+        QVERIFY2(!anzahlen[i].isEmpty() && !anteile[i].isEmpty(), qPrintable(QString::number(i + 3)));
+        summe += anzahlen[i].toInt();
+        if (anzahlen[i] == QStringLiteral("0"))
+            QCOMPARE(anteile[i], QStringLiteral("0,00%"));
+    }
+    QCOMPARE(summe, 10);
+    QVERIFY(anzahlen.count(QStringLiteral("0")) >= 6);
+    QVERIFY(bildGleich);
 }
 
 QTEST_MAIN(TstWuerfelFenster)
