@@ -1,5 +1,6 @@
 #include "Export.h"
 
+#include "Csv.h"
 #include "Dateiname.h"
 #include "Jpeg.h"
 #include "Meldung.h"
@@ -56,20 +57,50 @@ bool jpgSchreiben(QWidget* eltern, const QImage& bild, const QString& gewaehlt, 
     return ok;
 }
 
-bool alsJpg(QWidget* eltern, const QImage& bild, const QString& standardName)
+namespace {
+// The save dialog of every export; an empty name when cancelled.
+QString dateiWaehlen(QWidget* eltern, const QString& filter, const QString& standardName)
 {
-    QFileDialog dlg(eltern, QStringLiteral("Speichern unter"), letzterOrdner(),
-                    QStringLiteral("JPEG-Grafikdatei (*.jpg)"));
+    QFileDialog dlg(eltern, QStringLiteral("Speichern unter"), letzterOrdner(), filter);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setFileMode(QFileDialog::AnyFile);
     // An existing file of the same name is overwritten without asking, as always.
     dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
     dlg.selectFile(standardName);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
-        return false;
+        return {};
     const QString gewaehlt = dlg.selectedFiles().constFirst();
     letzterOrdner() = QFileInfo(gewaehlt).absolutePath();
-    return jpgSchreiben(eltern, bild, gewaehlt, standardName);
+    return gewaehlt;
+}
+} // namespace
+
+bool alsJpg(QWidget* eltern, const QImage& bild, const QString& standardName)
+{
+    const QString gewaehlt = dateiWaehlen(eltern, QStringLiteral("JPEG-Grafikdatei (*.jpg)"), standardName);
+    return !gewaehlt.isEmpty() && jpgSchreiben(eltern, bild, gewaehlt, standardName);
+}
+
+bool alsCsv(QWidget* eltern, const QList<QStringList>& tabelle, const QString& standardName)
+{
+    const QString gewaehlt = dateiWaehlen(eltern, QStringLiteral("CSV-Datei (*.csv)"), standardName);
+    return !gewaehlt.isEmpty() && csvSchreiben(eltern, tabelle, gewaehlt, standardName);
+}
+
+bool csvSchreiben(QWidget* eltern, const QList<QStringList>& tabelle, const QString& gewaehlt,
+                  const QString& standardName)
+{
+    const QString ziel = Dateiname(gewaehlt, standardName, QStringLiteral(".csv"));
+    QString grund;
+    bool ok;
+    {
+        Sanduhr s;
+        ok = Schreiben::dateiErsetzen(ziel, CsvText(tabelle), &grund);
+    }
+    if (!ok)
+        Meldung::fehler(eltern, QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: %2")
+                                    .arg(QDir::toNativeSeparators(ziel), grund));
+    return ok;
 }
 
 namespace {

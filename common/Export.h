@@ -1,5 +1,7 @@
 #pragma once
 #include <QImage>
+#include <QList>
+#include <QStringList>
 #include <QString>
 
 class QPrinter;
@@ -20,6 +22,13 @@ bool alsJpg(QWidget* eltern, const QImage& bild, const QString& standardName);
 
 // Writes to the file the naming rule makes of `gewaehlt`; reports a failure.
 bool jpgSchreiben(QWidget* eltern, const QImage& bild, const QString& gewaehlt, const QString& standardName);
+
+// Asks for a file as alsJpg does and writes the table there as CSV, replacing an
+// old file only once the new one is complete. False when cancelled or failed (reported).
+bool alsCsv(QWidget* eltern, const QList<QStringList>& tabelle, const QString& standardName);
+// Writes to the file the naming rule makes of `gewaehlt` (ending ".csv"); reports a failure.
+bool csvSchreiben(QWidget* eltern, const QList<QStringList>& tabelle, const QString& gewaehlt,
+                  const QString& standardName);
 
 // One page: the picture scaled to fit the printable area, aspect ratio kept.
 // Printing into a file replaces the file only when it was written completely;

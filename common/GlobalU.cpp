@@ -19,6 +19,8 @@ std::array<QColor, 20> Farben = [] {
     return a;
 }();
 Kennzahlen KennzahlDaten;
+std::uint64_t SerienStartwert = 0;
+bool SerienStartwertDa = false;
 
 void FarbenSetzen()
 {

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QString>
 #include <array>
+#include <cstdint>
 
 // State shared by the start window, the simulation windows, their dialogs and the
 // key-figures dialog. One thread, one simulation window at a time.
@@ -22,6 +23,10 @@ extern bool DlgAbbruch;    // the last start-values dialog was cancelled
 extern bool StartwerteOk;  // start values accepted: tables and axes are painted
 extern bool ErgebnisDa;    // a series has started: tables show counts
 extern std::array<QColor, 20> Farben; // colour of outcome k
+
+// The seed of the last series: fixed for a run, it replays that series.
+extern std::uint64_t SerienStartwert;
+extern bool SerienStartwertDa;
 
 // Key-figures data of the last series, read by the key-figures dialog.
 extern Kennzahlen KennzahlDaten;

@@ -6,6 +6,7 @@
 #include "Zahltext.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStyle>
@@ -156,6 +157,14 @@ TfrmKennzahlenDlg::TfrmKennzahlenDlg()
     btnOk = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
     btnOk->setGeometry(295, 290, 120, 35);
     btnOk->setDefault(true);
+    lblStartwert = new QLabel(this);
+    lblStartwert->setGeometry(8, 288, 142, 40);
+    QFont klein = font();
+    klein.setPixelSize(12);
+    klein.setBold(false);
+    lblStartwert->setFont(klein);
+    lblStartwert->setWordWrap(true);
+    lblStartwert->setTextInteractionFlags(Qt::TextSelectableByMouse);
     connect(btnErklaerung, &QPushButton::clicked, this, [] { Hilfe::zeigen(107); });
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -165,6 +174,8 @@ TfrmKennzahlenDlg::TfrmKennzahlenDlg()
 void TfrmKennzahlenDlg::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
+    lblStartwert->setText(SerienStartwertDa ? QStringLiteral("Startwert der Serie:\n%1").arg(SerienStartwert)
+                                            : QString());
     pntH->neuZeichnen();
     pntW->neuZeichnen();
     btnOk->setFocus();

@@ -5,6 +5,7 @@
 
 class Malflaeche;
 class QGroupBox;
+class QLabel;
 class QPushButton;
 
 // Labels with '^' raising the next character and '!' turning it Greek (m → μ, s → σ).
@@ -26,6 +27,7 @@ public:
     Malflaeche* pntW = nullptr;
     QPushButton* btnErklaerung = nullptr;
     QPushButton* btnOk = nullptr;
+    QLabel* lblStartwert = nullptr; // the series' seed, to replay it
 
     static void pntHPaint(Leinwand& c);
     static void pntWPaint(Leinwand& c);

@@ -52,6 +52,7 @@ SimFenster::SimFenster(const FensterArt& art, QWidget* eltern)
     Speichern = Formular->addMenu(art.speichern);
     Zwischenablage = Speichern->addAction(QStringLiteral("&Zwischenablage"));
     Datei = Speichern->addAction(QStringLiteral("&JPG-Datei"));
+    CsvDatei = Speichern->addAction(QStringLiteral("&CSV-Datei"));
     Drucken = Formular->addAction(QStringLiteral("&Drucken"));
     Startwerte = leiste->addAction(QStringLiteral("&Startwerte"));
     Simulation = leiste->addAction(QStringLiteral("S&imulation"));
@@ -64,6 +65,12 @@ SimFenster::SimFenster(const FensterArt& art, QWidget* eltern)
     Erklaerung = leiste->addAction(QStringLiteral("&Erklärung (F1)"));
     Stoppen = leiste->addAction(QString::fromUtf8(Lauf::TextAnhalten));
     Stoppen->setVisible(false);
+    // Where a teacher reads the seed that replays the series just shown.
+    lblStartwert = new QLabel(leiste);
+    lblStartwert->setFont(leiste->font());
+    lblStartwert->setContentsMargins(0, 0, 8, 0);
+    lblStartwert->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    leiste->setCornerWidget(lblStartwert, Qt::TopRightCorner);
 
     connect(menSchliessen, &QAction::triggered, this, &SimFenster::menSchliessenClick);
     connect(Startwerte, &QAction::triggered, this, &SimFenster::StartwerteClick);
@@ -73,6 +80,7 @@ SimFenster::SimFenster(const FensterArt& art, QWidget* eltern)
     connect(Stoppen, &QAction::triggered, this, &SimFenster::StoppenClick);
     connect(Zwischenablage, &QAction::triggered, this, &SimFenster::ZwischenablageClick);
     connect(Datei, &QAction::triggered, this, &SimFenster::DateiClick);
+    connect(CsvDatei, &QAction::triggered, this, &SimFenster::CsvDateiClick);
     connect(Drucken, &QAction::triggered, this, &SimFenster::DruckenClick);
 
     // A window-level shortcut: it works during a series, when the menu item is hidden.
@@ -136,6 +144,8 @@ void SimFenster::exportFreigeben(bool an)
 void SimFenster::formActivate()
 {
     Zufall::saeen();
+    lblStartwert->clear();
+    SerienStartwertDa = false;
     StartwerteOk = false;
     Abbruch = false;
     Laeuft = true;
@@ -197,6 +207,9 @@ void SimFenster::SimulationClick()
     ErgebnisDa = false;
     vorSerie();
     ErgebnisDa = true;
+    SerienStartwert = Zufall::serieSaeen();
+    SerienStartwertDa = true;
+    lblStartwert->setText(QStringLiteral("Startwert: %1").arg(SerienStartwert));
 
     m_serie = true;
     simulieren();
@@ -265,6 +278,15 @@ void SimFenster::DateiClick()
     // Taken before the dialog opens, so the picture holds the window alone.
     const QImage bild = Export::fensterBild(this);
     Export::alsJpg(this, bild, m_art.dateiname);
+}
+
+void SimFenster::CsvDateiClick()
+{
+    if (m_serie || !Speichern->menuAction()->isEnabled())
+        return;
+    const QList<QStringList> tabelle = csvTabelle();
+    if (!tabelle.isEmpty())
+        Export::alsCsv(this, tabelle, m_art.dateiname);
 }
 
 QPrinter& SimFenster::drucker()

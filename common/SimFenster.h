@@ -61,12 +61,14 @@ public:
     QMenu* Speichern = nullptr;
     QAction* Zwischenablage = nullptr;
     QAction* Datei = nullptr;
+    QAction* CsvDatei = nullptr;
     QAction* Drucken = nullptr;
     QAction* Startwerte = nullptr;
     QAction* Simulation = nullptr;
     QAction* Drittes = nullptr; // the third item, where the window has one
     QAction* Erklaerung = nullptr;
     QAction* Stoppen = nullptr;
+    QLabel* lblStartwert = nullptr; // the last series' seed, at the menu bar's right
     Platte* pnlUeberschrift = nullptr;
     QLabel* lblOben = nullptr;
 
@@ -80,6 +82,7 @@ public slots:
     void menSchliessenClick();
     void ZwischenablageClick();
     void DateiClick();
+    void CsvDateiClick();
     void DruckenClick();
 
 protected:
@@ -106,6 +109,9 @@ protected:
     virtual void zusatzberechnung() {}
     // After a series, once its results are drawn again, before the menu is offered.
     virtual void nachSerie() {}
+    // The window's tables as they show the last series, row by row, for a
+    // spreadsheet; empty where the window has none.
+    virtual QList<QStringList> csvTabelle() const { return {}; }
     // When the window closes: frees what it created when it opened.
     virtual void freigeben() {}
 

@@ -114,3 +114,8 @@ void VerteilungsFenster::simulieren()
     if (pntGraf)
         pntGraf->sofortZeigen();
 }
+
+QList<QStringList> VerteilungsFenster::csvTabelle() const
+{
+    return m_verteilung.alsText(m_haeufigkeit, Versuch, Wiederholungen);
+}

@@ -54,6 +54,7 @@ protected:
     void allesNeuZeichnen() override;
     void vorSerie() override;
     void simulieren() override;
+    QList<QStringList> csvTabelle() const override;
 
     QList<int> m_haeufigkeit;
 

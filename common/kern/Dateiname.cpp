@@ -5,6 +5,11 @@
 
 QString JpgDateiname(const QString& gewaehlt, const QString& standardName)
 {
+    return Dateiname(gewaehlt, standardName, QStringLiteral(".jpg"));
+}
+
+QString Dateiname(const QString& gewaehlt, const QString& standardName, const QString& endung)
+{
     const QFileInfo info(gewaehlt);
     QString name = info.fileName();
     const qsizetype punkt = name.indexOf(QLatin1Char('.'));
@@ -12,5 +17,5 @@ QString JpgDateiname(const QString& gewaehlt, const QString& standardName)
         name.truncate(punkt);
     if (name.isEmpty())
         name = standardName;
-    return QDir(info.path()).filePath(name + QStringLiteral(".jpg"));
+    return QDir(info.path()).filePath(name + endung);
 }

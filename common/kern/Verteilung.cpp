@@ -41,3 +41,21 @@ void Verteilung::balkenInDritteln(int plaetze)
     halbeBreite = schritt / 3;
     balkenbreite = 2 * halbeBreite;
 }
+
+QList<QStringList> Verteilung::alsText(const QList<int>& haeufigkeit, int versuch, int wiederholungen) const
+{
+    QList<QStringList> zeilen;
+    QStringList kopf;
+    for (const Tabellentext& t : tabelle.texte)
+        if (t.zeile == 0)
+            kopf << t.text;
+    zeilen << kopf;
+    for (const Auspraegung& a : werte) {
+        const int h = haeufigkeit.value(a.k);
+        zeilen << QStringList{a.name.isEmpty() ? a.text : a.name, QString::number(h), AnteilText(h, wiederholungen),
+                              ProzentText(a.prozent)};
+    }
+    zeilen << QStringList{QStringLiteral("Summe"), QString::number(versuch), AnteilText(versuch, wiederholungen),
+                          ProzentText(100)};
+    return zeilen;
+}

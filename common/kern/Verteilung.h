@@ -22,6 +22,7 @@ struct Auspraegung {
     QString text;   // first column and axis label
     float prozent;  // exact probability in percent
     Farbwert farbe;
+    QString name = {}; // the outcome in words where the table shows a picture instead
 };
 
 struct Verteilung {
@@ -47,6 +48,10 @@ struct Verteilung {
     // Bars a third of their distance wide on each side, at `plaetze` equal steps
     // across the chart.
     void balkenInDritteln(int plaetze);
+
+    // The table as it shows a series of `versuch` trials done of `wiederholungen`
+    // with these counts: header, one row per outcome, the sum row.
+    QList<QStringList> alsText(const QList<int>& haeufigkeit, int versuch, int wiederholungen) const;
 
     // The four-column table (outcome, count, share, exact probability) of width 90 at
     // (x, y): header, each outcome's text and probability in its colour, the sum row.

@@ -13,6 +13,17 @@ std::mt19937_64& quelle()
     return q;
 }
 
+std::optional<std::uint64_t>& befehlszeile()
+{
+    static std::optional<std::uint64_t> wert;
+    return wert;
+}
+
+std::uint64_t uhrzeit()
+{
+    return static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+}
+
 std::string warnungUngueltig(std::string_view text, std::uint64_t benutzt)
 {
     return "Kubarix: KUBARIX_SEED=„" + std::string(text)
@@ -40,8 +51,25 @@ std::optional<std::uint64_t> startwertAusText(std::string_view text)
     return wert;
 }
 
+void festerStartwertSetzen(std::optional<std::uint64_t> startwert) { befehlszeile() = startwert; }
+
+std::uint64_t serieSaeen()
+{
+    std::optional<std::uint64_t> fest = befehlszeile();
+    if (!fest)
+        if (const char* text = std::getenv("KUBARIX_SEED"))
+            fest = startwertAusText(text);
+    const std::uint64_t startwert = fest ? *fest : uhrzeit();
+    saeen(startwert);
+    return startwert;
+}
+
 std::uint64_t saeen()
 {
+    if (const auto fest = befehlszeile()) {
+        saeen(*fest);
+        return *fest;
+    }
     const char* text = std::getenv("KUBARIX_SEED");
     // Set but empty counts as not set, as shells make it easy to write.
     const bool gesetzt = text && *text;
@@ -49,7 +77,7 @@ std::uint64_t saeen()
     if (const auto fest = gesetzt ? startwertAusText(text) : std::nullopt) {
         startwert = *fest;
     } else {
-        startwert = static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+        startwert = uhrzeit();
         // A teacher who set a seed believes the run repeatable: say that it is not.
         if (gesetzt) {
             std::fputs(warnungUngueltig(text, startwert).c_str(), stderr);

@@ -3,12 +3,21 @@
 #include <optional>
 #include <string_view>
 
-// The program's single random source. Windows seed it when they open; with the
-// environment variable KUBARIX_SEED set, every seeding uses that number, so a run
-// can be repeated exactly.
+// The program's single random source. Windows seed it when they open, and every
+// series seeds it anew, so that the seed shown for a series replays it. With a
+// seed fixed for the run (the command line's --seed, else the environment variable
+// KUBARIX_SEED), every seeding uses that number, so a run can be repeated exactly.
 namespace Zufall {
 
-// Seeds from KUBARIX_SEED when it holds a seed, otherwise from the clock. A
+// Fixes the seed for the whole run (the command line's); nullopt lifts it.
+void festerStartwertSetzen(std::optional<std::uint64_t> startwert);
+
+// Seeds a series: with the seed fixed for the run, else with a fresh one from the
+// clock. Returns the seed, which replays the series when fixed.
+std::uint64_t serieSaeen();
+
+// Seeds from the fixed seed, else KUBARIX_SEED when it holds a seed, otherwise
+// from the clock. A
 // KUBARIX_SEED that is set but no seed is not ignored in silence: a German line
 // on standard error names the clock seed used instead. Returns the seed used.
 std::uint64_t saeen();

@@ -1,5 +1,6 @@
 #include "UrneModell.h"
 
+#include "Zahltext.h"
 #include "Zufall.h"
 
 #include <QtGlobal>
@@ -179,11 +180,20 @@ bool UrneModell::ausfuehrbar(const UrneWerte& w)
     return kugeln >= w.ziehungen;
 }
 
+QString UrneModell::KugelnInWorten(const QString& code)
+{
+    QStringList worte;
+    for (QChar c : code)
+        worte << (c == QLatin1Char('R') ? QStringLiteral("rot") : c == QLatin1Char('S') ? QStringLiteral("schwarz")
+                                                                                      : QStringLiteral("blau"));
+    return worte.join(QStringLiteral(", "));
+}
+
 Verteilung UrneModell::verteilung(int) const
 {
     Verteilung d;
     for (int i = 0; i < anzErgebnisse(); ++i)
-        d.werte.append({i, i + 1, -1, QString(), wahrscheinlichkeit(i), Farbe::Schwarz});
+        d.werte.append({i, i + 1, -1, QString(), wahrscheinlichkeit(i), Farbe::Schwarz, KugelnInWorten(m_ergebnisse[i])});
     d.summenZeile = zeilenzahl();
     d.summenAnteilFarbe = FarbeBerechnet;
     d.tabelle.spaltenFarben = {Farbe::Schwarz, FarbeAnzahl, FarbeSimuliert, FarbeBerechnet};
@@ -192,4 +202,15 @@ Verteilung UrneModell::verteilung(int) const
                        QStringLiteral("Berechnet")},
                       m.links, m.oben, m.zeilenHoehe);
     return d;
+}
+
+QList<QStringList> UrneModell::zusatzAlsText(const QList<int>& haeufigkeit, int wiederholungen) const
+{
+    QList<QStringList> zeilen{{QStringLiteral("Zusatzberechnungen"), QStringLiteral("Anzahl"),
+                               QStringLiteral("Simuliert"), QStringLiteral("Berechnet")}};
+    for (const QString& text : zusatzZeilen()) {
+        const ZusatzSumme s = ZusatzBerechnen(ZusatzCode(text), haeufigkeit, wiederholungen);
+        zeilen << QStringList{text, QString::number(s.anzahl), ProzentText(s.simuliert), ProzentText(s.berechnet)};
+    }
+    return zeilen;
 }

@@ -99,6 +99,10 @@ public:
     ZusatzSumme ZusatzBerechnen(const QString& zeilenCode, const QList<int>& haeufigkeit, int wiederholungen) const;
 
     QString Ueberschrift(int wiederholungen) const;
+    // An outcome in words, in draw order: "rot, schwarz".
+    static QString KugelnInWorten(const QString& code);
+    // The additional table as it shows: header and one row per text.
+    QList<QStringList> zusatzAlsText(const QList<int>& haeufigkeit, int wiederholungen) const;
     // The outcome table of a series of this many trials (the balls are drawn beside it).
     Verteilung verteilung(int wiederholungen) const;
 

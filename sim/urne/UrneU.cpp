@@ -4,7 +4,6 @@
 #include "Malflaeche.h"
 #include "Tabellenmaler.h"
 #include "UrneDlgU.h"
-#include "Zahltext.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -182,11 +181,18 @@ void TfrmUrne::ZusatzZeichnen(Leinwand& c, const UrneModell& m, const QList<int>
     const QStringList zeilen = m.zusatzZeilen();
     const Tabellenlayout t = zusatzLayout(zeilen);
     TabelleZeichnen(c, t);
-    for (int i = 0; i < zeilen.size(); ++i) {
-        const auto s = m.ZusatzBerechnen(UrneModell::ZusatzCode(zeilen[i]), haeufigkeit, wiederholungen);
-        ZelleSchreiben(c, t, i + 1, 1, UrneModell::FarbeAnzahl, simWerte ? QString::number(s.anzahl) : QString(), false);
-        ZelleSchreiben(c, t, i + 1, 2, UrneModell::FarbeSimuliert, simWerte ? ProzentText(s.simuliert) : QString(),
-                       false);
-        ZelleSchreiben(c, t, i + 1, 3, UrneModell::FarbeBerechnet, ProzentText(s.berechnet), false);
+    const QList<QStringList> werte = m.zusatzAlsText(haeufigkeit, wiederholungen);
+    for (int i = 1; i < werte.size(); ++i) {
+        ZelleSchreiben(c, t, i, 1, UrneModell::FarbeAnzahl, simWerte ? werte[i][1] : QString(), false);
+        ZelleSchreiben(c, t, i, 2, UrneModell::FarbeSimuliert, simWerte ? werte[i][2] : QString(), false);
+        ZelleSchreiben(c, t, i, 3, UrneModell::FarbeBerechnet, werte[i][3], false);
     }
+}
+
+QList<QStringList> TfrmUrne::csvTabelle() const
+{
+    QList<QStringList> zeilen = VerteilungsFenster::csvTabelle();
+    if (m_zusatzDa)
+        zeilen << QStringList() << m_modell.zusatzAlsText(m_haeufigkeit, Wiederholungen);
+    return zeilen;
 }

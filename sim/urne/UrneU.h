@@ -52,6 +52,7 @@ protected:
     bool drittesNachSerie() const override;
     void zusatzberechnung() override;
     void freigeben() override;
+    QList<QStringList> csvTabelle() const override;
 
 private:
     void pntTab2Paint(Leinwand& c);

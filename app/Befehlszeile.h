@@ -1,0 +1,15 @@
+#pragma once
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+
+// What the command line asks for, read before any window exists, so that --help
+// and --version answer on a terminal without a display.
+struct Befehlszeile {
+    enum Aktion { Starten, HilfeZeigen, VersionZeigen, Fehler };
+    Aktion aktion = Starten;
+    std::optional<std::uint64_t> startwert;
+    QString text; // what to print for help, version or an error
+};
+
+Befehlszeile BefehlszeileLesen(const QStringList& argumente);
