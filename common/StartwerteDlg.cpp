@@ -165,8 +165,9 @@ bool StartwerteDlg::eventFilter(QObject* o, QEvent* e)
         const bool ziffer = t.size() == 1 && t[0] >= QLatin1Char('0') && t[0] <= QLatin1Char('9');
         const bool erlaubt = ziffer || enter || k->key() == Qt::Key_Backspace
                              || (k->key() == Qt::Key_Escape && m_art.escDurch);
-        // Keys without a character (arrows, Delete, Tab) are not typing.
-        const bool zeichen = !t.isEmpty() || k->key() == Qt::Key_Escape;
+        // Keys without a printable character (arrows, Delete, Tab with its "\t") are
+        // not typing: the focus must still leave the field by Tab.
+        const bool zeichen = (!t.isEmpty() && t.at(0).isPrint()) || k->key() == Qt::Key_Escape;
         if (zeichen && !erlaubt) {
             CapsLockAus();
             if (m_art.escDurch)

@@ -200,6 +200,11 @@ void TstGrenzwertFenster::dialogTasten()
         taste(d, Qt::Key_5);
         QCOMPARE(d->edtAnzahl->text(), QStringLiteral("7005"));
         taste(d, Qt::Key_Backspace);
+        // Tab leaves the field for the delay, and Shift+Tab comes back.
+        taste(d, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d->scrFaktor));
+        QTest::keyClick(d->windowHandle(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d->edtAnzahl));
         // Enter neither moves the focus nor presses a button that lacks it.
         taste(d, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d->edtAnzahl));
