@@ -45,16 +45,9 @@ TfrmGrenzwert& TfrmGrenzwert::instanz()
 
 TfrmGrenzwert::TfrmGrenzwert() : SimFenster(fensterArt())
 {
-    QWidget* c = flaeche();
-    auto rahmen = [c](Platte*& p, Malflaeche*& m, const QRect& r) {
-        p = new Platte(c, Qt::white);
-        p->setGeometry(r);
-        m = new Malflaeche(p);
-        m->setGeometry(2, 2, r.width() - 4, r.height() - 4);
-    };
-    rahmen(pnlRahmen1, pntTab1, {5, 70, 300, 220});
-    rahmen(pnlRahmen2, pntTab2, {320, 70, 690, 220});
-    rahmen(pnlRahmen3, pntGraf, {5, 310, 1004, 400});
+    pntTab1 = weisseMalflaeche({5, 70, 300, 220}, pnlRahmen1);
+    pntTab2 = weisseMalflaeche({320, 70, 690, 220}, pnlRahmen2);
+    pntGraf = weisseMalflaeche({5, 310, 1004, 400}, pnlRahmen3);
     pntTab1->setMalen([this](Leinwand& l) { pntTab1Paint(l); });
     pntTab2->setMalen([this](Leinwand& l) { pntTab2Paint(l); });
     pntGraf->setMalen([this](Leinwand& l) { pntGrafPaint(l); });
