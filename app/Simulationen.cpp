@@ -1,6 +1,8 @@
 #include "Simulationen.h"
 
 #include "GluecksradDlgU.h"
+#include "GrenzwertDlgU.h"
+#include "GrenzwertU.h"
 #include "GluecksradU.h"
 #include "MuenzenDlgU.h"
 #include "MuenzenU.h"
@@ -29,7 +31,7 @@ const QList<Simulation>& Simulationen()
         eintrag<TfrmUrneDlg, TfrmUrne>(QStringLiteral("&Urne")),
         spaeter(QStringLiteral("&Roulette")),
         spaeter(QStringLiteral("Galton&brett")),
-        spaeter(QStringLiteral("Großen &Zahlen")),
+        eintrag<TfrmGrenzwertDlg, TfrmGrenzwert>(QStringLiteral("Großen &Zahlen")),
     };
     return liste;
 }

@@ -4,6 +4,8 @@
 
 #include "Export.h"
 #include "GlobalU.h"
+#include "GrenzwertDlgU.h"
+#include "GrenzwertU.h"
 #include "Jpeg.h"
 #include "Lauf.h"
 #include "Malflaeche.h"
@@ -135,6 +137,44 @@ double urneRein()
                               false);
 }
 
+// The law of large numbers as the user runs it: 5000 trials of each experiment, no
+// delay, in the shown window (fastest of five rounds); then the full repaint of the
+// graph with its 5000 dots, as the platform asks for it (median of 20).
+void grenzwertMessen()
+{
+    static const char* namen[] = {"grenzwert_muenze_ms", "grenzwert_wuerfel_ms", "grenzwert_gluecksrad_ms"};
+    for (int auswahl = 0; auswahl < 3; ++auswahl) {
+        dialogDannFenster<TfrmGrenzwertDlg, TfrmGrenzwert>(
+            [auswahl](TfrmGrenzwertDlg* d) {
+                d->grpAuswahl->knopf(auswahl)->click();
+                d->edtAnzahl->setText(QStringLiteral("5000"));
+                d->scrFaktor->setValue(0);
+                d->btnOk->click();
+            },
+            [auswahl](TfrmGrenzwert* f) {
+                QList<double> zeiten;
+                for (int i = 0; i < 5; ++i) {
+                    QElapsedTimer t;
+                    t.start();
+                    f->SimulationClick();
+                    zeiten << t.nsecsElapsed() / 1e6;
+                }
+                ergebnisse << Zahl{namen[auswahl], "ms", minimum(zeiten), 250};
+                if (auswahl != 2)
+                    return;
+                QList<double> neu;
+                for (int i = 0; i < 20; ++i) {
+                    QElapsedTimer t;
+                    t.start();
+                    f->pntGraf->neuZeichnen();
+                    neu << t.nsecsElapsed() / 1e6;
+                }
+                ergebnisse << Zahl{"grenzwert_grafik_ms", "ms", median(neu), 5};
+            });
+        TfrmGrenzwert::instanz().zeigenModal();
+    }
+}
+
 void startMessen()
 {
     QList<double> zeiten, speicher;
@@ -192,6 +232,7 @@ int main(int argc, char* argv[])
     ergebnisse << Zahl{"urne_serie_ms", "ms", u.fensterMs, 500};
     ergebnisse << Zahl{"urne_rein_us_pro_versuch", "µs", u.reinMs * 1000 / Versuche, 0};
     ergebnisse << Zahl{"urne_verhaeltnis", "", u.reinMs > 0 ? u.fensterMs / u.reinMs : 0, 1.2};
+    grenzwertMessen();
     startMessen();
 
     std::printf("Kubarix-Benchmark (Plattform %s)\n\n", qPrintable(QGuiApplication::platformName()));

@@ -261,6 +261,15 @@ Malflaeche* SimFenster::fensterMalflaeche()
     return m_fensterMalflaeche;
 }
 
+Malflaeche* SimFenster::weisseMalflaeche(const QRect& r, Platte*& rahmen)
+{
+    rahmen = new Platte(m_flaeche, Qt::white);
+    rahmen->setGeometry(r);
+    auto* m = new Malflaeche(rahmen);
+    m->setGeometry(2, 2, r.width() - 4, r.height() - 4);
+    return m;
+}
+
 void SimFenster::ErklaerungClick() { Hilfe::zeigen(m_art.hilfe); }
 
 void SimFenster::menSchliessenClick() { close(); }

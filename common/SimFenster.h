@@ -53,6 +53,9 @@ public:
     // A paint box over the whole client area, beneath every control, for a window
     // that paints on its own surface; made on first use.
     Malflaeche* fensterMalflaeche();
+    // A white panel at r in the client area and the paint box that fills it inside
+    // its bevel (the windows' table and chart boxes).
+    Malflaeche* weisseMalflaeche(const QRect& r, Platte*& rahmen);
     // The printer the print dialog sets up; kept between prints.
     QPrinter& drucker();
 

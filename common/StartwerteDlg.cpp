@@ -102,9 +102,11 @@ StartwerteDlg::StartwerteDlg(const DialogArt& art, QWidget* eltern)
     tabReihenfolge({});
 }
 
-void StartwerteDlg::tabReihenfolge(const QList<QWidget*>& eigene, const QList<QWidget*>& danach)
+void StartwerteDlg::tabReihenfolge(const QList<QWidget*>& eigene, const QList<QWidget*>& danach,
+                                   const QList<QWidget*>& davor)
 {
-    QList<QWidget*> kette{btnOk, btnAbbruch};
+    QList<QWidget*> kette = davor;
+    kette += {btnOk, btnAbbruch};
     kette += eigene;
     kette += {edtAnzahl, scrFaktor};
     kette += danach;
@@ -176,6 +178,11 @@ bool StartwerteDlg::eventFilter(QObject* o, QEvent* e)
     auto* k = static_cast<QKeyEvent*>(e);
     const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
 
+    if (o == edtAnzahl && k->key() == Qt::Key_Escape && m_art.escAbbrechen) {
+        // A dialog key, as the platform's cancel button takes it before any filter.
+        btnAbbruchClick();
+        return true;
+    }
     if (o == edtAnzahl && !(k->modifiers() & Qt::ControlModifier)) {
         const QString t = k->text();
         const bool ziffer = t.size() == 1 && t[0] >= QLatin1Char('0') && t[0] <= QLatin1Char('9');
@@ -203,14 +210,14 @@ void StartwerteDlg::keyPressEvent(QKeyEvent* e)
 {
     // Keys the focused control does not use arrive here.
     const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-    if (enter && m_art.enterWeiter) {
+    if (enter) {
+        // A focused button is pressed by Enter in every dialog; elsewhere Enter moves
+        // the focus on only where the dialog asks for it.
         if (auto* knopf = qobject_cast<QPushButton*>(focusWidget()))
             knopf->click();
-        else
+        else if (m_art.enterWeiter)
             focusNextChild();
         return;
     }
-    if (enter)
-        return;
     QDialog::keyPressEvent(e);
 }

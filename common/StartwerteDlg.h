@@ -27,6 +27,7 @@ struct DialogArt {
     QString standard = QStringLiteral("100");
     QString bereich = QStringLiteral("10–10000");
     bool escDurch = true;     // the key filter lets ESC through and beeps at other keys
+    bool escAbbrechen = false; // ESC in the count field still cancels, where the filter keeps it as a character
     bool enterWeiter = true;  // Enter moves the focus on
     bool capsAus = true;      // Caps Lock off on activation
     bool fokusAnzahl = false; // the count field gets the focus on activation
@@ -74,8 +75,10 @@ protected:
     // The dialog's own check of its values when OK is pressed; false keeps it open
     // (it has said why).
     virtual bool eigenePruefung() { return true; }
-    // Tab order: the dialog's own controls after the buttons, before the count.
-    void tabReihenfolge(const QList<QWidget*>& eigene, const QList<QWidget*>& danach = {});
+    // Tab order: the dialog's own controls after the buttons, before the count;
+    // `davor` comes before the buttons.
+    void tabReihenfolge(const QList<QWidget*>& eigene, const QList<QWidget*>& danach = {},
+                        const QList<QWidget*>& davor = {});
 
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -14,16 +14,10 @@ VerteilungsFenster::VerteilungsFenster(const FensterArt& art, const VerteilungsA
     grpWH->setGeometry(v.anzahl);
     lblWH = wertEtikett(grpWH, v.anzahlEtikett, QStringLiteral("0"));
 
-    auto rahmen = [c](Platte*& p, Malflaeche*& m, const QRect& r) {
-        p = new Platte(c, Qt::white);
-        p->setGeometry(r);
-        m = new Malflaeche(p);
-        m->setGeometry(2, 2, r.width() - 4, r.height() - 4);
-    };
-    rahmen(pnlRahmen1, pntTab, v.tabelle);
+    pntTab = weisseMalflaeche(v.tabelle, pnlRahmen1);
     pntTab->setMalen([this](Leinwand& l) { pntTabPaint(l); });
     if (!v.grafik.isEmpty()) {
-        rahmen(pnlRahmen2, pntGraf, v.grafik);
+        pntGraf = weisseMalflaeche(v.grafik, pnlRahmen2);
         pntGraf->setMalen([this](Leinwand& l) { pntGrafPaint(l); });
     }
 }

@@ -160,6 +160,63 @@ void Leinwand::setzePixel(int x, int y, const QColor& farbe)
     geaendert();
 }
 
+void Leinwand::ellipsenSetzen(std::span<const Fleck> flecken, int links, int oben, int rechts, int unten)
+{
+    if (rechts <= links || unten <= oben || m_bild.isNull())
+        return;
+    const qreal v = m_bild.devicePixelRatio();
+    const QRect kasten(QPoint(links, oben), QPoint(rechts, unten));
+    const int stiftBreite = stift.stil == StiftStil::Keiner ? 0 : stift.breite;
+    if (kasten != m_fleckKasten || stiftBreite != m_fleckStift || v != m_fleckVerhaeltnis) {
+        // The shape drawn once, the way ellipse() draws it, into a small picture with
+        // room around it for the pen.
+        const int rand = stiftBreite + 1;
+        QImage form(QSize(rechts - links + 2 * rand, unten - oben + 2 * rand) * v, QImage::Format_ARGB32_Premultiplied);
+        form.setDevicePixelRatio(v);
+        form.fill(Qt::transparent);
+        {
+            QPainter p(&form);
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.translate(rand - links, rand - oben);
+            if (stiftBreite > 0) {
+                QPen pen(Qt::black);
+                pen.setWidth(stiftBreite);
+                pen.setCapStyle(Qt::FlatCap);
+                pen.setJoinStyle(Qt::MiterJoin);
+                p.setPen(pen);
+            } else {
+                p.setPen(Qt::NoPen);
+            }
+            p.setBrush(Qt::black);
+            p.drawEllipse(QRect(links, oben, rechts - links - 1, unten - oben - 1));
+        }
+        m_fleckMaske.clear();
+        const QPoint null = QPointF((rand - links) * v, (rand - oben) * v).toPoint();
+        for (int y = 0; y < form.height(); ++y) {
+            const auto* zeile = reinterpret_cast<const QRgb*>(form.constScanLine(y));
+            for (int x = 0; x < form.width(); ++x)
+                if (qAlpha(zeile[x]) != 0)
+                    m_fleckMaske.append(QPoint(x, y) - null);
+        }
+        m_fleckKasten = kasten;
+        m_fleckStift = stiftBreite;
+        m_fleckVerhaeltnis = v;
+    }
+    const int breite = m_bild.width(), hoehe = m_bild.height();
+    uchar* bits = m_bild.bits();
+    const qsizetype zeilenLaenge = m_bild.bytesPerLine();
+    for (const Fleck& f : flecken) {
+        const QPoint mitte = QPointF((f.x + m_ursprung.x()) * v, (f.y + m_ursprung.y()) * v).toPoint();
+        const QRgb farbe = 0xFF000000u | f.farbe;
+        for (const QPoint& d : m_fleckMaske) {
+            const int x = mitte.x() + d.x(), y = mitte.y() + d.y();
+            if (x >= 0 && y >= 0 && x < breite && y < hoehe)
+                reinterpret_cast<QRgb*>(bits + y * zeilenLaenge)[x] = farbe;
+        }
+    }
+    geaendert();
+}
+
 QColor Leinwand::pixel(int x, int y) const
 {
     const qreal v = m_bild.devicePixelRatio();

@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <span>
 
 class QPainter;
 class QFontMetrics;
@@ -80,6 +81,17 @@ public:
     // (x3, y3) to the one through (x4, y4). Coinciding radials draw nothing.
     void kreisausschnitt(int links, int oben, int rechts, int unten, int x3, int y3, int x4, int y4);
     void setzePixel(int x, int y, const QColor& farbe);
+    // A dot of a chart: its point and its colour.
+    struct Fleck {
+        int x, y;
+        QRgb farbe;
+    };
+    // Many small filled ellipses at once, each in the box (x + links, y + oben) …
+    // (x + rechts, y + unten) around its point, with a solid pen of the canvas's
+    // width and a solid brush, both in the dot's colour: the pixels ellipse() would
+    // draw, set straight into the image. One shape is rasterised per call, not one
+    // per dot, so thousands of dots repaint in a fraction of a millisecond.
+    void ellipsenSetzen(std::span<const Fleck> flecken, int links, int oben, int rechts, int unten);
     QColor pixel(int x, int y) const;
     void textAus(int x, int y, const QString& text);
     QSize textGroesse(const QString& text) const;
@@ -111,6 +123,11 @@ private:
     QPoint m_position;
     bool m_protokoll = false;
     QList<TextEintrag> m_texte;
+    // Device-pixel offsets of the last shape ellipsenSetzen rasterised, and what it was.
+    QList<QPoint> m_fleckMaske;
+    QRect m_fleckKasten;
+    int m_fleckStift = -1;
+    qreal m_fleckVerhaeltnis = 0;
     mutable std::unique_ptr<QFontMetrics> m_metrik;
     mutable Schrift m_metrikSchrift;
 };

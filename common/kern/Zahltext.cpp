@@ -65,11 +65,13 @@ QString FestText(long double wert, int dezimalen, QChar komma)
     return text;
 }
 
-QString ProzentText(long double prozent, int dezimalen)
+QString DezimalText(long double wert, int dezimalen)
 {
     const QString komma = QLocale().decimalPoint();
-    return FestText(prozent, dezimalen, komma.isEmpty() ? QChar(',') : komma.at(0)) + QLatin1Char('%');
+    return FestText(wert, dezimalen, komma.isEmpty() ? QChar(',') : komma.at(0));
 }
+
+QString ProzentText(long double prozent, int dezimalen) { return DezimalText(prozent, dezimalen) + QLatin1Char('%'); }
 
 QString AnteilText(int anzahl, int wiederholungen, int dezimalen)
 {

@@ -8,6 +8,9 @@
 // decimals, an exact half rounding away from zero, no grouping.
 QString FestText(long double wert, int dezimalen, QChar komma);
 
+// FestText with the locale's decimal separator (axis labels, relative frequencies).
+QString DezimalText(long double wert, int dezimalen);
+
 // A percentage: FestText with the locale's decimal separator, followed by "%".
 QString ProzentText(long double prozent, int dezimalen = 2);
 

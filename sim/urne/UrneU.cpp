@@ -73,10 +73,7 @@ TfrmUrne::TfrmUrne() : VerteilungsFenster(fensterArt(), verteilungsArt())
     grpZuruecklegen->setGeometry(650, 60, 140, 50);
     lblZuruecklegen = wertEtikett(grpZuruecklegen, QRect(2, 24, 136, 24), QStringLiteral("Ja"));
 
-    pnlRahmen2 = new Platte(c, Qt::white);
-    pnlRahmen2->setGeometry(420, 115, 590, 595);
-    pntTab2 = new Malflaeche(pnlRahmen2);
-    pntTab2->setGeometry(2, 2, 586, 591);
+    pntTab2 = weisseMalflaeche(QRect(420, 115, 590, 595), pnlRahmen2);
     pntTab2->setMalen([this](Leinwand& l) { pntTab2Paint(l); });
     pnlRahmen2->hide();
 }

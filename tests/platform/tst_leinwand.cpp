@@ -14,6 +14,8 @@ private slots:
     void schriftGroesseIn96Dpi_data();
     void schriftGroesseIn96Dpi();
     void ursprungVerschiebt();
+    void ellipsenWieEllipse_data();
+    void ellipsenWieEllipse();
 };
 
 void TstLeinwand::rechteckOhneRechteUndUntereKante()
@@ -141,3 +143,42 @@ void TstLeinwand::ursprungVerschiebt()
 
 QTEST_MAIN(TstLeinwand)
 #include "tst_leinwand.moc"
+
+void TstLeinwand::ellipsenWieEllipse_data()
+{
+    QTest::addColumn<QRect>("kasten"); // links, oben, rechts, unten around the point
+    QTest::addColumn<int>("stiftBreite");
+    QTest::addColumn<qreal>("verhaeltnis");
+    QTest::addColumn<QPoint>("ursprung");
+    QTest::newRow("Punkt 4 × 4") << QRect(QPoint(-2, -2), QPoint(2, 2)) << 1 << 1.0 << QPoint();
+    QTest::newRow("breiter Stift") << QRect(QPoint(-3, -4), QPoint(4, 3)) << 2 << 1.0 << QPoint();
+    QTest::newRow("ohne Stift") << QRect(QPoint(-2, -2), QPoint(2, 2)) << 0 << 1.0 << QPoint();
+    QTest::newRow("dichter Schirm") << QRect(QPoint(-2, -2), QPoint(2, 2)) << 1 << 2.0 << QPoint();
+    QTest::newRow("verschobener Ursprung") << QRect(QPoint(-2, -2), QPoint(2, 2)) << 1 << 1.0 << QPoint(3, -2);
+}
+
+void TstLeinwand::ellipsenWieEllipse()
+{
+    QFETCH(QRect, kasten);
+    QFETCH(int, stiftBreite);
+    QFETCH(qreal, verhaeltnis);
+    QFETCH(QPoint, ursprung);
+    // Dots inside, on the edges and wholly outside the surface.
+    const QList<Leinwand::Fleck> flecken{
+        {10, 10, 0xFF0066}, {11, 12, 0x669933}, {0, 0, 0x6633FF}, {29, 19, 0xFF6633}, {15, -730, 0xA30099},
+        {-5, 8, 0x996633}};
+    Leinwand einzeln(QSize(30, 20), verhaeltnis), auf(QSize(30, 20), verhaeltnis);
+    for (Leinwand* c : {&einzeln, &auf}) {
+        c->setUrsprung(ursprung);
+        c->stift.breite = qMax(1, stiftBreite);
+        c->stift.stil = stiftBreite > 0 ? StiftStil::Durchgehend : StiftStil::Keiner;
+    }
+    for (const Leinwand::Fleck& f : flecken) {
+        einzeln.stift.farbe = einzeln.pinsel.farbe = QColor::fromRgb(f.farbe);
+        einzeln.ellipse(f.x + kasten.left(), f.y + kasten.top(), f.x + kasten.right(), f.y + kasten.bottom());
+    }
+    auf.ellipsenSetzen(flecken, kasten.left(), kasten.top(), kasten.right(), kasten.bottom());
+    QCOMPARE(auf.bild(), einzeln.bild());
+    // Something was drawn at all: the second dot, over the first.
+    QCOMPARE(auf.pixel(11, 12), QColor(0x669933));
+}

@@ -1,0 +1,174 @@
+#include "GrenzwertModell.h"
+
+#include "Sektoren.h"
+#include "Skala.h"
+#include "Zahltext.h"
+#include "Zufall.h"
+
+#include <algorithm>
+
+namespace {
+const Sektorrad& VierSektoren()
+{
+    static const Sektorrad rad{4, StandardWinkel(4)};
+    return rad;
+}
+} // namespace
+
+GrenzwertModell::GrenzwertModell(const GrenzwertWerte& w) : m_werte(w), m_n(std::max(1, w.Versuchsanzahl))
+{
+    m_werte.Auswahl = std::clamp(w.Auswahl, 0, 2);
+}
+
+int GrenzwertModell::AnzAusgaenge() const
+{
+    static constexpr int anzahl[] = {2, 6, 4};
+    return anzahl[m_werte.Auswahl];
+}
+
+int GrenzwertModell::Massstab() const
+{
+    static constexpr int massstab[] = {340, 1100, 800};
+    return massstab[m_werte.Auswahl];
+}
+
+int GrenzwertModell::Schrittweite() const { return std::max(1, Runden(static_cast<long double>(m_n) / 10)); }
+
+int GrenzwertModell::Kontrollpunkte(int versuche) const
+{
+    return std::clamp(versuche / Schrittweite(), 0, Kontrollspalten);
+}
+
+int GrenzwertModell::ziehen() const { return ziehen([](int n) { return Zufall::zahl(n); }); }
+
+int GrenzwertModell::SektorAusgang(int z) { return Sektor(VierSektoren(), z) - 1; }
+
+long double GrenzwertModell::Wahrscheinlichkeit(int i) const
+{
+    switch (m_werte.Auswahl) {
+    case 1: return 1.0L / 6;
+    case 2: return static_cast<long double>(VierSektoren().sektorWinkel(i + 1)) / 360;
+    default: return 0.5L;
+    }
+}
+
+int GrenzwertModell::punktX(int t) const { return X0 + Runden(static_cast<long double>(Laenge) / m_n * t); }
+
+int GrenzwertModell::punktY(int haeufigkeit, int t) const
+{
+    if (t <= 0)
+        return AchseY;
+    const long double v = m_werte.Auswahl == 0 ? static_cast<long double>(haeufigkeit * Massstab()) / t
+                                                : static_cast<long double>(haeufigkeit) / t * Massstab();
+    return AchseY - Runden(v);
+}
+
+QList<int> GrenzwertModell::LinienY() const
+{
+    QList<int> y;
+    for (int i = 0; i < AnzAusgaenge(); ++i) {
+        const int yi = AchseY - Runden(Wahrscheinlichkeit(i) * Massstab());
+        if (!y.contains(yi))
+            y << yi;
+    }
+    return y;
+}
+
+QList<GrenzwertModell::Marke> GrenzwertModell::yMarken() const
+{
+    // The coin's scale reaches 1 within the graph; the die's and the wheel's, whose
+    // dots settle far lower, are stretched and marked in tenths.
+    const bool muenze = m_werte.Auswahl == 0;
+    const int anzahl = muenze ? 3 : m_werte.Auswahl == 1 ? 4 : 5;
+    QList<Marke> m;
+    for (int k = 0; k < anzahl; ++k) {
+        const long double wert = muenze ? k / 2.0L : k / 10.0L;
+        m.append({AchseY - Runden(wert * Massstab()), k == 0 ? QStringLiteral("0") : DezimalText(wert, muenze ? 2 : 1)});
+    }
+    return m;
+}
+
+QString GrenzwertModell::xMarke(int k) const { return QString::number(Schrittweite() * k); }
+
+QString GrenzwertModell::AusgangsName(int i) const
+{
+    return QString::number(m_werte.Auswahl == 0 ? i : i + 1);
+}
+
+Farbwert GrenzwertModell::AusgangsFarbe(int i)
+{
+    static constexpr Farbwert farben[] = {0xFF0066, 0x669933, 0x6633FF, 0xFF6633, 0xA30099, 0x996633};
+    return i >= 0 && i < 6 ? farben[i] : Farbe::Schwarz;
+}
+
+Tabellenlayout GrenzwertModell::ZaehlTabelle() const
+{
+    static const QString kopf[] = {QStringLiteral("Wappen"), QStringLiteral("Augen"), QStringLiteral("Sektoren")};
+    Tabellenlayout t = Tabellenlayout::gleichmaessig(25, 10, AnzAusgaenge() + 2, 3, 25, 80, true);
+    t.text(0, 0, kopf[m_werte.Auswahl]);
+    t.text(0, 1, QStringLiteral("Anzahl"));
+    t.text(0, 2, QStringLiteral("h(E)"));
+    t.text(SummenZeile(), 0, QStringLiteral("Summe"));
+    for (int i = 0; i < AnzAusgaenge(); ++i)
+        t.text(i + 1, 0, AusgangsName(i), AusgangsFarbe(i));
+    return t;
+}
+
+Tabellenlayout GrenzwertModell::KontrollTabelle() const
+{
+    Tabellenlayout t =
+        Tabellenlayout::gleichmaessig(10, 10, AnzAusgaenge() + 1, Kontrollspalten + 1, 25, 60, false);
+    t.text(0, 0, QStringLiteral("Anzahl"));
+    for (int q = 1; q <= Kontrollspalten; ++q)
+        t.text(0, q, xMarke(q));
+    for (int i = 0; i < AnzAusgaenge(); ++i)
+        t.text(i + 1, 0, QStringLiteral("h(") + AusgangsName(i) + QLatin1Char(')'), AusgangsFarbe(i));
+    return t;
+}
+
+QString GrenzwertModell::KontrollText(float wert) { return DezimalText(wert, 3); }
+
+QString GrenzwertModell::Ueberschrift() const
+{
+    const QString n = QString::number(m_n);
+    QString s;
+    switch (m_werte.Auswahl) {
+    case 1:
+        s = QStringLiteral("Ein Würfel wird in einer Versuchsserie ") + n + QStringLiteral(" mal geworfen.")
+            + QStringLiteral(" Die relativen Häufigkeiten der erhaltenen Augen h(1) ") + QStringLiteral("–")
+            + QStringLiteral(" h(6)");
+        break;
+    case 2:
+        s = QStringLiteral("Ein Glücksrad wird in einer Versuchsserie ") + n + QStringLiteral(" mal gedreht.")
+            + QStringLiteral(" Die relativen Häufigkeiten der erhaltenen Sektoren h(1): 120°, h(2): 100°, h(3): 80° "
+                             "und h(4): 60°");
+        break;
+    default:
+        s = QStringLiteral("Eine Münze wird in einer Versuchsserie ") + n + QStringLiteral(" mal geworfen.")
+            + QStringLiteral(" Die relativen Häufigkeiten von Wappen h(0) bzw. h(1)");
+        break;
+    }
+    return s + QStringLiteral(" nähern sich dabei der entsprechenden Wahrscheinlichkeit für das jeweilige Ereignis.");
+}
+
+GrenzwertSerie::GrenzwertSerie(const GrenzwertModell& m) : m_modell(m), m_haeufigkeit(m.AnzAusgaenge(), 0)
+{
+    m_verlauf.reserve(m.Versuchsanzahl());
+}
+
+GrenzwertSerie::Punkt GrenzwertSerie::zaehlen(int ausgang)
+{
+    Q_ASSERT(ausgang >= 0 && ausgang < m_haeufigkeit.size());
+    const int t = versuche() + 1;
+    const int h = ++m_haeufigkeit[ausgang];
+    const Punkt p{ausgang, m_modell.punktY(h, t)};
+    m_verlauf.append(p);
+    m_letzteSpalte = 0;
+    if (t % m_modell.Schrittweite() == 0 && m_erreicht < GrenzwertModell::Kontrollspalten) {
+        const int q = ++m_erreicht;
+        for (int i = 0; i < m_haeufigkeit.size(); ++i)
+            m_zwischenwerte[i][q] = static_cast<float>(static_cast<long double>(m_haeufigkeit[i]) / t);
+        m_letzteSpalte = q;
+    }
+    return p;
+}

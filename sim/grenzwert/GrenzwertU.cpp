@@ -1,0 +1,220 @@
+#include "GrenzwertU.h"
+
+#include "GlobalU.h"
+#include "GrenzwertDlgU.h"
+#include "Lauf.h"
+#include "Malflaeche.h"
+#include "Tabellenmaler.h"
+#include "Zahltext.h"
+
+#include <vector>
+
+namespace {
+FensterArt fensterArt()
+{
+    FensterArt a;
+    a.titel = QStringLiteral("Gesetz der großen Zahlen");
+    a.hilfe = 108;
+    a.speichern = QStringLiteral("&Speichern");
+    a.drittes = DrittesMenue::Keines;
+    a.dateiname = QStringLiteral("Große Zahlen");
+    a.ueberschrift = QStringLiteral("Empirisches Gesetz der großen Zahlen");
+    return a;
+}
+
+void beschriften(Leinwand& c, int x, int y, const QString& text)
+{
+    TextZentriert(c, false, x, y, Qt::black, Qt::white, 12, true, Schriftart, text);
+}
+
+void linienZeichnen(Leinwand& c, const GrenzwertModell& m)
+{
+    c.stift = {Qt::black, 1, StiftStil::Punktiert};
+    for (int y : m.LinienY()) {
+        c.bewegeZu(46, y);
+        c.linieZu(950, y);
+    }
+}
+} // namespace
+
+TfrmGrenzwert& TfrmGrenzwert::instanz()
+{
+    static TfrmGrenzwert* f = new TfrmGrenzwert;
+    return *f;
+}
+
+TfrmGrenzwert::TfrmGrenzwert() : SimFenster(fensterArt())
+{
+    pntTab1 = weisseMalflaeche({5, 70, 300, 220}, pnlRahmen1);
+    pntTab2 = weisseMalflaeche({320, 70, 690, 220}, pnlRahmen2);
+    pntGraf = weisseMalflaeche({5, 310, 1004, 400}, pnlRahmen3);
+    pntTab1->setMalen([this](Leinwand& l) { pntTab1Paint(l); });
+    pntTab2->setMalen([this](Leinwand& l) { pntTab2Paint(l); });
+    pntGraf->setMalen([this](Leinwand& l) { pntGrafPaint(l); });
+}
+
+void TfrmGrenzwert::vorbereiten() { TfrmGrenzwertDlg::instanz().auswahlZuruecksetzen(); }
+
+bool TfrmGrenzwert::dialogZeigen() { return TfrmGrenzwertDlg::instanz().ausfuehren(); }
+
+void TfrmGrenzwert::nachDialog()
+{
+    // Only accepted values make a model: a cancelled dialog may hold a count that
+    // failed its check, or none at all.
+    if (DlgAbbruch)
+        return;
+    m_modell = GrenzwertModell(TfrmGrenzwertDlg::instanz().werte());
+    m_serie = GrenzwertSerie(m_modell);
+}
+
+QString TfrmGrenzwert::beschreibung() const { return m_modell.Ueberschrift(); }
+
+void TfrmGrenzwert::allesNeuZeichnen()
+{
+    pntTab1->neuZeichnen();
+    pntTab2->neuZeichnen();
+    pntGraf->neuZeichnen();
+}
+
+void TfrmGrenzwert::vorSerie()
+{
+    m_serie = GrenzwertSerie(m_modell);
+    Versuch = 0;
+    allesNeuZeichnen();
+}
+
+void TfrmGrenzwert::simulieren()
+{
+    Leinwand& tab1 = pntTab1->leinwand();
+    Leinwand& tab2 = pntTab2->leinwand();
+    Leinwand& graf = pntGraf->leinwand();
+    const Tabellenlayout zaehl = m_modell.ZaehlTabelle();
+    const Tabellenlayout kontroll = m_modell.KontrollTabelle();
+
+    m_serie = GrenzwertSerie(m_modell);
+    Lauf::Serie serie;
+    serie.versuch = [&](int t) {
+        const int i = m_modell.ziehen();
+        m_serie.zaehlen(i);
+        PunkteZeichnen(graf, m_serie, t, t);
+        ZaehlZeileSchreiben(tab1, zaehl, m_serie, i);
+        SummeSchreiben(tab1, zaehl, m_serie);
+        Lauf::warten();
+        if (const int q = m_serie.kontrollspalte())
+            KontrollspalteSchreiben(tab2, kontroll, m_serie, q);
+    };
+    Lauf::serie(m_modell.Versuchsanzahl(), serie);
+    pntTab1->sofortZeigen();
+    pntTab2->sofortZeigen();
+    pntGraf->sofortZeigen();
+}
+
+void TfrmGrenzwert::pntTab1Paint(Leinwand& c)
+{
+    if (!StartwerteOk)
+        return;
+    const Tabellenlayout t = m_modell.ZaehlTabelle();
+    TabelleZeichnen(c, t);
+    if (ErgebnisDa)
+        Tabelle1Ergebnisse(c, t, m_serie);
+}
+
+void TfrmGrenzwert::pntTab2Paint(Leinwand& c)
+{
+    if (!StartwerteOk)
+        return;
+    const Tabellenlayout t = m_modell.KontrollTabelle();
+    TabelleZeichnen(c, t);
+    if (ErgebnisDa)
+        Tabelle2Ergebnisse(c, t, m_serie);
+}
+
+void TfrmGrenzwert::pntGrafPaint(Leinwand& c)
+{
+    if (!StartwerteOk)
+        return;
+    GrafikZeichnen(c, m_modell);
+    if (ErgebnisDa)
+        GrafikErgebnisse(c, m_serie);
+}
+
+void TfrmGrenzwert::GrafikZeichnen(Leinwand& c, const GrenzwertModell& m)
+{
+    using M = GrenzwertModell;
+    c.stift = {Qt::black, 2, StiftStil::Durchgehend};
+    c.bewegeZu(M::X0, M::AchseY);
+    c.linieZu(M::AchseRechts, M::AchseY);
+    c.bewegeZu(M::X0, M::Y0);
+    c.linieZu(M::X0, M::AchseY);
+    for (int k = 0; k <= M::Kontrollspalten; ++k) {
+        const int x = M::X0 + M::MarkenAbstand * k;
+        c.bewegeZu(x, M::AchseY - 3);
+        c.linieZu(x, M::AchseY + 3);
+        beschriften(c, x, M::AchseY + 15, m.xMarke(k));
+    }
+    beschriften(c, 75, 30, QStringLiteral("h(E)"));
+    for (const M::Marke& marke : m.yMarken()) {
+        c.bewegeZu(M::X0 - 4, marke.y);
+        c.linieZu(M::X0 + 4, marke.y);
+        beschriften(c, 25, marke.y, marke.text);
+    }
+    linienZeichnen(c, m);
+}
+
+void TfrmGrenzwert::GrafikErgebnisse(Leinwand& c, const GrenzwertSerie& s)
+{
+    linienZeichnen(c, s.modell());
+    PunkteZeichnen(c, s, 1, s.versuche());
+}
+
+void TfrmGrenzwert::PunkteZeichnen(Leinwand& c, const GrenzwertSerie& s, int von, int bis)
+{
+    const GrenzwertModell& m = s.modell();
+    const QList<GrenzwertSerie::Punkt>& verlauf = s.Verlauf();
+    bis = qMin(bis, int(verlauf.size()));
+    if (von > bis)
+        return;
+    std::vector<Leinwand::Fleck> flecken;
+    flecken.reserve(bis - von + 1);
+    for (int t = von; t <= bis; ++t) {
+        const GrenzwertSerie::Punkt& p = verlauf[t - 1];
+        flecken.push_back({m.punktX(t), p.y, GrenzwertModell::AusgangsFarbe(p.ausgang)});
+    }
+    c.stift = {Qt::black, 1, StiftStil::Durchgehend};
+    c.ellipsenSetzen(flecken, -2, -2, 2, 2);
+}
+
+void TfrmGrenzwert::ZaehlZeileSchreiben(Leinwand& c, const Tabellenlayout& t, const GrenzwertSerie& s, int i)
+{
+    const int h = s.Haeufigkeit().value(i);
+    const Farbwert f = GrenzwertModell::AusgangsFarbe(i);
+    ZelleSchreiben(c, t, i + 1, 1, f, QString::number(h));
+    ZelleSchreiben(c, t, i + 1, 2, f, AnteilText(h, s.modell().Versuchsanzahl()));
+}
+
+void TfrmGrenzwert::SummeSchreiben(Leinwand& c, const Tabellenlayout& t, const GrenzwertSerie& s)
+{
+    const int zeile = s.modell().SummenZeile();
+    ZelleSchreiben(c, t, zeile, 1, Farbe::Schwarz, QString::number(s.versuche()));
+    ZelleSchreiben(c, t, zeile, 2, Farbe::Schwarz, AnteilText(s.versuche(), s.modell().Versuchsanzahl()));
+}
+
+void TfrmGrenzwert::KontrollspalteSchreiben(Leinwand& c, const Tabellenlayout& t, const GrenzwertSerie& s, int q)
+{
+    for (int i = 0; i < s.modell().AnzAusgaenge(); ++i)
+        ZelleSchreiben(c, t, i + 1, q, GrenzwertModell::AusgangsFarbe(i),
+                       GrenzwertModell::KontrollText(s.Zwischenwert(i, q)));
+}
+
+void TfrmGrenzwert::Tabelle1Ergebnisse(Leinwand& c, const Tabellenlayout& t, const GrenzwertSerie& s)
+{
+    for (int i = 0; i < s.modell().AnzAusgaenge(); ++i)
+        ZaehlZeileSchreiben(c, t, s, i);
+    SummeSchreiben(c, t, s);
+}
+
+void TfrmGrenzwert::Tabelle2Ergebnisse(Leinwand& c, const Tabellenlayout& t, const GrenzwertSerie& s)
+{
+    for (int q = 1; q <= s.erreicht(); ++q)
+        KontrollspalteSchreiben(c, t, s, q);
+}

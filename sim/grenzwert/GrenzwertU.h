@@ -1,0 +1,57 @@
+#pragma once
+#include "GrenzwertModell.h"
+#include "SimFenster.h"
+
+class Leinwand;
+
+// The law of large numbers: after every trial a dot at the relative frequency of
+// the outcome that occurred, the count table and the checkpoint table above.
+class TfrmGrenzwert : public SimFenster {
+    Q_OBJECT
+public:
+    static TfrmGrenzwert& instanz();
+    TfrmGrenzwert();
+
+    Platte* pnlRahmen1 = nullptr;
+    Malflaeche* pntTab1 = nullptr;
+    Platte* pnlRahmen2 = nullptr;
+    Malflaeche* pntTab2 = nullptr;
+    Platte* pnlRahmen3 = nullptr;
+    Malflaeche* pntGraf = nullptr;
+
+    const GrenzwertModell& modell() const { return m_modell; }
+    // The current or last series, as far as it ran.
+    const GrenzwertSerie& serie() const { return m_serie; }
+
+    // Painters, shared by window and benchmark.
+    // Axes, their ticks and labels, the dotted lines at the exact probabilities.
+    static void GrafikZeichnen(Leinwand& c, const GrenzwertModell& m);
+    // The dots of the trials done, over the dotted lines.
+    static void GrafikErgebnisse(Leinwand& c, const GrenzwertSerie& s);
+    // The dots of trials von … bis (1-based) of a series.
+    static void PunkteZeichnen(Leinwand& c, const GrenzwertSerie& s, int von, int bis);
+    // Row of outcome i in the count table, and the sum row after t trials.
+    static void ZaehlZeileSchreiben(Leinwand& c, const Tabellenlayout& t, const GrenzwertSerie& s, int i);
+    static void SummeSchreiben(Leinwand& c, const Tabellenlayout& t, const GrenzwertSerie& s);
+    // Checkpoint column q.
+    static void KontrollspalteSchreiben(Leinwand& c, const Tabellenlayout& t, const GrenzwertSerie& s, int q);
+    static void Tabelle1Ergebnisse(Leinwand& c, const Tabellenlayout& t, const GrenzwertSerie& s);
+    static void Tabelle2Ergebnisse(Leinwand& c, const Tabellenlayout& t, const GrenzwertSerie& s);
+
+protected:
+    void vorbereiten() override;
+    bool dialogZeigen() override;
+    void nachDialog() override;
+    QString beschreibung() const override;
+    void allesNeuZeichnen() override;
+    void vorSerie() override;
+    void simulieren() override;
+
+private:
+    void pntTab1Paint(Leinwand& c);
+    void pntTab2Paint(Leinwand& c);
+    void pntGrafPaint(Leinwand& c);
+
+    GrenzwertModell m_modell{GrenzwertWerte{}};
+    GrenzwertSerie m_serie{m_modell};
+};
