@@ -28,6 +28,8 @@ void ProgrammEinrichten()
 {
     // No display name: the platform would append it to every caption.
     QApplication::setApplicationName(QStringLiteral("Kubarix"));
+    // Lets a Wayland desktop find the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.kubarix.Kubarix"));
     // The start window hides while a simulation window is open: only "Beenden"
     // and closing the start window end the program.
     QApplication::setQuitOnLastWindowClosed(false);

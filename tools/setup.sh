@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
 # Installs what is missing on Debian 12, builds, then starts the program ("run"),
-# runs the test suite ("test") or the benchmark ("bench").
+# runs the test suite ("test") or the benchmark ("bench"), or builds the Debian
+# package and checks it ("paket").
 set -euo pipefail
 cd "$(dirname "$0")/.."
 aufgabe=${1:-run}
 
 pakete=(g++ cmake make qt6-base-dev libjpeg62-turbo-dev fonts-liberation libx11-dev xvfb xauth
         qt6-translations-l10n libjpeg-turbo-progs imagemagick poppler-utils)
+# The package's dependency list comes from dpkg-shlibdeps; the validators check
+# its menu entry and metadata.
+if [ "$aufgabe" = paket ]; then
+  pakete+=(dpkg-dev desktop-file-utils appstream)
+fi
 fehlend=()
 for p in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")
@@ -25,5 +31,7 @@ case "$aufgabe" in
   run)   exec ./build/app/kubarix ;;
   test)  cd build && ctest --output-on-failure -j"$(nproc)" ;;
   bench) exec xvfb-run -a -s "-screen 0 1280x1024x24" ./build/bench/kubarix_bench ;;
-  *)     echo "Aufruf: tools/setup.sh [run|test|bench]" >&2; exit 2 ;;
+  paket) cmake --build build --target package
+         cd build && ctest --output-on-failure -R '^paket_' ;;
+  *)     echo "Aufruf: tools/setup.sh [run|test|bench|paket]" >&2; exit 2 ;;
 esac

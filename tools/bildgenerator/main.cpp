@@ -1,16 +1,20 @@
 // Draws every picture the program ships and writes it into the folder given on
 // the command line: JPEG, except the tiny ball sprites, which JPEG would smear.
 // Output is deterministic, so reruns give the same files.
+// With --programmsymbol it writes the program's icon instead, as the icon theme
+// folders the package installs.
 
 #include "Galtonbild.h"
 #include "Grenzwertbild.h"
 #include "Jpeg.h"
 #include "Kugelbild.h"
 #include "Muenzbild.h"
+#include "Programmsymbol.h"
 #include "Roulettebild.h"
 #include "Wuerfelbild.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QSaveFile>
 #include <QTextStream>
@@ -138,6 +142,42 @@ bool pngSchreiben(const QImage& bild, const QString& pfad, QString* fehler)
     return false;
 }
 
+bool svgSchreiben(const QString& text, const QString& pfad, QString* fehler)
+{
+    QSaveFile datei(pfad);
+    const QByteArray utf8 = text.toUtf8();
+    if (datei.open(QIODevice::WriteOnly) && datei.write(utf8) == utf8.size() && datei.commit())
+        return true;
+    *fehler = QStringLiteral("„%1“ lässt sich nicht schreiben.").arg(QDir::toNativeSeparators(pfad));
+    return false;
+}
+
+// <ziel>/hicolor/<n>x<n>/apps/<name>.png for each size, and scalable/apps/<name>.svg.
+int programmsymbolSchreiben(const QDir& ziel, QTextStream& fehlerausgabe)
+{
+    const QString name = QStringLiteral("de.kubarix.Kubarix");
+    QList<std::pair<QString, std::function<bool(const QString&, QString*)>>> dateien;
+    for (int n : {16, 32, 48, 64, 128, 256})
+        dateien.append({QStringLiteral("hicolor/%1x%1/apps/%2.png").arg(n).arg(name),
+                        [n](const QString& pfad, QString* fehler) { return pngSchreiben(programmsymbolZeichnen(n), pfad, fehler); }});
+    dateien.append({QStringLiteral("hicolor/scalable/apps/%1.svg").arg(name),
+                    [](const QString& pfad, QString* fehler) { return svgSchreiben(programmsymbolSvg(), pfad, fehler); }});
+    for (const auto& [datei, schreiben] : dateien) {
+        const QString pfad = ziel.filePath(datei);
+        QString fehler;
+        if (!QDir().mkpath(QFileInfo(pfad).path())) {
+            fehlerausgabe << "Der Ordner für „" << QDir::toNativeSeparators(pfad) << "“ lässt sich nicht anlegen.\n";
+            return 1;
+        }
+        if (!schreiben(pfad, &fehler)) {
+            fehlerausgabe << fehler << "\n";
+            return 1;
+        }
+        QTextStream(stdout) << pfad << "\n";
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -146,9 +186,13 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QTextStream fehlerausgabe(stderr);
-    const QStringList argumente = app.arguments();
-    if (argumente.size() < 2) {
-        fehlerausgabe << "Aufruf: kubarix_bildgenerator <Zielordner> [Dateinamen …]\n";
+    QStringList argumente = app.arguments();
+    const bool symbol = argumente.size() > 1 && argumente[1] == QLatin1String("--programmsymbol");
+    if (symbol)
+        argumente.removeAt(1);
+    if (argumente.size() < 2 || (symbol && argumente.size() > 2)) {
+        fehlerausgabe << "Aufruf: kubarix_bildgenerator <Zielordner> [Dateinamen …]\n"
+                         "       kubarix_bildgenerator --programmsymbol <Zielordner>\n";
         return 2;
     }
     const QDir ziel(argumente[1]);
@@ -156,6 +200,8 @@ int main(int argc, char** argv)
         fehlerausgabe << "Der Ordner „" << QDir::toNativeSeparators(ziel.path()) << "“ lässt sich nicht anlegen.\n";
         return 1;
     }
+    if (symbol)
+        return programmsymbolSchreiben(ziel, fehlerausgabe);
 
     const std::pair<const char*, std::function<QImage()>> bilder[] = {
         {"start_wuerfel.jpg", startbild},
