@@ -56,6 +56,9 @@ public:
     // A white panel at r in the client area and the paint box that fills it inside
     // its bevel (the windows' table and chart boxes).
     Malflaeche* weisseMalflaeche(const QRect& r, Platte*& rahmen);
+    // The window's tables as they show the last series, row by row, for a
+    // spreadsheet; empty where the window has none.
+    virtual QList<QStringList> csvTabelle() const { return {}; }
     // The printer the print dialog sets up; kept between prints.
     QPrinter& drucker();
 
@@ -112,9 +115,6 @@ protected:
     virtual void zusatzberechnung() {}
     // After a series, once its results are drawn again, before the menu is offered.
     virtual void nachSerie() {}
-    // The window's tables as they show the last series, row by row, for a
-    // spreadsheet; empty where the window has none.
-    virtual QList<QStringList> csvTabelle() const { return {}; }
     // When the window closes: frees what it created when it opened.
     virtual void freigeben() {}
 

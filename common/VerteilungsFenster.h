@@ -25,6 +25,7 @@ struct VerteilungsArt {
 class VerteilungsFenster : public SimFenster {
     Q_OBJECT
 public:
+    QList<QStringList> csvTabelle() const override;
     VerteilungsFenster(const FensterArt& art, const VerteilungsArt& v);
 
     QGroupBox* grpWH = nullptr;
@@ -54,7 +55,6 @@ protected:
     void allesNeuZeichnen() override;
     void vorSerie() override;
     void simulieren() override;
-    QList<QStringList> csvTabelle() const override;
 
     QList<int> m_haeufigkeit;
 

@@ -28,3 +28,17 @@ int Tabellenlayout::spaltenLinks(int s) const
         l += spaltenBreiten[i];
     return l;
 }
+
+QList<QStringList> Tabellenlayout::alsText(const QMap<QPair<int, int>, QString>& werte) const
+{
+    QList<QStringList> zeilenText(zeilen, QStringList(spalten()));
+    auto setzen = [&](int z, int s, const QString& t) {
+        if (z >= 0 && z < zeilen && s >= 0 && s < spalten())
+            zeilenText[z][s] = t;
+    };
+    for (const Tabellentext& t : texte)
+        setzen(t.zeile, t.spalte, t.text);
+    for (auto it = werte.begin(); it != werte.end(); ++it)
+        setzen(it.key().first, it.key().second, it.value());
+    return zeilenText;
+}

@@ -2,6 +2,9 @@
 #include "Farbwert.h"
 
 #include <QList>
+#include <QMap>
+#include <QPair>
+#include <QStringList>
 #include <QPoint>
 #include <QString>
 
@@ -56,6 +59,10 @@ struct Tabellenlayout {
     {
         return spalte >= 0 && spalte < spaltenFarben.size() ? spaltenFarben[spalte] : zeilenFarbe;
     }
+
+    // The table as text, row by row: its fixed texts with the given values
+    // (keyed by row and column) written over them.
+    QList<QStringList> alsText(const QMap<QPair<int, int>, QString>& werte = {}) const;
 
     void text(int zeile, int spalte, const QString& t, Farbwert farbe = Farbe::Schwarz, int groesse = 12)
     {

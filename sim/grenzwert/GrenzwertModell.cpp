@@ -172,3 +172,19 @@ GrenzwertSerie::Punkt GrenzwertSerie::zaehlen(int ausgang)
     }
     return p;
 }
+
+QList<QStringList> GrenzwertSerie::alsText() const
+{
+    const int n = m_modell.Versuchsanzahl();
+    QMap<QPair<int, int>, QString> zaehl, kontroll;
+    for (int i = 0; i < m_modell.AnzAusgaenge(); ++i) {
+        zaehl[{i + 1, 1}] = QString::number(m_haeufigkeit.value(i));
+        zaehl[{i + 1, 2}] = AnteilText(m_haeufigkeit.value(i), n);
+        for (int q = 1; q <= m_erreicht; ++q)
+            kontroll[{i + 1, q}] = GrenzwertModell::KontrollText(Zwischenwert(i, q));
+    }
+    zaehl[{m_modell.SummenZeile(), 1}] = QString::number(versuche());
+    zaehl[{m_modell.SummenZeile(), 2}] = AnteilText(versuche(), n);
+    return m_modell.ZaehlTabelle().alsText(zaehl) + QList<QStringList>{QStringList()}
+           + m_modell.KontrollTabelle().alsText(kontroll);
+}

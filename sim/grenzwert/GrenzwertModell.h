@@ -3,6 +3,7 @@
 #include "Tabelle.h"
 
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <array>
 
@@ -116,6 +117,9 @@ public:
     int kontrollspalte() const { return m_letzteSpalte; }
     // Relative frequency of outcome i at checkpoint q (1 … erreicht()), stored as float.
     float Zwischenwert(int i, int q) const { return m_zwischenwerte[i][q]; }
+    // Both tables as they show this series: the count table, an empty line, the
+    // checkpoint table with the columns reached.
+    QList<QStringList> alsText() const;
 
 private:
     GrenzwertModell m_modell;

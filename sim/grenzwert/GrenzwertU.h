@@ -9,6 +9,7 @@ class Leinwand;
 class TfrmGrenzwert : public SimFenster {
     Q_OBJECT
 public:
+    QList<QStringList> csvTabelle() const override { return m_serie.alsText(); }
     static TfrmGrenzwert& instanz();
     TfrmGrenzwert();
 

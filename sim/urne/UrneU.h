@@ -15,6 +15,7 @@ class QLabel;
 class TfrmUrne : public VerteilungsFenster {
     Q_OBJECT
 public:
+    QList<QStringList> csvTabelle() const override;
     static TfrmUrne& instanz();
     TfrmUrne();
 
@@ -52,7 +53,6 @@ protected:
     bool drittesNachSerie() const override;
     void zusatzberechnung() override;
     void freigeben() override;
-    QList<QStringList> csvTabelle() const override;
 
 private:
     void pntTab2Paint(Leinwand& c);
