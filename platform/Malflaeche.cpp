@@ -68,6 +68,13 @@ void Malflaeche::sofortZeigen()
     update();
 }
 
+void Malflaeche::jetztZeigen()
+{
+    m_nachzug.stop();
+    m_seitZeigen.restart();
+    repaint();
+}
+
 void Malflaeche::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);

@@ -29,6 +29,9 @@ public:
     void zeigen();
     // Bring it to the screen now (end of a series, pause).
     void sofortZeigen();
+    // Bring it to the screen before returning, for a loop about to block without
+    // processing events (a delay that must show what was just drawn).
+    void jetztZeigen();
 
 protected:
     void paintEvent(QPaintEvent*) override;
