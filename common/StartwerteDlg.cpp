@@ -158,8 +158,10 @@ bool StartwerteDlg::eventFilter(QObject* o, QEvent* e)
         const bool ziffer = t.size() == 1 && t[0] >= QLatin1Char('0') && t[0] <= QLatin1Char('9');
         const bool erlaubt = ziffer || enter || k->key() == Qt::Key_Backspace
                              || (k->key() == Qt::Key_Escape && m_art.escDurch);
-        // Keys without a character (arrows, Delete, Tab) are not typing.
-        const bool zeichen = !t.isEmpty() || k->key() == Qt::Key_Escape;
+        // Keys without a character (arrows, Delete) are not typing, nor is Tab, whose
+        // text "\t" would otherwise keep the focus in the field.
+        const bool navigation = k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab;
+        const bool zeichen = (!t.isEmpty() && !navigation) || k->key() == Qt::Key_Escape;
         if (zeichen && !erlaubt) {
             CapsLockAus();
             if (m_art.escDurch)

@@ -99,6 +99,7 @@ private slots:
     void init();
     void dialog_data();
     void dialog();
+    void dialogTasten();
     void abbruchBeimOeffnen();
     void tisch();
     void tischPixel_data();
@@ -160,6 +161,42 @@ void TstRouletteFenster::dialog()
     QCOMPARE(d.pnlRahmen->geometry(), QRect(340, 18, 230, 230));
     // Our own picture of the wheel fills the frame.
     QCOMPARE(d.imgRoulette->pixmap().size(), QSize(226, 226));
+}
+
+// Keys as the window system delivers them: Tab leaves the count field, letters do not
+// get in, Enter on the focused OK button accepts.
+void TstRouletteFenster::dialogTasten()
+{
+    QStringList fokus;
+    beiModal<TfrmRouletteDlg>([&](TfrmRouletteDlg* d) {
+        QWindow* w = d->windowHandle();
+        auto wo = [&] {
+            QWidget* f = QApplication::focusWidget();
+            fokus << (f == d->btnOk          ? QStringLiteral("OK")
+                      : f == d->btnAbbruch   ? QStringLiteral("Abbrechen")
+                      : f == d->edtAnzahl    ? QStringLiteral("Anzahl")
+                      : f == d->scrFaktor    ? QStringLiteral("Faktor")
+                                             : QStringLiteral("?"));
+        };
+        d->btnOk->setFocus();
+        QTest::keyClick(w, Qt::Key_Tab);
+        QTest::keyClick(w, Qt::Key_Tab);
+        wo();
+        d->edtAnzahl->selectAll();
+        for (char t : {'2', 'x', '5'})
+            QTest::keyClick(w, t);
+        QTest::keyClick(w, Qt::Key_Tab);
+        wo();
+        QTest::keyClick(w, Qt::Key_Tab, Qt::ShiftModifier);
+        wo();
+        QTest::keyClick(w, Qt::Key_Tab);
+        QTest::keyClick(w, Qt::Key_Tab);
+        wo();
+        QTest::keyClick(w, Qt::Key_Return);
+    });
+    QVERIFY(TfrmRouletteDlg::instanz().ausfuehren());
+    QCOMPARE(fokus, QStringList({"Anzahl", "Faktor", "Anzahl", "OK"}));
+    QCOMPARE(Wiederholungen, 25);
 }
 
 void TstRouletteFenster::abbruchBeimOeffnen()
