@@ -8,6 +8,8 @@
 #include "Lauf.h"
 #include "Malflaeche.h"
 #include "Radiogruppe.h"
+#include "RouletteDlgU.h"
+#include "RouletteU.h"
 #include "StartU.h"
 #include "Testhilfe.h"
 #include "Verteilungsanzeige.h"
@@ -111,6 +113,46 @@ double nurRechnenUndMalen()
     return nurRechnenUndMalen(m.verteilung(Versuche), [&m] { return m.Wurf(); }, QSize(396, 576), true);
 }
 
+double rouletteRein();
+
+// A roulette series of 10000 spins without delay in the shown window, in turns with
+// the same spins painted into a canvas alone.
+void rouletteImFenster(double& fensterMs, double& reinMs)
+{
+    dialogDannFenster<TfrmRouletteDlg, TfrmRoulette>(
+        [](TfrmRouletteDlg* d) {
+            d->edtAnzahl->setText(QString::number(Versuche));
+            d->scrFaktor->setValue(0);
+            d->btnOk->click();
+        },
+        [&](TfrmRoulette* f) {
+            QList<double> zeiten, rein;
+            for (int i = 0; i < 5; ++i) {
+                QElapsedTimer t;
+                t.start();
+                f->SimulationClick();
+                zeiten << t.nsecsElapsed() / 1e6;
+                rein << rouletteRein();
+            }
+            fensterMs = minimum(zeiten);
+            reinMs = minimum(rein);
+        });
+    TfrmRoulette::instanz().zeigenModal();
+}
+
+// The spins' draws, counting and painting on the empty table, nothing else.
+double rouletteRein()
+{
+    Leinwand c(QSize(1005, 604));
+    RouletteModell m;
+    TfrmRoulette::TischZeichnen(c, m, TfrmRoulette::Links, TfrmRoulette::Oben);
+    QElapsedTimer t;
+    t.start();
+    for (int i = 1; i <= Versuche; ++i)
+        TfrmRoulette::Drehung(c, m, RouletteModell::drehen(), Versuche, {});
+    return t.nsecsElapsed() / 1e6;
+}
+
 void startMessen()
 {
     QList<double> zeiten, speicher;
@@ -157,15 +199,21 @@ int main(int argc, char* argv[])
     ergebnisse.insert(1, Zahl{"serie_us_pro_versuch", "µs", fensterMs * 1000 / Versuche, 0});
     ergebnisse.insert(2, Zahl{"rein_us_pro_versuch", "µs", reinMs * 1000 / Versuche, 0});
     ergebnisse.insert(3, Zahl{"verhaeltnis", "", reinMs > 0 ? fensterMs / reinMs : 0, 1.5});
+    double rouletteMs = 0, rouletteReinMs = 0;
+    rouletteImFenster(rouletteMs, rouletteReinMs);
+    ergebnisse.insert(4, Zahl{"roulette_ms", "ms", rouletteMs, 0});
+    ergebnisse.insert(5, Zahl{"roulette_us_pro_drehung", "µs", rouletteMs * 1000 / Versuche, 0});
+    ergebnisse.insert(6, Zahl{"roulette_rein_us_pro_drehung", "µs", rouletteReinMs * 1000 / Versuche, 0});
+    ergebnisse.insert(7, Zahl{"roulette_verhaeltnis", "", rouletteReinMs > 0 ? rouletteMs / rouletteReinMs : 0, 1.2});
     startMessen();
 
     std::printf("Kubarix-Benchmark (Plattform %s)\n\n", qPrintable(QGuiApplication::platformName()));
-    std::printf("%-24s %12s %10s  %s\n", "Größe", "Wert", "Ziel", "");
+    std::printf("%-30s %12s %10s  %s\n", "Größe", "Wert", "Ziel", "");
     bool alleImZiel = true;
     for (const Zahl& z : ergebnisse) {
         const bool ok = z.ziel <= 0 || z.wert <= z.ziel;
         alleImZiel &= ok;
-        std::printf("%-24s %9.2f %-3s %9s  %s\n", z.name, z.wert, z.einheit,
+        std::printf("%-30s %9.2f %-3s %9s  %s\n", z.name, z.wert, z.einheit,
                     z.ziel > 0 ? qPrintable(QStringLiteral("≤ %1").arg(z.ziel)) : "", z.ziel > 0 ? (ok ? "ok" : "VERFEHLT") : "");
     }
     std::printf("\n");

@@ -3,10 +3,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-namespace {
-constexpr int BildAbstandMs = 16;
-}
-
 Malflaeche::Malflaeche(QWidget* eltern) : QWidget(eltern)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -14,6 +14,9 @@
 class Malflaeche : public QWidget {
     Q_OBJECT
 public:
+    // The shortest time between two screen refreshes while something keeps drawing.
+    static constexpr int BildAbstandMs = 16;
+
     explicit Malflaeche(QWidget* eltern = nullptr);
 
     Leinwand& leinwand() { return m_leinwand; }

@@ -7,6 +7,7 @@
 #include "Tabellenmaler.h"
 #include "Zahltext.h"
 
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -86,14 +87,25 @@ void TfrmRoulette::simulieren()
 {
     Leinwand& c = pnt->leinwand();
     m_modell.zuruecksetzen();
+    // Without a delay the spin number changes faster than the screen shows it; it is
+    // brought up as often as the table, since each label repaint costs a screen update.
+    int drehung = 0;
+    QElapsedTimer seitAnzeige;
+    auto drehungZeigen = [&] { pnlDrehung->setText(QString::number(drehung)); };
     Lauf::Serie serie;
     serie.versuchZaehlen = false;
+    serie.inPause = drehungZeigen;
     serie.versuch = [&](int d) {
-        pnlDrehung->setText(QString::number(d));
-        // With a delay every spin is watched: its number and its lit cell must be on
-        // screen while the loop sleeps.
-        if (Faktor > 0)
+        drehung = d;
+        if (Faktor > 0) {
+            // With a delay every spin is watched: its number and its lit cell must be
+            // on screen while the loop sleeps.
+            drehungZeigen();
             pnlDrehung->repaint();
+        } else if (!seitAnzeige.isValid() || seitAnzeige.elapsed() >= Malflaeche::BildAbstandMs) {
+            drehungZeigen();
+            seitAnzeige.restart();
+        }
         Drehung(c, m_modell, RouletteModell::drehen(), Wiederholungen, [this] {
             if (Faktor > 0)
                 pnt->jetztZeigen();
@@ -101,6 +113,7 @@ void TfrmRoulette::simulieren()
         });
     };
     Lauf::serie(Wiederholungen, serie);
+    drehungZeigen();
     pnt->sofortZeigen();
 }
 

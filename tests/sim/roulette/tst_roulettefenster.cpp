@@ -107,6 +107,7 @@ private slots:
     void drehungBlinkt_data();
     void drehungBlinkt();
     void serie();
+    void ersteDrehungUndEsc_data();
     void ersteDrehungUndEsc();
     void hilfe();
 };
@@ -404,15 +405,25 @@ void TstRouletteFenster::serie()
     QCOMPARE(kennzahlenNochmal, kennzahlen);
 }
 
-// After the first spin of 100 the table shows 1 and 1,00% where that spin counts;
+void TstRouletteFenster::ersteDrehungUndEsc_data()
+{
+    QTest::addColumn<int>("faktor");
+    QTest::newRow("ohne Verzögerung") << 0;
+    QTest::newRow("1 ms") << 1;
+}
+
+// After the first spin of 100 the table shows 1 and 1,00% where that spin counts,
+// and the spin box shows 1 also when the series runs too fast to show every spin;
 // ESC in the pause ends the series, which is then evaluated against all 100.
 void TstRouletteFenster::ersteDrehungUndEsc()
 {
+    QFETCH(int, faktor);
     QString drehungImHalt, drehungDanach, mittelwert;
     int gedrehtImHalt = -1, z = -1;
     bool ergebnisImHalt = true;
     RouletteModell danach;
-    oeffnen(annehmen(QStringLiteral("100"), 1), [&](TfrmRoulette* f) {
+    oeffnen(annehmen(QStringLiteral("100"), faktor), [&](TfrmRoulette* f) {
+        f->pnlDrehung->setText(QStringLiteral("0"));
         spaeter(0, [&, f] {
             f->Stoppen->trigger();
             spaeter(20, [&, f] {
