@@ -6,6 +6,8 @@
 #include "GluecksradU.h"
 #include "MuenzenDlgU.h"
 #include "MuenzenU.h"
+#include "RouletteDlgU.h"
+#include "RouletteU.h"
 #include "UrneDlgU.h"
 #include "UrneU.h"
 #include "WuerfelDlgU.h"
@@ -29,7 +31,7 @@ const QList<Simulation>& Simulationen()
         eintrag<TfrmMuenzenDlg, TfrmMuenzen>(QStringLiteral("&Münzen")),
         eintrag<TfrmGluecksradDlg, TfrmGluecksrad>(QStringLiteral("&Glücksrad")),
         eintrag<TfrmUrneDlg, TfrmUrne>(QStringLiteral("&Urne")),
-        spaeter(QStringLiteral("&Roulette")),
+        eintrag<TfrmRouletteDlg, TfrmRoulette>(QStringLiteral("&Roulette")),
         spaeter(QStringLiteral("Galton&brett")),
         eintrag<TfrmGrenzwertDlg, TfrmGrenzwert>(QStringLiteral("Großen &Zahlen")),
     };

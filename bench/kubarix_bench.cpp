@@ -10,6 +10,8 @@
 #include "Lauf.h"
 #include "Malflaeche.h"
 #include "Radiogruppe.h"
+#include "RouletteDlgU.h"
+#include "RouletteU.h"
 #include "StartU.h"
 #include "Testhilfe.h"
 #include "Verteilungsanzeige.h"
@@ -175,6 +177,19 @@ void grenzwertMessen()
     }
 }
 
+// The spins' draws, counting and painting on the empty table, nothing else.
+double rouletteRein()
+{
+    Leinwand c(QSize(1005, 604));
+    RouletteModell m;
+    TfrmRoulette::TischZeichnen(c, m, TfrmRoulette::Links, TfrmRoulette::Oben);
+    QElapsedTimer t;
+    t.start();
+    for (int i = 1; i <= Versuche; ++i)
+        TfrmRoulette::Drehung(c, m, RouletteModell::drehen(), Versuche, {});
+    return t.nsecsElapsed() / 1e6;
+}
+
 void startMessen()
 {
     QList<double> zeiten, speicher;
@@ -233,15 +248,21 @@ int main(int argc, char* argv[])
     ergebnisse << Zahl{"urne_rein_us_pro_versuch", "µs", u.reinMs * 1000 / Versuche, 0};
     ergebnisse << Zahl{"urne_verhaeltnis", "", u.reinMs > 0 ? u.fensterMs / u.reinMs : 0, 1.2};
     grenzwertMessen();
+
+    const Messung r = serieMessen<TfrmRouletteDlg, TfrmRoulette>([](TfrmRouletteDlg*) {}, rouletteRein);
+    ergebnisse << Zahl{"roulette_ms", "ms", r.fensterMs, 0};
+    ergebnisse << Zahl{"roulette_us_pro_drehung", "µs", r.fensterMs * 1000 / Versuche, 0};
+    ergebnisse << Zahl{"roulette_rein_us_pro_drehung", "µs", r.reinMs * 1000 / Versuche, 0};
+    ergebnisse << Zahl{"roulette_verhaeltnis", "", r.reinMs > 0 ? r.fensterMs / r.reinMs : 0, 1.2};
     startMessen();
 
     std::printf("Kubarix-Benchmark (Plattform %s)\n\n", qPrintable(QGuiApplication::platformName()));
-    std::printf("%-24s %12s %10s  %s\n", "Größe", "Wert", "Ziel", "");
+    std::printf("%-30s %12s %10s  %s\n", "Größe", "Wert", "Ziel", "");
     bool alleImZiel = true;
     for (const Zahl& z : ergebnisse) {
         const bool ok = z.ziel <= 0 || z.wert <= z.ziel;
         alleImZiel &= ok;
-        std::printf("%-24s %9.2f %-3s %9s  %s\n", z.name, z.wert, z.einheit,
+        std::printf("%-30s %9.2f %-3s %9s  %s\n", z.name, z.wert, z.einheit,
                     z.ziel > 0 ? qPrintable(QStringLiteral("≤ %1").arg(z.ziel)) : "", z.ziel > 0 ? (ok ? "ok" : "VERFEHLT") : "");
     }
     std::printf("\n");

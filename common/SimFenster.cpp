@@ -206,7 +206,7 @@ void SimFenster::SimulationClick()
     menuWaehrendSerie(true);
     ErgebnisDa = false;
     vorSerie();
-    ErgebnisDa = true;
+    ErgebnisDa = !m_art.ergebnisNachSerie;
     SerienStartwert = Zufall::serieSaeen();
     SerienStartwertDa = true;
     lblStartwert->setText(QStringLiteral("Startwert: %1").arg(SerienStartwert));
@@ -214,6 +214,7 @@ void SimFenster::SimulationClick()
     m_serie = true;
     simulieren();
     m_serie = false;
+    ErgebnisDa = true;
 
     menuWaehrendSerie(false);
     // What a series drew in passing is drawn once more from the counts, so that every
@@ -247,6 +248,20 @@ void SimFenster::KennzahlenClick()
         return;
     kennzahlenBerechnen();
     TfrmKennzahlenDlg::instanz().exec();
+}
+
+QLabel* SimFenster::wertEtikett(QWidget* eltern, const QRect& r, const QString& text, const QColor& farbe)
+{
+    auto* l = new QLabel(text, eltern);
+    l->setGeometry(r);
+    l->setAlignment(Qt::AlignCenter);
+    QFont f = l->font();
+    f.setPixelSize(19);
+    l->setFont(f);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, farbe);
+    l->setPalette(pal);
+    return l;
 }
 
 Malflaeche* SimFenster::fensterMalflaeche()

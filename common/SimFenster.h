@@ -33,6 +33,9 @@ struct FensterArt {
     int faktor = 100;       // delay stored when the window opens
     QSize client{1016, 714};
     QString stoppenStart = QString::fromUtf8(Lauf::TextAnhalten);
+    // ErgebnisDa only once the series has ended: while it runs, a repaint shows the
+    // bare table and the results stand only where the series itself wrote them.
+    bool ergebnisNachSerie = false;
 };
 
 // The frame of every simulation window: its menu and menu states, the steps when
@@ -92,6 +95,9 @@ public slots:
     void DruckenClick();
 
 protected:
+    // A value box's label: centred, bold 19 px, in the given colour.
+    static QLabel* wertEtikett(QWidget* eltern, const QRect& r, const QString& text, const QColor& farbe = Qt::black);
+
     // The window's own preparation when it opens, before the start values.
     virtual void vorbereiten() {}
     // Shows the start-values dialog; true when the values were accepted.

@@ -22,20 +22,6 @@ VerteilungsFenster::VerteilungsFenster(const FensterArt& art, const VerteilungsA
     }
 }
 
-QLabel* VerteilungsFenster::wertEtikett(QWidget* eltern, const QRect& r, const QString& text, const QColor& farbe)
-{
-    auto* l = new QLabel(text, eltern);
-    l->setGeometry(r);
-    l->setAlignment(Qt::AlignCenter);
-    QFont f = l->font();
-    f.setPixelSize(19);
-    l->setFont(f);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, farbe);
-    l->setPalette(pal);
-    return l;
-}
-
 void VerteilungsFenster::wertAnzeigenZeigen(bool an)
 {
     grpWH->setVisible(an);

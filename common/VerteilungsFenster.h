@@ -41,9 +41,6 @@ public:
     const Verteilung& verteilung() const { return m_verteilung; }
 
 protected:
-    // A value box's label: centred, bold 19 px, in the given colour.
-    static QLabel* wertEtikett(QWidget* eltern, const QRect& r, const QString& text, const QColor& farbe = Qt::black);
-
     // The experiment of the accepted start values.
     virtual Verteilung verteilungBilden() const = 0;
     // One trial: the outcome k (an index into the counts; < 0: none).

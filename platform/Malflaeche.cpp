@@ -3,10 +3,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-namespace {
-constexpr int BildAbstandMs = 16;
-}
-
 Malflaeche::Malflaeche(QWidget* eltern) : QWidget(eltern)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -66,6 +62,13 @@ void Malflaeche::sofortZeigen()
     m_nachzug.stop();
     m_seitZeigen.restart();
     update();
+}
+
+void Malflaeche::jetztZeigen()
+{
+    m_nachzug.stop();
+    m_seitZeigen.restart();
+    repaint();
 }
 
 void Malflaeche::paintEvent(QPaintEvent* e)

@@ -14,6 +14,9 @@
 class Malflaeche : public QWidget {
     Q_OBJECT
 public:
+    // The shortest time between two screen refreshes while something keeps drawing.
+    static constexpr int BildAbstandMs = 16;
+
     explicit Malflaeche(QWidget* eltern = nullptr);
 
     Leinwand& leinwand() { return m_leinwand; }
@@ -29,6 +32,9 @@ public:
     void zeigen();
     // Bring it to the screen now (end of a series, pause).
     void sofortZeigen();
+    // Bring it to the screen before returning, for a loop about to block without
+    // processing events (a delay that must show what was just drawn).
+    void jetztZeigen();
 
 protected:
     void paintEvent(QPaintEvent*) override;

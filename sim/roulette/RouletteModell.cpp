@@ -1,0 +1,253 @@
+#include "RouletteModell.h"
+
+#include "Zufall.h"
+
+namespace {
+constexpr int Rote[] = {1, 3, 5, 7, 9, 12, 14, 16, 18, 19, 21, 23, 25, 27, 30, 32, 34, 36};
+
+// Where the value columns of the three rows start: the row of the multiples of 3
+// on top, then 2, 5, …, 35 together with the zero, then 1, 4, …, 34.
+constexpr int WerteY[3] = {340, 400, 460};
+constexpr int NullWerteY = 460;
+
+Tischteil feld(Tischteil::Art art, int x, int y, int b, int h, Farbwert schrift, Farbwert farbe, int groesse,
+               const QString& text, int textY = 0)
+{
+    Tischteil t;
+    t.art = art;
+    t.x = x;
+    t.y = y;
+    t.breite = b;
+    t.hoehe = h;
+    t.schriftfarbe = schrift;
+    t.farbe = farbe;
+    t.groesse = groesse;
+    t.text = text;
+    t.textY = textY;
+    return t;
+}
+
+Tischteil zelle(const TZelle& z)
+{
+    return feld(Tischteil::Feld, z.X, z.Y, z.Breite, z.Hoehe, z.Schriftfarbe, z.Farbe, z.Groesse, z.Text);
+}
+
+// A tally's label and its two boxes: count, then relative frequency.
+void tally(QList<Tischteil>& t, int x, int y, int etikettBreite, int kastenBreite, int hoehe, int groesse,
+           const QString& etikett)
+{
+    t << feld(Tischteil::Feld, x, y, etikettBreite, hoehe, Farbe::Schwarz, Farbe::Weiss, groesse, etikett);
+    t << feld(Tischteil::Rechteck, x + etikettBreite, y, kastenBreite, hoehe, 0, Farbe::Weiss, 0, {});
+    t << feld(Tischteil::Rechteck, x + etikettBreite + kastenBreite, y, kastenBreite, hoehe, 0, Farbe::Weiss, 0, {});
+}
+
+// The rows of the outside chances' tallies lie above and below the table whatever
+// its top; the dozens' and columns' tallies stand beside the strip.
+constexpr int TallyObenY = 20, TallyUntenY = 360;
+struct Seitenzeile {
+    const char* etikett;
+    int dy, hoehe;
+};
+constexpr Seitenzeile Seitenzeilen[6] = {{"1.Dutzend", -90, 30}, {"2.Dutzend", -60, 30}, {"3.Dutzend", -30, 30},
+                                         {"3.Kolonne", 0, 40},   {"2.Kolonne", 40, 40},  {"1.Kolonne", 80, 40}};
+} // namespace
+
+bool RouletteModell::IstRot(int n)
+{
+    for (int r : Rote)
+        if (r == n)
+            return true;
+    return false;
+}
+
+bool RouletteModell::Gehoert(Chance c, int n)
+{
+    if (n < 1 || n > 36)
+        return false;
+    switch (c) {
+    case Chance::Manque:
+        return n <= 18;
+    case Chance::Passe:
+        return n >= 19;
+    case Chance::Impair:
+        return n % 2 == 1;
+    case Chance::Pair:
+        return n % 2 == 0;
+    case Chance::Rouge:
+        return IstRot(n);
+    case Chance::Noir:
+        return IstSchwarz(n);
+    case Chance::Dutzend1:
+        return n <= 12;
+    case Chance::Dutzend2:
+        return n >= 13 && n <= 24;
+    case Chance::Dutzend3:
+        return n >= 25;
+    case Chance::Kolonne1:
+        return n % 3 == 1;
+    case Chance::Kolonne2:
+        return n % 3 == 2;
+    case Chance::Kolonne3:
+        return n % 3 == 0;
+    }
+    return false;
+}
+
+std::array<TZelle, RouletteModell::Zahlen> RouletteModell::ZellenBilden(int links, int oben)
+{
+    std::array<TZelle, Zahlen> z;
+    z[0] = {links - 50, oben, 50, 120, 24, FarbeNull, FarbeTisch, QStringLiteral("0")};
+    for (int n = 1; n <= 36; ++n) {
+        const int spalte = (n - 1) / 3;
+        const int zeile = 2 - (n - 1) % 3;
+        z[n] = {links + 50 * spalte, oben + 40 * zeile, 50, 40, 18, IstRot(n) ? Farbe::Rot : Farbe::Schwarz,
+                FarbeTisch, QString::number(n)};
+    }
+    return z;
+}
+
+std::array<TWerte, RouletteModell::Zahlen> RouletteModell::WerteBilden(const std::array<TZelle, Zahlen>& zellen)
+{
+    std::array<TWerte, Zahlen> w;
+    w[0] = {10, NullWerteY, 0, 50, QStringLiteral("0")};
+    for (int n = 1; n < Zahlen; ++n) {
+        const int zeile = 2 - (n - 1) % 3; // the row of the table the number's cell lies in
+        w[n] = {zellen[n].X, WerteY[zeile], 0, 50, zellen[n].Text};
+    }
+    return w;
+}
+
+QList<Tischteil> RouletteModell::Tisch(int L, int O, const std::array<TZelle, Zahlen>& zellen)
+{
+    QList<Tischteil> t;
+    const Farbwert S = Farbe::Schwarz;
+    const struct {
+        const char* text;
+        int dx;
+        bool oben;
+    } aussen[6] = {{"Manque", 0, true}, {"Impair", 200, true}, {"Rouge", 400, true},
+                   {"Passe", 0, false}, {"Pair", 200, false},  {"Noir", 400, false}};
+    for (const auto& a : aussen) {
+        const int y = a.oben ? O - 90 : O + 120;
+        t << feld(Tischteil::FeldOben, L + a.dx, y, 200, 90, S, FarbeTisch, 18, QString::fromUtf8(a.text),
+                  a.oben ? O - 90 : O + 180);
+    }
+    t << feld(Tischteil::Raute, L + 500, O - 35, 45, 25, 0, Farbe::Rot, 0, {});
+    t << feld(Tischteil::Raute, L + 500, O + 155, 45, 25, 0, Farbe::Schwarz, 0, {});
+
+    const struct {
+        const char* text;
+        int dy, hoehe;
+    } dutzende[9] = {{"12P", -90, 30}, {"12M", -60, 30}, {"12D", -30, 30}, {"", 0, 40},    {"", 40, 40},
+                     {"", 80, 40},     {"12D", 120, 30}, {"12M", 150, 30}, {"12P", 180, 30}};
+    for (const auto& d : dutzende)
+        t << feld(Tischteil::Feld, L + 600, O + d.dy, 50, d.hoehe, S, FarbeTisch, 18, QString::fromUtf8(d.text));
+
+    t << zelle(zellen[0]);
+    for (int spalte = 0; spalte < 12; ++spalte)
+        for (int zeile = 0; zeile < 3; ++zeile)
+            t << zelle(zellen[3 * spalte + 3 - zeile]);
+
+    const char* oben[3] = {"1 – 18", "Ungerade", "Rot"};
+    const char* unten[3] = {"19 – 36", "Gerade", "Schwarz"};
+    for (int i = 0; i < 3; ++i)
+        tally(t, L + 200 * i, TallyObenY, 80, 60, 20, 10, QString::fromUtf8(oben[i]));
+    for (int i = 0; i < 3; ++i)
+        tally(t, L + 200 * i, TallyUntenY, 80, 60, 20, 10, QString::fromUtf8(unten[i]));
+    for (const Seitenzeile& s : Seitenzeilen)
+        tally(t, L + 670, O + s.dy, 100, 80, s.hoehe, 12, QString::fromUtf8(s.etikett));
+
+    const std::array<TWerte, Zahlen> werte = WerteBilden(zellen);
+    for (int n = 0; n < Zahlen; ++n) {
+        const TWerte& w = werte[n];
+        const int etikettY = n == 0 ? w.Y : w.Y + 60;
+        t << feld(Tischteil::Feld, w.X, etikettY, w.Breite, 20, S, Farbe::Weiss, 10, w.Text);
+        t << feld(Tischteil::Rechteck, w.X, etikettY + 20, w.Breite, 20, 0, Farbe::Weiss, 0, {});
+        t << feld(Tischteil::Rechteck, w.X, etikettY + 40, w.Breite, 20, 0, Farbe::Weiss, 0, {});
+    }
+    return t;
+}
+
+std::array<Chancenfeld, AnzahlChancen> RouletteModell::Chancenfelder(int L, int O)
+{
+    // The centres of the two boxes right of each tally label (see Tisch).
+    auto reihe = [](Chance c, int x, int y) { return Chancenfeld{c, {x + 80 + 30, y + 10}, {x + 140 + 30, y + 10}, 10}; };
+    auto seite = [L, O](Chance c, int i) {
+        const Seitenzeile& s = Seitenzeilen[i];
+        const int y = O + s.dy + s.hoehe / 2;
+        return Chancenfeld{c, {L + 770 + 40, y}, {L + 850 + 40, y}, 12};
+    };
+    return {reihe(Chance::Manque, L, TallyObenY),         reihe(Chance::Impair, L + 200, TallyObenY),
+            reihe(Chance::Rouge, L + 400, TallyObenY),    reihe(Chance::Passe, L, TallyUntenY),
+            reihe(Chance::Pair, L + 200, TallyUntenY),    reihe(Chance::Noir, L + 400, TallyUntenY),
+            seite(Chance::Dutzend1, 0),                   seite(Chance::Dutzend2, 1),
+            seite(Chance::Dutzend3, 2),                   seite(Chance::Kolonne3, 3),
+            seite(Chance::Kolonne2, 4),                   seite(Chance::Kolonne1, 5)};
+}
+
+int RouletteModell::Zy(int n)
+{
+    if (n != 0 && n % 3 == 0)
+        return WerteY[0] + 90;
+    if (n != 0 && n % 3 == 1)
+        return WerteY[2] + 90;
+    return WerteY[1] + 90;
+}
+
+int RouletteModell::Ry(int n) { return Zy(n) + 10; }
+
+void RouletteModell::TischSetzen(int links, int oben)
+{
+    Zellen = ZellenBilden(links, oben);
+    const std::array<TWerte, Zahlen> neu = WerteBilden(Zellen);
+    for (int n = 0; n < Zahlen; ++n) {
+        const int anzahl = Werte[n].Anzahl;
+        Werte[n] = neu[n];
+        Werte[n].Anzahl = anzahl;
+    }
+}
+
+void RouletteModell::zuruecksetzen()
+{
+    m_chancen.fill(0);
+    for (TWerte& w : Werte)
+        w.Anzahl = 0;
+}
+
+int RouletteModell::drehen() { return Zufall::zahl(Zahlen); }
+
+void RouletteModell::zaehlen(int z)
+{
+    if (z < 0 || z >= Zahlen)
+        return;
+    ++Werte[z].Anzahl;
+    for (int c = 0; c < AnzahlChancen; ++c)
+        if (Gehoert(static_cast<Chance>(c), z))
+            ++m_chancen[c];
+}
+
+int RouletteModell::gedreht() const
+{
+    int s = 0;
+    for (const TWerte& w : Werte)
+        s += w.Anzahl;
+    return s;
+}
+
+Kennzahlen RouletteModell::KennzahlenBerechnen(int wiederholungen) const
+{
+    Kennzahlen k;
+    for (int x = 0; x < Zahlen; ++x) {
+        k.Haeufigkeit(x, Werte[x].Anzahl);
+        k.Wahrscheinlichkeit(x, 1.0L / Zahlen);
+    }
+    k.Abschliessen(wiederholungen);
+    return k;
+}
+
+QString RouletteModell::Ueberschrift(int wiederholungen)
+{
+    return QStringLiteral("Ein Roulettezylinder wird gedreht. Die Kugel kann dabei in die Fächer 0 – 36 fallen. "
+                          "Eine Simulation führt den Vorgang des Drehens eines Roulettezylinders ")
+           + QString::number(wiederholungen) + QStringLiteral(" mal durch.");
+}
