@@ -1,5 +1,7 @@
 #include "Simulationen.h"
 
+#include "GaltonbrettDlgU.h"
+#include "GaltonbrettU.h"
 #include "GluecksradDlgU.h"
 #include "GluecksradU.h"
 #include "MuenzenDlgU.h"
@@ -28,7 +30,7 @@ const QList<Simulation>& Simulationen()
         eintrag<TfrmGluecksradDlg, TfrmGluecksrad>(QStringLiteral("&Glücksrad")),
         eintrag<TfrmUrneDlg, TfrmUrne>(QStringLiteral("&Urne")),
         spaeter(QStringLiteral("&Roulette")),
-        spaeter(QStringLiteral("Galton&brett")),
+        eintrag<TfrmGaltonbrettDlg, TfrmGaltonbrett>(QStringLiteral("Galton&brett")),
         spaeter(QStringLiteral("Großen &Zahlen")),
     };
     return liste;
