@@ -215,9 +215,12 @@ bool Leinwand::blockKopieren(const QRect& ziel, const Leinwand& quelle, const QR
     if (!m_bild.rect().contains(zielPx) || !q.rect().contains(quellePx) || zielPx.isEmpty())
         return false;
     const int breite = zielPx.width();
+    const qsizetype quelleZeile = q.bytesPerLine(), zielZeile = m_bild.bytesPerLine();
+    const uchar* quelleAnfang = q.constBits() + quellePx.y() * quelleZeile;
+    uchar* zielAnfang = m_bild.bits() + zielPx.y() * zielZeile;
     for (int y = 0; y < zielPx.height(); ++y) {
-        const QRgb* s = reinterpret_cast<const QRgb*>(q.constScanLine(quellePx.y() + y)) + quellePx.x();
-        QRgb* d = reinterpret_cast<QRgb*>(m_bild.scanLine(zielPx.y() + y)) + zielPx.x();
+        const QRgb* s = reinterpret_cast<const QRgb*>(quelleAnfang + y * quelleZeile) + quellePx.x();
+        QRgb* d = reinterpret_cast<QRgb*>(zielAnfang + y * zielZeile) + zielPx.x();
         switch (op) {
         case Rasterop::Kopieren:
             std::memcpy(d, s, sizeof(QRgb) * breite);
