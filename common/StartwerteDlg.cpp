@@ -55,6 +55,8 @@ StartwerteDlg::StartwerteDlg(const DialogArt& art, QWidget* eltern)
     scrFaktor->setRange(0, 20);
     scrFaktor->setPageStep(2);
     scrFaktor->setFocusPolicy(Qt::StrongFocus);
+    // A scroll bar's keys run against a slider's by default: Left would slow down.
+    scrFaktor->setInvertedControls(false);
     scrFaktor->setValue(10);
     lblWert = etikett(grpZeit, QStringLiteral("10"), QRect(art.lblWertX, art.y2, 40, 20), Qt::AlignHCenter);
     lblSchnell = etikett(grpZeit, QStringLiteral("Schnell"), QRect(10, art.y2, 71, 17), Qt::AlignLeft);

@@ -145,7 +145,21 @@ void TstGaltonbrettFenster::dialogAufbau()
         d->edtAnzahl->setFocus();
         QTest::keyClick(d->windowHandle(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d->scrFaktor));
+        // Left slows down, towards "Schnell"; Right the other way.
+        QTest::keyClick(d->windowHandle(), Qt::Key_Left);
+        QCOMPARE(d->lblWert->text(), QStringLiteral("0"));
+        QTest::keyClick(d->windowHandle(), Qt::Key_Right);
+        QCOMPARE(Faktor, 1);
         QTest::keyClick(d->windowHandle(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d->edtAnzahl));
+        // Shift+Tab on into the rows: the chosen item takes the focus, the arrows move
+        // the choice, and Tab leaves the group at once.
+        QTest::keyClick(d->windowHandle(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d->grpEbenen->knopf(6)));
+        QTest::keyClick(d->windowHandle(), Qt::Key_Down);
+        QCOMPARE(d->werte().stiftreihen, 8);
+        QTest::keyClick(d->windowHandle(), Qt::Key_Up);
+        QTest::keyClick(d->windowHandle(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d->edtAnzahl));
         d->btnOk->click();
     });
