@@ -50,14 +50,17 @@ void Stift(Leinwand& c, QPoint p, int radius, const QColor& farbe)
     c.stift.breite = 1;
 }
 
-// A 16 × 16 picture of the model's ball or its mask.
-std::unique_ptr<Leinwand> kugelBild(Farbwert (*farbe)(int, int))
+// A 16 × 16 picture of the model's ball or its mask, at the board's pixel ratio so
+// that it is combined pixel for pixel.
+std::unique_ptr<Leinwand> kugelBild(Farbwert (*farbe)(int, int), qreal verhaeltnis)
 {
     QImage b(M::KugelSeite, M::KugelSeite, QImage::Format_RGB32);
     for (int y = 0; y < M::KugelSeite; ++y)
         for (int x = 0; x < M::KugelSeite; ++x)
             b.setPixel(x, y, 0xFF000000u | farbe(x, y));
-    auto l = std::make_unique<Leinwand>(b.size());
+    b = b.scaled(b.size() * verhaeltnis, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    b.setDevicePixelRatio(verhaeltnis);
+    auto l = std::make_unique<Leinwand>(QSize(M::KugelSeite, M::KugelSeite), verhaeltnis);
     l->bildZeichnen(0, 0, b);
     return l;
 }
@@ -88,8 +91,6 @@ TfrmGaltonbrett::TfrmGaltonbrett() : SimFenster(fensterArt())
     pntTab->setGeometry(M::TabelleX, M::TabelleY, 1005, 609);
     pntTab->setMalen([this](Leinwand& l) { pntTabPaint(l); });
 
-    m_imgK = kugelBild(&M::KugelFarbe);
-    m_imgS = kugelBild(&M::MaskenFarbe);
 }
 
 TfrmGaltonbrett::~TfrmGaltonbrett() = default;
@@ -160,9 +161,11 @@ void TfrmGaltonbrett::BrettZeichnen()
         return;
     // The snapshot before the ball: the ball's background wherever it goes.
     const qreal v = c.bild().devicePixelRatio();
-    if (m_hintergrund->groesse() != c.groesse() || m_hintergrund->bild().devicePixelRatio() != v) {
+    if (m_hintergrund->groesse() != c.groesse() || m_hintergrund->bild().devicePixelRatio() != v || !m_imgK) {
         m_hintergrund->neueGroesse(c.groesse(), v);
         m_kugelBild->neueGroesse(QSize(M::Block, M::Block), v);
+        m_imgK = kugelBild(&M::KugelFarbe, v);
+        m_imgS = kugelBild(&M::MaskenFarbe, v);
     }
     const QRect alles(QPoint(0, 0), c.groesse());
     m_hintergrund->kopieren(alles, c, alles);
@@ -171,7 +174,7 @@ void TfrmGaltonbrett::BrettZeichnen()
 
 void TfrmGaltonbrett::KugelZeichnen()
 {
-    if (!m_hintergrund || m_hintergrund->groesse().isEmpty())
+    if (!m_hintergrund || m_hintergrund->groesse().isEmpty() || !m_imgK)
         return;
     const QRect block(0, 0, M::Block, M::Block);
     const QRect kugel(M::KugelRand, M::KugelRand, M::KugelSeite, M::KugelSeite);
@@ -201,7 +204,7 @@ void TfrmGaltonbrett::binSchreiben(Leinwand& c, const Tabellenlayout& t, int k, 
 
 void TfrmGaltonbrett::pntTabPaint(Leinwand& c)
 {
-    if (!StartwerteOk)
+    if (!StartwerteOk || !m_hintergrund)
         return;
     const Tabellenlayout t = m_modell.tabelle();
     c.pinsel.stil = PinselStil::Voll;
