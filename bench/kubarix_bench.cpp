@@ -197,8 +197,8 @@ int main(int argc, char* argv[])
     for (const Zahl& z : ergebnisse) {
         const bool ok = z.ziel <= 0 || (z.untergrenze ? z.wert >= z.ziel : z.wert <= z.ziel);
         alleImZiel &= ok;
-        std::printf("%-24s %9.2f %-3s %9s  %s\n", z.name, z.wert, z.einheit,
-                    z.ziel > 0 ? qPrintable(QStringLiteral("%1 %2").arg(z.untergrenze ? "≥" : "≤").arg(z.ziel)) : "",
+        const QString ziel = QStringLiteral("%1 %2").arg(z.untergrenze ? "≥" : "≤").arg(z.ziel);
+        std::printf("%-24s %9.2f %-3s %9s  %s\n", z.name, z.wert, z.einheit, z.ziel > 0 ? qPrintable(ziel) : "",
                     z.ziel > 0 ? (ok ? "ok" : "VERFEHLT") : "");
     }
     std::printf("\n");
