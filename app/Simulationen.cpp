@@ -1,5 +1,7 @@
 #include "Simulationen.h"
 
+#include "GaltonbrettDlgU.h"
+#include "GaltonbrettU.h"
 #include "GluecksradDlgU.h"
 #include "GrenzwertDlgU.h"
 #include "GrenzwertU.h"
@@ -32,7 +34,7 @@ const QList<Simulation>& Simulationen()
         eintrag<TfrmGluecksradDlg, TfrmGluecksrad>(QStringLiteral("&Glücksrad")),
         eintrag<TfrmUrneDlg, TfrmUrne>(QStringLiteral("&Urne")),
         eintrag<TfrmRouletteDlg, TfrmRoulette>(QStringLiteral("&Roulette")),
-        spaeter(QStringLiteral("Galton&brett")),
+        eintrag<TfrmGaltonbrettDlg, TfrmGaltonbrett>(QStringLiteral("Galton&brett")),
         eintrag<TfrmGrenzwertDlg, TfrmGrenzwert>(QStringLiteral("Großen &Zahlen")),
     };
     return liste;

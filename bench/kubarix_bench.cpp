@@ -3,6 +3,8 @@
 // (xvfb-run); prints a table and one machine-readable line per figure.
 
 #include "Export.h"
+#include "GaltonbrettDlgU.h"
+#include "GaltonbrettU.h"
 #include "GlobalU.h"
 #include "GrenzwertDlgU.h"
 #include "GrenzwertU.h"
@@ -40,7 +42,8 @@ struct Zahl {
     const char* name;
     const char* einheit;
     double wert;
-    double ziel; // upper bound; 0: none
+    double ziel;              // bound; 0: none
+    bool untergrenze = false; // the figure must reach ziel rather than stay below it
 };
 QList<Zahl> ergebnisse;
 
@@ -190,6 +193,34 @@ double rouletteRein()
     return t.nsecsElapsed() / 1e6;
 }
 
+// Galton balls at delay 0 through ten rows of pins, in the shown window: every one
+// of a ball's 208 steps is drawn, the table rewritten after every ball. The fastest
+// of three series counts.
+void galtonMessen()
+{
+    constexpr int Kugeln = 3000;
+    dialogDannFenster<TfrmGaltonbrettDlg, TfrmGaltonbrett>(
+        [](TfrmGaltonbrettDlg* d) {
+            d->grpEbenen->knopf(9)->click();
+            d->edtAnzahl->setText(QString::number(Kugeln));
+            d->scrFaktor->setValue(0);
+            d->btnOk->click();
+        },
+        [&](TfrmGaltonbrett* f) {
+            QList<double> zeiten;
+            for (int i = 0; i < 3; ++i) {
+                QElapsedTimer t;
+                t.start();
+                f->SimulationClick();
+                zeiten << t.nsecsElapsed() / 1e9;
+            }
+            const double s = minimum(zeiten);
+            ergebnisse << Zahl{"galton_kugeln_pro_s", "/s", Kugeln / s, 1000, true};
+            ergebnisse << Zahl{"galton_us_pro_schritt", "µs", s * 1e6 / Kugeln / (8 + 20 * 10), 0};
+        });
+    TfrmGaltonbrett::instanz().zeigenModal();
+}
+
 void startMessen()
 {
     QList<double> zeiten, speicher;
@@ -254,16 +285,18 @@ int main(int argc, char* argv[])
     ergebnisse << Zahl{"roulette_us_pro_drehung", "µs", r.fensterMs * 1000 / Versuche, 0};
     ergebnisse << Zahl{"roulette_rein_us_pro_drehung", "µs", r.reinMs * 1000 / Versuche, 0};
     ergebnisse << Zahl{"roulette_verhaeltnis", "", r.reinMs > 0 ? r.fensterMs / r.reinMs : 0, 1.2};
+    galtonMessen();
     startMessen();
 
     std::printf("Kubarix-Benchmark (Plattform %s)\n\n", qPrintable(QGuiApplication::platformName()));
     std::printf("%-30s %12s %10s  %s\n", "Größe", "Wert", "Ziel", "");
     bool alleImZiel = true;
     for (const Zahl& z : ergebnisse) {
-        const bool ok = z.ziel <= 0 || z.wert <= z.ziel;
+        const bool ok = z.ziel <= 0 || (z.untergrenze ? z.wert >= z.ziel : z.wert <= z.ziel);
         alleImZiel &= ok;
-        std::printf("%-30s %9.2f %-3s %9s  %s\n", z.name, z.wert, z.einheit,
-                    z.ziel > 0 ? qPrintable(QStringLiteral("≤ %1").arg(z.ziel)) : "", z.ziel > 0 ? (ok ? "ok" : "VERFEHLT") : "");
+        const QString ziel = QStringLiteral("%1 %2").arg(z.untergrenze ? "≥" : "≤").arg(z.ziel);
+        std::printf("%-30s %9.2f %-3s %9s  %s\n", z.name, z.wert, z.einheit, z.ziel > 0 ? qPrintable(ziel) : "",
+                    z.ziel > 0 ? (ok ? "ok" : "VERFEHLT") : "");
     }
     std::printf("\n");
     for (const Zahl& z : ergebnisse)

@@ -175,7 +175,7 @@ void SimFenster::StartwerteClick()
     nachDialog();
     allesNeuZeichnen();
     if (DlgAbbruch) {
-        ueberschriftSetzen(m_art.ueberschrift, true);
+        ueberschriftSetzen(m_art.ueberschriftAbbruch.isEmpty() ? m_art.ueberschrift : m_art.ueberschriftAbbruch, true);
         Simulation->setEnabled(false);
     } else {
         wertAnzeigenZeigen(true);

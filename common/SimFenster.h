@@ -30,6 +30,7 @@ struct FensterArt {
     DrittesMenue drittes = DrittesMenue::Kennzahlen;
     QString dateiname;      // default name of a saved picture
     QString ueberschrift;   // title shown before start values are accepted
+    QString ueberschriftAbbruch; // title after the dialog was cancelled; empty: the same
     int faktor = 100;       // delay stored when the window opens
     QSize client{1016, 714};
     QString stoppenStart = QString::fromUtf8(Lauf::TextAnhalten);

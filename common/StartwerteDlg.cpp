@@ -12,10 +12,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
 #include <QValidator>
+#include <QTimer>
 
 namespace {
 QLabel* etikett(QWidget* eltern, const QString& text, const QRect& r, Qt::Alignment a)
@@ -130,9 +132,19 @@ void StartwerteDlg::formActivate()
     scrFaktor->setValue(qBound(0, Faktor, 20));
     ScrFaktorChange(scrFaktor->value());
     eigeneAktivierung();
-    if (m_art.fokusAnzahl)
+    if (m_art.fokusAnzahl) {
+        // Showing the dialog moves the focus into the field more than once (the dialog
+        // announces its focus widget again when it becomes visible): that is one
+        // activation, and its check runs once, when the dialog is up.
+        m_aktivierung = m_art.pruefenBeiFokus;
         edtAnzahl->setFocus();
-    else if (m_ersteAnzeige)
+        if (m_art.pruefenBeiFokus)
+            QTimer::singleShot(0, this, [this] {
+                m_aktivierung = false;
+                if (isVisible() && focusWidget() == edtAnzahl && !m_pruefungLaeuft)
+                    FehlerPruefung();
+            });
+    } else if (m_ersteAnzeige)
         btnOk->setFocus();
     m_ersteAnzeige = false;
 }
@@ -145,6 +157,9 @@ void StartwerteDlg::ScrFaktorChange(int wert)
 
 bool StartwerteDlg::FehlerPruefung()
 {
+    // The message box takes the focus, and the check gives it back to the field:
+    // neither may start the check again.
+    QScopedValueRollback<bool> laeuft(m_pruefungLaeuft, true);
     const AnzahlPruefung p = PruefeAnzahl(edtAnzahl->text(), m_art.min, m_art.max);
     if (p.gelesen && m_art.ziel)
         *m_art.ziel = p.wert;
@@ -173,6 +188,15 @@ void StartwerteDlg::reject()
 
 bool StartwerteDlg::eventFilter(QObject* o, QEvent* e)
 {
+    if (o == edtAnzahl && e->type() == QEvent::FocusIn && m_art.pruefenBeiFokus && !m_pruefungLaeuft
+        && !m_aktivierung) {
+        // Only the user entering the field counts: the focus coming back with the
+        // window (after a message box, or from another program) does not.
+        const Qt::FocusReason grund = static_cast<QFocusEvent*>(e)->reason();
+        if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason && isVisible())
+            FehlerPruefung();
+        return QDialog::eventFilter(o, e);
+    }
     if (e->type() != QEvent::KeyPress)
         return QDialog::eventFilter(o, e);
     auto* k = static_cast<QKeyEvent*>(e);

@@ -31,6 +31,7 @@ struct DialogArt {
     bool enterWeiter = true;  // Enter moves the focus on
     bool capsAus = true;      // Caps Lock off on activation
     bool fokusAnzahl = false; // the count field gets the focus on activation
+    bool pruefenBeiFokus = false; // the check also runs whenever the count field gets the focus
     int hilfe = 0;            // help topic for F1
     int* ziel = nullptr;      // where an accepted count goes
 };
@@ -91,4 +92,6 @@ private:
 
     DialogArt m_art;
     bool m_ersteAnzeige = true;
+    bool m_pruefungLaeuft = false;
+    bool m_aktivierung = false;
 };

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QtMath>
 #include <cmath>
+#include <cstring>
 
 Leinwand::Leinwand() = default;
 Leinwand::Leinwand(QSize groesse, qreal pixelVerhaeltnis) { neueGroesse(groesse, pixelVerhaeltnis); }
@@ -223,7 +224,8 @@ QColor Leinwand::pixel(int x, int y) const
     const QPoint punkt = QPointF((x + m_ursprung.x()) * v, (y + m_ursprung.y()) * v).toPoint();
     if (!m_bild.rect().contains(punkt))
         return {};
-    return QColor(m_bild.pixel(punkt));
+    // With its alpha: a see-through canvas reads as clear where it drew nothing.
+    return QColor::fromRgba(m_bild.pixel(punkt));
 }
 
 void Leinwand::textAus(int x, int y, const QString& text)
@@ -255,8 +257,52 @@ void Leinwand::bildZeichnen(int x, int y, const QImage& bild)
     geaendert();
 }
 
+bool Leinwand::blockKopieren(const QRect& ziel, const Leinwand& quelle, const QRect& quellRechteck, Rasterop op)
+{
+    const QImage& q = quelle.m_bild;
+    const qreal v = m_bild.devicePixelRatio();
+    const int f = qRound(v);
+    if (ziel.size() != quellRechteck.size() || q.devicePixelRatio() != v || f != v || &quelle == this
+        || q.format() != m_bild.format()
+        || (m_bild.format() != QImage::Format_RGB32
+            && (op != Rasterop::Kopieren || m_bild.format() != QImage::Format_ARGB32_Premultiplied)))
+        return false;
+    const QRect zielPx((ziel.topLeft() + m_ursprung) * f, ziel.size() * f);
+    const QRect quellePx(quellRechteck.topLeft() * f, quellRechteck.size() * f);
+    if (!m_bild.rect().contains(zielPx) || !q.rect().contains(quellePx) || zielPx.isEmpty())
+        return false;
+    const int breite = zielPx.width();
+    const qsizetype quelleZeile = q.bytesPerLine(), zielZeile = m_bild.bytesPerLine();
+    const uchar* quelleAnfang = q.constBits() + quellePx.y() * quelleZeile;
+    uchar* zielAnfang = m_bild.bits() + zielPx.y() * zielZeile;
+    for (int y = 0; y < zielPx.height(); ++y) {
+        const QRgb* s = reinterpret_cast<const QRgb*>(quelleAnfang + y * quelleZeile) + quellePx.x();
+        QRgb* d = reinterpret_cast<QRgb*>(zielAnfang + y * zielZeile) + zielPx.x();
+        switch (op) {
+        case Rasterop::Kopieren:
+            std::memcpy(d, s, sizeof(QRgb) * breite);
+            break;
+        case Rasterop::Und:
+            for (int x = 0; x < breite; ++x)
+                d[x] &= s[x];
+            break;
+        case Rasterop::Xor:
+            // An opaque picture stays opaque, as with the painter's raster operation.
+            for (int x = 0; x < breite; ++x)
+                d[x] = (d[x] ^ s[x]) | 0xFF000000u;
+            break;
+        }
+    }
+    return true;
+}
+
 void Leinwand::kopieren(const QRect& ziel, const Leinwand& quelle, const QRect& quellRechteck, Rasterop op)
 {
+    // A sprite moved step by step costs a painter per block otherwise.
+    if (blockKopieren(ziel, quelle, quellRechteck, op)) {
+        geaendert();
+        return;
+    }
     QPainter p(&m_bild);
     vorbereiten(p);
     switch (op) {

@@ -114,6 +114,8 @@ public:
 
 private:
     void vorbereiten(QPainter& p) const;
+    // kopieren without a painter where pixels map one to one; false where it cannot.
+    bool blockKopieren(const QRect& ziel, const Leinwand& quelle, const QRect& quellRechteck, Rasterop op);
     QPen qtStift() const;
     void geaendert() { if (beiAenderung) beiAenderung(); }
 

@@ -14,6 +14,19 @@ Radiogruppe::Radiogruppe(const QString& titel, const QStringList& texte, int spa
     if (!m_knoepfe.isEmpty())
         m_knoepfe.first()->setChecked(true);
     connect(m_gruppe, &QButtonGroup::idClicked, this, &Radiogruppe::geklickt);
+    connect(m_gruppe, &QButtonGroup::idToggled, this, [this](int, bool an) {
+        if (an)
+            tabHalt();
+    });
+    tabHalt();
+}
+
+void Radiogruppe::tabHalt()
+{
+    // Tab stops at the chosen item only, as in a classic radio group; from there the
+    // arrow keys move the choice.
+    for (QRadioButton* k : m_knoepfe)
+        k->setFocusPolicy(k->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 QList<QWidget*> Radiogruppe::knoepfe() const

@@ -27,6 +27,8 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    void tabHalt();
+
     QList<QRadioButton*> m_knoepfe;
     QButtonGroup* m_gruppe;
     int m_spalten;

@@ -10,6 +10,9 @@ private slots:
     void kreisausschnitt();
     void gleicheRadialenMalenNichts();
     void xorZweimalStelltHer();
+    void blockKopieren_data();
+    void blockKopieren();
+    void durchsichtigBleibtKlar();
     void punktierterStift();
     void schriftGroesseIn96Dpi_data();
     void schriftGroesseIn96Dpi();
@@ -87,6 +90,48 @@ void TstLeinwand::xorZweimalStelltHer()
     QCOMPARE(ziel.pixel(3, 3), QColor(10, 200, 30));
     ziel.kopieren(QRect(0, 0, 10, 10), quelle, QRect(0, 0, 10, 10), Rasterop::Und);
     QCOMPARE(ziel.pixel(3, 3), QColor(10 & 255, 0, 30 & 128));
+}
+
+void TstLeinwand::blockKopieren_data()
+{
+    QTest::addColumn<int>("op");
+    QTest::addColumn<QColor>("erwartet"); // at a copied pixel over the target's grey
+    QTest::newRow("Kopieren") << int(Rasterop::Kopieren) << QColor(200, 40, 10);
+    QTest::newRow("Und") << int(Rasterop::Und) << QColor(200 & 100, 40 & 100, 10 & 100);
+    QTest::newRow("Xor") << int(Rasterop::Xor) << QColor(200 ^ 100, 40 ^ 100, 10 ^ 100);
+}
+
+void TstLeinwand::blockKopieren()
+{
+    // A block out of the middle of one canvas into another whose origin is moved:
+    // pixel for pixel, nothing beside the block touched, the picture stays opaque.
+    QFETCH(int, op);
+    QFETCH(QColor, erwartet);
+    Leinwand quelle(QSize(30, 30)), ziel(QSize(40, 40));
+    quelle.loeschen(Qt::black);
+    quelle.pinsel.farbe = QColor(200, 40, 10);
+    quelle.rechteckFuellen(12, 4, 22, 12);
+    ziel.loeschen(QColor(100, 100, 100));
+    ziel.setUrsprung(QPoint(3, 2));
+    ziel.kopieren(QRect(5, 6, 10, 8), quelle, QRect(12, 4, 10, 8), Rasterop(op));
+    ziel.setUrsprung(QPoint());
+    QCOMPARE(ziel.pixel(8, 8), erwartet);
+    QCOMPARE(ziel.pixel(17, 15), erwartet);
+    QCOMPARE(ziel.pixel(8, 8).alpha(), 255);
+    QCOMPARE(ziel.pixel(7, 8), QColor(100, 100, 100));
+    QCOMPARE(ziel.pixel(18, 15), QColor(100, 100, 100));
+    QCOMPARE(ziel.pixel(17, 16), QColor(100, 100, 100));
+}
+
+void TstLeinwand::durchsichtigBleibtKlar()
+{
+    Leinwand c;
+    c.neueGroesse(QSize(10, 10), 1.0, true);
+    c.loeschen(Qt::transparent);
+    c.pinsel.farbe = Qt::white;
+    c.rechteckFuellen(2, 2, 5, 5);
+    QCOMPARE(c.pixel(3, 3), QColor(Qt::white));
+    QCOMPARE(c.pixel(6, 6).alpha(), 0);
 }
 
 void TstLeinwand::punktierterStift()

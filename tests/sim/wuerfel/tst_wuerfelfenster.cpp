@@ -157,6 +157,11 @@ void TstWuerfelFenster::dialogTasten()
         QTest::keyClick(d->edtAnzahl, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d->scrFaktor));
         QVERIFY(d->isVisible());
+        // Tab is no typing: the key filter lets it leave the field.
+        d->edtAnzahl->setFocus();
+        QTest::keyClick(d->windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d->scrFaktor));
+        QCOMPARE(d->edtAnzahl->text(), QStringLiteral("200"));
         // On the radio group too.
         d->GrpWuerfel->knopf(0)->setFocus();
         QTest::keyClick(d->GrpWuerfel->knopf(0), Qt::Key_Return);

@@ -1,0 +1,275 @@
+#include "GaltonbrettU.h"
+
+#include "GaltonbrettDlgU.h"
+#include "GlobalU.h"
+#include "Lauf.h"
+#include "Malflaeche.h"
+#include "Tabellenmaler.h"
+#include "Zahltext.h"
+
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+
+namespace {
+using M = GaltonbrettModell;
+
+FensterArt fensterArt()
+{
+    FensterArt a;
+    a.titel = QStringLiteral("Galtonbrett");
+    a.hilfe = 106;
+    a.speichern = QStringLiteral("&Speichern");
+    a.drittes = DrittesMenue::Kennzahlen;
+    a.dateiname = QStringLiteral("Galtonbrett");
+    a.ueberschrift = QStringLiteral("Galtonbrett–Simulation");
+    a.ueberschriftAbbruch = QStringLiteral("Galtonbrett–Simulationen");
+    a.faktor = 1;
+    a.client = {1016, 722};
+    return a;
+}
+
+QLabel* wertEtikett(QWidget* eltern, const QRect& r)
+{
+    auto* l = new QLabel(QStringLiteral("0"), eltern);
+    l->setGeometry(r);
+    l->setAlignment(Qt::AlignCenter);
+    QFont f = l->font();
+    f.setPixelSize(19);
+    l->setFont(f);
+    return l;
+}
+
+// One pin: a dot with a 3-pixel rim in the canvas's pen colour.
+void Stift(Leinwand& c, QPoint p, int radius, const QColor& farbe)
+{
+    c.pinsel.stil = PinselStil::Voll;
+    c.pinsel.farbe = farbe;
+    c.stift.breite = 3;
+    c.ellipse(p.x() - radius, p.y() - radius, p.x() + radius, p.y() + radius);
+    c.stift.breite = 1;
+}
+
+// A 16 × 16 picture of the model's ball or its mask, at the board's pixel ratio so
+// that it is combined pixel for pixel.
+std::unique_ptr<Leinwand> kugelBild(Farbwert (*farbe)(int, int), qreal verhaeltnis)
+{
+    QImage b(M::KugelSeite, M::KugelSeite, QImage::Format_RGB32);
+    for (int y = 0; y < M::KugelSeite; ++y)
+        for (int x = 0; x < M::KugelSeite; ++x)
+            b.setPixel(x, y, 0xFF000000u | farbe(x, y));
+    b = b.scaled(b.size() * verhaeltnis, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    b.setDevicePixelRatio(verhaeltnis);
+    auto l = std::make_unique<Leinwand>(QSize(M::KugelSeite, M::KugelSeite), verhaeltnis);
+    l->bildZeichnen(0, 0, b);
+    return l;
+}
+} // namespace
+
+TfrmGaltonbrett& TfrmGaltonbrett::instanz()
+{
+    static TfrmGaltonbrett* f = new TfrmGaltonbrett;
+    return *f;
+}
+
+TfrmGaltonbrett::TfrmGaltonbrett() : SimFenster(fensterArt())
+{
+    QWidget* c = flaeche();
+    fensterMalflaeche()->setMalen([this](Leinwand& l) { FormPaint(l); });
+
+    grpWH = new QGroupBox(QStringLiteral(" Anzahl der Wiederholungen "), c);
+    grpWH->setGeometry(760, 60, 249, 50);
+    lblWH = wertEtikett(grpWH, {2, 21, 245, 27});
+    grpAktuell = new QGroupBox(QStringLiteral(" Aktueller Versuch "), c);
+    grpAktuell->setGeometry(5, 58, 330, 50);
+    lblAktuell = wertEtikett(grpAktuell, {2, 21, 326, 27});
+    grpAktuell->hide();
+
+    // Over the lower board: everything outside the table's white box shows the pins.
+    pntTab = new Malflaeche(c);
+    pntTab->setDurchsichtig(true);
+    pntTab->setGeometry(M::TabelleX, M::TabelleY, 1005, 609);
+    pntTab->setMalen([this](Leinwand& l) { pntTabPaint(l); });
+
+}
+
+TfrmGaltonbrett::~TfrmGaltonbrett() = default;
+
+Leinwand& TfrmGaltonbrett::brett() { return fensterMalflaeche()->leinwand(); }
+
+void TfrmGaltonbrett::vorbereiten()
+{
+    Mitte = M::MitteFuer(pntTab->width());
+    m_modell = GaltonbrettModell(m_modell.werte(), Mitte);
+    KugelX = m_modell.ruheplatz().x();
+    KugelY = m_modell.ruheplatz().y();
+    m_hintergrund = std::make_unique<Leinwand>();
+    m_kugelBild = std::make_unique<Leinwand>();
+}
+
+void TfrmGaltonbrett::freigeben()
+{
+    m_hintergrund.reset();
+    m_kugelBild.reset();
+}
+
+bool TfrmGaltonbrett::dialogZeigen() { return TfrmGaltonbrettDlg::instanz().ausfuehren(); }
+
+void TfrmGaltonbrett::nachDialog()
+{
+    wertAnzeigenZeigen(false);
+    if (DlgAbbruch)
+        return;
+    m_modell = GaltonbrettModell(TfrmGaltonbrettDlg::instanz().werte(), Mitte);
+    m_haeufigkeit = QList<int>(m_modell.faecher(), 0);
+    KugelX = m_modell.ruheplatz().x();
+    KugelY = m_modell.ruheplatz().y();
+}
+
+void TfrmGaltonbrett::wertAnzeigenZeigen(bool an)
+{
+    grpWH->setVisible(an);
+    grpAktuell->setVisible(an);
+    if (!an)
+        return;
+    lblAktuell->setText(QStringLiteral("0"));
+    lblWH->setText(QString::number(Wiederholungen));
+}
+
+QString TfrmGaltonbrett::beschreibung() const { return m_modell.Ueberschrift(Wiederholungen); }
+
+void TfrmGaltonbrett::allesNeuZeichnen()
+{
+    fensterMalflaeche()->neuZeichnen();
+    pntTab->neuZeichnen();
+}
+
+void TfrmGaltonbrett::FormPaint(Leinwand&)
+{
+    if (StartwerteOk && m_hintergrund)
+        BrettZeichnen();
+}
+
+void TfrmGaltonbrett::BrettZeichnen()
+{
+    Leinwand& c = brett();
+    c.stift.farbe = Qt::black;
+    c.stift.stil = StiftStil::Durchgehend;
+    for (const QPoint& p : m_modell.stifte())
+        Stift(c, p, M::StiftRadius, Qt::black);
+    if (!m_hintergrund)
+        return;
+    // The snapshot before the ball: the ball's background wherever it goes.
+    const qreal v = c.bild().devicePixelRatio();
+    if (m_hintergrund->groesse() != c.groesse() || m_hintergrund->bild().devicePixelRatio() != v || !m_imgK) {
+        m_hintergrund->neueGroesse(c.groesse(), v);
+        m_kugelBild->neueGroesse(QSize(M::Block, M::Block), v);
+        m_imgK = kugelBild(&M::KugelFarbe, v);
+        m_imgS = kugelBild(&M::MaskenFarbe, v);
+    }
+    const QRect alles(QPoint(0, 0), c.groesse());
+    m_hintergrund->kopieren(alles, c, alles);
+    KugelZeichnen();
+}
+
+void TfrmGaltonbrett::KugelZeichnen()
+{
+    if (!m_hintergrund || m_hintergrund->groesse().isEmpty() || !m_imgK)
+        return;
+    const QRect block(0, 0, M::Block, M::Block);
+    const QRect kugel(M::KugelRand, M::KugelRand, M::KugelSeite, M::KugelSeite);
+    const QRect bild(0, 0, M::KugelSeite, M::KugelSeite);
+    // The mask blackens the disc, the ball's colours then fill it; black around
+    // the ball leaves the background as it was.
+    m_kugelBild->kopieren(block, *m_hintergrund, QRect(KugelX, KugelY, M::Block, M::Block));
+    m_kugelBild->kopieren(kugel, *m_imgS, bild, Rasterop::Und);
+    m_kugelBild->kopieren(kugel, *m_imgK, bild, Rasterop::Xor);
+    brett().kopieren(QRect(KugelX, KugelY, M::Block, M::Block), *m_kugelBild, block);
+}
+
+void TfrmGaltonbrett::KugelLoeschen()
+{
+    if (!m_hintergrund || m_hintergrund->groesse().isEmpty())
+        return;
+    const QRect r(KugelX, KugelY, M::Block, M::Block);
+    brett().kopieren(r, *m_hintergrund, r);
+}
+
+void TfrmGaltonbrett::binSchreiben(Leinwand& c, const Tabellenlayout& t, int k, bool kasten)
+{
+    const int h = m_haeufigkeit.value(k);
+    ZelleSchreiben(c, t, M::eintrag(k), M::Anzahl, M::FarbeAnzahl, QString::number(h), kasten);
+    ZelleSchreiben(c, t, M::eintrag(k), M::Simuliert, M::FarbeSimuliert, AnteilText(h, Wiederholungen), kasten);
+}
+
+void TfrmGaltonbrett::pntTabPaint(Leinwand& c)
+{
+    if (!StartwerteOk || !m_hintergrund)
+        return;
+    const Tabellenlayout t = m_modell.tabelle();
+    c.pinsel.stil = PinselStil::Voll;
+    c.pinsel.farbe = Qt::white;
+    c.rechteckFuellen(t.x, t.y, t.x + t.breite(), t.y + t.hoehe());
+    TabelleZeichnen(c, t);
+    for (int k = 0; k <= m_modell.reihen(); ++k)
+        binSchreiben(c, t, k, false);
+}
+
+void TfrmGaltonbrett::vorSerie()
+{
+    // Bins the new series has not reached yet must not show the last series' counts.
+    m_haeufigkeit = QList<int>(m_modell.faecher(), 0);
+    allesNeuZeichnen();
+}
+
+void TfrmGaltonbrett::simulieren()
+{
+    Leinwand& tab = pntTab->leinwand();
+    const Tabellenlayout t = m_modell.tabelle();
+    const QPoint ruhe = m_modell.ruheplatz();
+    m_haeufigkeit = QList<int>(m_modell.faecher(), 0);
+
+    Lauf::Serie serie;
+    serie.versuch = [&](int ball) {
+        const GaltonbrettModell::Kugelweg weg = m_modell.fallen();
+        for (int i = 0; i < weg.plaetze.size(); ++i) {
+            KugelX = weg.plaetze[i].x();
+            KugelY = weg.plaetze[i].y();
+            KugelZeichnen();
+            Lauf::warten();
+            if (M::reiheFertig(i)) {
+                KugelZeichnen();
+                Lauf::zwischendurch();
+            }
+        }
+        KugelLoeschen();
+        KugelX = ruhe.x();
+        KugelY = ruhe.y();
+        ++m_haeufigkeit[weg.fach];
+        // Between balls the ball waits above the apex, the table shows the new count.
+        KugelZeichnen();
+        binSchreiben(tab, t, weg.fach, true);
+        lblAktuell->setText(QString::number(ball));
+    };
+    serie.inPause = [this] { KugelZeichnen(); };
+    Lauf::serie(Wiederholungen, serie);
+    fensterMalflaeche()->sofortZeigen();
+    pntTab->sofortZeigen();
+}
+
+void TfrmGaltonbrett::nachSerie() { EndWerte(); }
+
+void TfrmGaltonbrett::EndWerte()
+{
+    Leinwand& tab = pntTab->leinwand();
+    const Tabellenlayout t = m_modell.tabelle();
+    for (int k = 0; k <= m_modell.reihen(); ++k)
+        binSchreiben(tab, t, k, true);
+    KugelZeichnen();
+    lblAktuell->setText(QString::number(Versuch));
+}
+
+void TfrmGaltonbrett::kennzahlenBerechnen()
+{
+    KennzahlDaten = m_modell.KennzahlenBerechnen(m_haeufigkeit, Wiederholungen);
+}
