@@ -114,3 +114,13 @@ QString GaltonbrettModell::Ueberschrift(int wiederholungen) const
            + z + QStringLiteral(" annehmen. Eine Simulation führt diesen Vorgang ") + QString::number(wiederholungen)
            + QStringLiteral(" mal durch.");
 }
+
+QList<QStringList> GaltonbrettModell::alsText(const QList<int>& haeufigkeit, int wiederholungen) const
+{
+    QMap<QPair<int, int>, QString> werte;
+    for (int k = 0; k <= reihen(); ++k) {
+        werte[{Anzahl, eintrag(k)}] = QString::number(haeufigkeit.value(k));
+        werte[{Simuliert, eintrag(k)}] = AnteilText(haeufigkeit.value(k), wiederholungen);
+    }
+    return tabelle().alsText(werte);
+}

@@ -89,6 +89,8 @@ public:
     static constexpr Farbwert FarbeAnzahl = Farbe::Maroon;
     static constexpr Farbwert FarbeSimuliert = Farbe::Navy;
     Tabellenlayout tabelle() const;
+    // The table as it shows these counts, row by row as on screen.
+    QList<QStringList> alsText(const QList<int>& haeufigkeit, int wiederholungen) const;
     // Left and top of the table in its paint box.
     int tabLinks() const { return m_mitte - 125 - StiftAbstand * reihen(); }
     int tabOben() const { return StiftAbstand * reihen() + 60; }

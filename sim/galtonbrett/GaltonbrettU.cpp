@@ -79,10 +79,10 @@ TfrmGaltonbrett::TfrmGaltonbrett() : SimFenster(fensterArt())
 
     grpWH = new QGroupBox(QStringLiteral(" Anzahl der Wiederholungen "), c);
     grpWH->setGeometry(760, 60, 249, 50);
-    lblWH = wertEtikett(grpWH, {2, 21, 245, 27});
+    lblWH = wertEtikett(grpWH, {2, 21, 245, 27}, QStringLiteral("0"));
     grpAktuell = new QGroupBox(QStringLiteral(" Aktueller Versuch "), c);
     grpAktuell->setGeometry(5, 58, 330, 50);
-    lblAktuell = wertEtikett(grpAktuell, {2, 21, 326, 27});
+    lblAktuell = wertEtikett(grpAktuell, {2, 21, 326, 27}, QStringLiteral("0"));
     grpAktuell->hide();
 
     // Over the lower board: everything outside the table's white box shows the pins.

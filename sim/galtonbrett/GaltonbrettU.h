@@ -1,5 +1,6 @@
 #pragma once
 #include "GaltonbrettModell.h"
+#include "GlobalU.h"
 #include "SimFenster.h"
 
 #include <memory>
@@ -16,6 +17,7 @@ class Malflaeche;
 class TfrmGaltonbrett : public SimFenster {
     Q_OBJECT
 public:
+    QList<QStringList> csvTabelle() const override { return m_modell.alsText(m_haeufigkeit, Wiederholungen); }
     static TfrmGaltonbrett& instanz();
     TfrmGaltonbrett();
     ~TfrmGaltonbrett() override;

@@ -1,5 +1,6 @@
 #include "RouletteModell.h"
 
+#include "Zahltext.h"
 #include "Zufall.h"
 
 namespace {
@@ -250,4 +251,32 @@ QString RouletteModell::Ueberschrift(int wiederholungen)
     return QStringLiteral("Ein Roulettezylinder wird gedreht. Die Kugel kann dabei in die Fächer 0 – 36 fallen. "
                           "Eine Simulation führt den Vorgang des Drehens eines Roulettezylinders ")
            + QString::number(wiederholungen) + QStringLiteral(" mal durch.");
+}
+
+QString RouletteModell::ChancenName(Chance c)
+{
+    static const char* namen[AnzahlChancen] = {"1 – 18",    "Ungerade",  "Rot",       "19 – 36",   "Gerade",    "Schwarz",
+                                               "1.Dutzend", "2.Dutzend", "3.Dutzend", "3.Kolonne", "2.Kolonne", "1.Kolonne"};
+    return QString::fromUtf8(namen[static_cast<int>(c)]);
+}
+
+QList<QStringList> RouletteModell::alsText(int wiederholungen) const
+{
+    QList<QStringList> zeilen{{QStringLiteral("Zahl"), QStringLiteral("Anzahl"), QStringLiteral("Simuliert"),
+                               QStringLiteral("Berechnet")}};
+    for (int n = 0; n < Zahlen; ++n)
+        zeilen << QStringList{QString::number(n), QString::number(anzahl(n)), AnteilText(anzahl(n), wiederholungen),
+                              ProzentText(100.0L / Zahlen)};
+    zeilen << QStringList()
+           << QStringList{QStringLiteral("Chance"), QStringLiteral("Anzahl"), QStringLiteral("Simuliert"),
+                          QStringLiteral("Berechnet")};
+    for (int i = 0; i < AnzahlChancen; ++i) {
+        const auto c = static_cast<Chance>(i);
+        int gewinnt = 0;
+        for (int n = 1; n < Zahlen; ++n)
+            gewinnt += Gehoert(c, n) ? 1 : 0;
+        zeilen << QStringList{ChancenName(c), QString::number(anzahl(c)), AnteilText(anzahl(c), wiederholungen),
+                              ProzentText(gewinnt * 100.0L / Zahlen)};
+    }
+    return zeilen;
 }

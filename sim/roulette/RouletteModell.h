@@ -3,6 +3,7 @@
 #include "Kennzahlen.h"
 
 #include <QList>
+#include <QStringList>
 #include <QPoint>
 #include <QString>
 
@@ -114,6 +115,11 @@ public:
     Kennzahlen KennzahlenBerechnen(int wiederholungen) const;
 
     static QString Ueberschrift(int wiederholungen);
+    // A chance as its tally names it: "1 – 18", "Ungerade", …, "1.Kolonne".
+    static QString ChancenName(Chance c);
+    // The tallies as text: every number, an empty line, the twelve chances, each
+    // with count, share of the planned spins and exact probability.
+    QList<QStringList> alsText(int wiederholungen) const;
 
 private:
     std::array<int, AnzahlChancen> m_chancen{};

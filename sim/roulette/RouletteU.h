@@ -1,5 +1,6 @@
 #pragma once
 #include "RouletteModell.h"
+#include "GlobalU.h"
 #include "SimFenster.h"
 
 #include <QColor>
@@ -16,6 +17,7 @@ class QLabel;
 class TfrmRoulette : public SimFenster {
     Q_OBJECT
 public:
+    QList<QStringList> csvTabelle() const override { return m_modell.alsText(Wiederholungen); }
     static TfrmRoulette& instanz();
     TfrmRoulette();
 

@@ -110,6 +110,7 @@ void TstAusgabe::csvDerSimulationen()
     Zufall::festerStartwertSetzen(7);
     QByteArray text;
     serieIn(nr, anzahl, [&](SimFenster* f) {
+        QVERIFY(f->csvTabelle().size() > 2);
         QTemporaryDir ordner;
         QVERIFY(Export::csvSchreiben(f, f->csvTabelle(), ordner.filePath(QStringLiteral("tabelle.txt")),
                                      QStringLiteral("x")));
