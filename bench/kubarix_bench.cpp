@@ -14,7 +14,10 @@
 #include "Radiogruppe.h"
 #include "RouletteDlgU.h"
 #include "RouletteU.h"
+#include "Simulationen.h"
+#include "SimFenster.h"
 #include "StartU.h"
+#include "StartwerteDlg.h"
 #include "Testhilfe.h"
 #include "Verteilungsanzeige.h"
 #include "WuerfelDlgU.h"
@@ -24,6 +27,7 @@
 #include "Zufall.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -221,36 +225,97 @@ void galtonMessen()
     TfrmGaltonbrett::instanz().zeigenModal();
 }
 
+// One start of a program up to its first painted window: milliseconds and peak
+// memory in MB; negative milliseconds when it never painted.
+std::pair<double, double> einStart(const QString& programm, bool startmessung)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (startmessung)
+        env.insert(QStringLiteral("KUBARIX_STARTMESSUNG"), QStringLiteral("1"));
+    p.setProcessEnvironment(env);
+    QElapsedTimer t;
+    t.start();
+    p.start(programm, {});
+    double bis = -1;
+    QByteArray aus;
+    while (p.state() != QProcess::NotRunning || p.bytesAvailable()) {
+        p.waitForReadyRead(50);
+        aus += p.readAllStandardOutput();
+        if (bis < 0 && aus.contains("erstes-bild"))
+            bis = t.nsecsElapsed() / 1e6;
+        if (t.elapsed() > 20000)
+            break;
+    }
+    p.waitForFinished(5000);
+    const QList<QByteArray> teile = aus.trimmed().split(' ');
+    return {bis, teile.value(2).toDouble() / 1024.0};
+}
+
+// The program and a bare Qt window in turns, so both see the same machine.
 void startMessen()
 {
-    QList<double> zeiten, speicher;
-    for (int i = 0; i < 5; ++i) {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("KUBARIX_STARTMESSUNG"), QStringLiteral("1"));
-        p.setProcessEnvironment(env);
-        QElapsedTimer t;
-        t.start();
-        p.start(QStringLiteral(KUBARIX_PROGRAMM), {});
-        double bis = -1;
-        QByteArray aus;
-        while (p.state() != QProcess::NotRunning || p.bytesAvailable()) {
-            p.waitForReadyRead(50);
-            aus += p.readAllStandardOutput();
-            if (bis < 0 && aus.contains("erstes-bild"))
-                bis = t.nsecsElapsed() / 1e6;
-            if (t.elapsed() > 20000)
-                break;
-        }
-        p.waitForFinished(5000);
-        if (bis < 0)
+    QList<double> zeiten, speicher, leer;
+    for (int i = 0; i < 7; ++i) {
+        const auto [ms, mb] = einStart(QStringLiteral(KUBARIX_PROGRAMM), true);
+        const auto [leerMs, leerMb] = einStart(QStringLiteral(KUBARIX_LEERFENSTER), false);
+        if (ms < 0 || leerMs < 0)
             continue;
-        zeiten << bis;
-        const QList<QByteArray> teile = aus.trimmed().split(' ');
-        speicher << teile.value(2).toDouble() / 1024.0;
+        zeiten << ms;
+        speicher << mb;
+        leer << leerMs;
     }
+    const double leerMedian = median(leer);
     ergebnisse << Zahl{"start_ms", "ms", median(zeiten), 150};
+    ergebnisse << Zahl{"start_leerfenster_ms", "ms", leerMedian, 0};
+    ergebnisse << Zahl{"start_verhaeltnis", "", leerMedian > 0 ? median(zeiten) / leerMedian : 0, 1.3};
     ergebnisse << Zahl{"start_speicher_mb", "MB", median(speicher), 60};
+}
+
+double speicherMb(const char* feld)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& zeile : status.readAll().split('\n'))
+        if (zeile.startsWith(feld))
+            return zeile.mid(int(qstrlen(feld))).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+// Every simulation window opened and closed again and again, each time with a series
+// of 10000 trials (as many as a window allows) at delay 0: the memory held
+// after the first round and after the last must be the same within 5 MB.
+void dauerlauf()
+{
+    const int runden = qEnvironmentVariableIsSet("KUBARIX_DAUERLAUF_RUNDEN")
+                           ? qEnvironmentVariableIntValue("KUBARIX_DAUERLAUF_RUNDEN")
+                           : 50;
+    double nachErster = 0;
+    for (int runde = 1; runde <= runden; ++runde) {
+        for (int nr = 0; nr < Simulationen().size(); ++nr) {
+            beiModal<StartwerteDlg>([](StartwerteDlg* d) {
+                d->edtAnzahl->setText(QString::number(qMin(Versuche, d->art().max)));
+                d->scrFaktor->setValue(0);
+                d->btnOk->click();
+            });
+            beiModal<SimFenster>(
+                [](SimFenster* f) {
+                    f->SimulationClick();
+                    f->close();
+                },
+                [] { return StartwerteOk; });
+            Simulationen()[nr].fenster().zeigenModal();
+        }
+        if (runde == 1)
+            nachErster = speicherMb("VmRSS:");
+    }
+    const double nachLetzter = speicherMb("VmRSS:");
+    ergebnisse << Zahl{"dauerlauf_runden", "", double(runden), 0};
+    ergebnisse << Zahl{"dauerlauf_mb_nach_erster", "MB", nachErster, 0};
+    ergebnisse << Zahl{"dauerlauf_mb_nach_letzter", "MB", nachLetzter, 0};
+    ergebnisse << Zahl{"dauerlauf_zuwachs_mb", "MB", nachLetzter - nachErster, 5};
+    ergebnisse << Zahl{"dauerlauf_spitze_mb", "MB", speicherMb("VmHWM:"), 0};
 }
 
 } // namespace
@@ -287,6 +352,7 @@ int main(int argc, char* argv[])
     ergebnisse << Zahl{"roulette_verhaeltnis", "", r.reinMs > 0 ? r.fensterMs / r.reinMs : 0, 1.2};
     galtonMessen();
     startMessen();
+    dauerlauf();
 
     std::printf("Kubarix-Benchmark (Plattform %s)\n\n", qPrintable(QGuiApplication::platformName()));
     std::printf("%-30s %12s %10s  %s\n", "Größe", "Wert", "Ziel", "");

@@ -24,6 +24,20 @@ if [ ${#fehlend[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo_ apt-get install -y --no-install-recommends "${fehlend[@]}"
 fi
 
+if [ "$aufgabe" = sanitizer ]; then
+  # AddressSanitizer and UndefinedBehaviorSanitizer over the whole suite, in a build
+  # of its own; only leaks inside the platform libraries are suppressed (see the file).
+  cmake -S . -B build-sanitizer -DCMAKE_BUILD_TYPE=Debug -DKUBARIX_WERKZEUGE=OFF \
+        -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined" \
+        -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+  cmake --build build-sanitizer -j"$(nproc)"
+  cd build-sanitizer
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+  export LSAN_OPTIONS="suppressions=$PWD/../tools/sanitizer-unterdrueckungen.txt:print_suppressions=0"
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  exec ctest --output-on-failure -j"$(nproc)" -E '^paket_'
+fi
+
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)"
 
@@ -33,5 +47,5 @@ case "$aufgabe" in
   bench) exec xvfb-run -a -s "-screen 0 1280x1024x24" ./build/bench/kubarix_bench ;;
   paket) cmake --build build --target package
          cd build && ctest --output-on-failure -R '^paket_' ;;
-  *)     echo "Aufruf: tools/setup.sh [run|test|bench|paket]" >&2; exit 2 ;;
+  *)     echo "Aufruf: tools/setup.sh [run|test|bench|paket|sanitizer]" >&2; exit 2 ;;
 esac
