@@ -152,9 +152,8 @@ void TstUrneFenster::leereUrneAbgelehnt()
             beiModal<QMessageBox>([](QMessageBox* m) { m->accept(); });
             d->btnOk->click();
             offenNachOk = d->isVisible();
-            // Putting the balls back makes the same urn fine.
+            // Putting the balls back makes the same urn fine: no message, the dialog closes.
             d->GrpZuruecklegen->knopf(0)->click();
-            beiModal<QMessageBox>([](QMessageBox* m) { m->accept(); });
             d->btnOk->click();
         },
         [&](Fenster* f) { abgebrochen = !f->Simulation->isEnabled(); });
