@@ -6,6 +6,7 @@
 #include "KoordU.h"
 #include "Malflaeche.h"
 #include "KennzahlenDlgU.h"
+#include "Startmessung.h"
 #include "Tastatur.h"
 #include "SimFenster.h"
 #include "Simulationen.h"
@@ -48,37 +49,9 @@ void ProgrammEinrichten()
             s.fenster();
 }
 
-namespace {
-class ErstesBild : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint && !m_gemeldet) {
-            m_gemeldet = true;
-            QTimer::singleShot(0, [] {
-                QFile status(QStringLiteral("/proc/self/status"));
-                QByteArray spitze = "0";
-                if (status.open(QIODevice::ReadOnly))
-                    for (const QByteArray& zeile : status.readAll().split('\n'))
-                        if (zeile.startsWith("VmHWM:"))
-                            spitze = zeile.mid(6).trimmed().split(' ').value(0);
-                std::printf("erstes-bild speicher-kb %s\n", spitze.constData());
-                std::fflush(stdout);
-                QApplication::quit();
-            });
-        }
-        return false;
-    }
-
-private:
-    bool m_gemeldet = false;
-};
-} // namespace
-
 void StartmessungEinrichten(TfrmStart& start)
 {
-    start.pntText->installEventFilter(new ErstesBild(&start));
+    ErstesBildMelden(start.pntText);
 }
 
 TfrmStart::TfrmStart()

@@ -19,8 +19,7 @@ std::array<QColor, 20> Farben = [] {
     return a;
 }();
 Kennzahlen KennzahlDaten;
-std::uint64_t SerienStartwert = 0;
-bool SerienStartwertDa = false;
+std::optional<std::uint64_t> SerienStartwert;
 
 void FarbenSetzen()
 {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 // State shared by the start window, the simulation windows, their dialogs and the
 // key-figures dialog. One thread, one simulation window at a time.
@@ -24,9 +25,8 @@ extern bool StartwerteOk;  // start values accepted: tables and axes are painted
 extern bool ErgebnisDa;    // a series has started: tables show counts
 extern std::array<QColor, 20> Farben; // colour of outcome k
 
-// The seed of the last series: fixed for a run, it replays that series.
-extern std::uint64_t SerienStartwert;
-extern bool SerienStartwertDa;
+// The seed of the last series, none before the first: fixed for a run, it replays that series.
+extern std::optional<std::uint64_t> SerienStartwert;
 
 // Key-figures data of the last series, read by the key-figures dialog.
 extern Kennzahlen KennzahlDaten;

@@ -174,7 +174,7 @@ TfrmKennzahlenDlg::TfrmKennzahlenDlg()
 void TfrmKennzahlenDlg::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    lblStartwert->setText(SerienStartwertDa ? QStringLiteral("Startwert der Serie:\n%1").arg(SerienStartwert)
+    lblStartwert->setText(SerienStartwert ? QStringLiteral("Startwert der Serie:\n%1").arg(*SerienStartwert)
                                             : QString());
     pntH->neuZeichnen();
     pntW->neuZeichnen();

@@ -145,7 +145,7 @@ void SimFenster::formActivate()
 {
     Zufall::saeen();
     lblStartwert->clear();
-    SerienStartwertDa = false;
+    SerienStartwert.reset();
     StartwerteOk = false;
     Abbruch = false;
     Laeuft = true;
@@ -208,8 +208,7 @@ void SimFenster::SimulationClick()
     vorSerie();
     ErgebnisDa = !m_art.ergebnisNachSerie;
     SerienStartwert = Zufall::serieSaeen();
-    SerienStartwertDa = true;
-    lblStartwert->setText(QStringLiteral("Startwert: %1").arg(SerienStartwert));
+    lblStartwert->setText(QStringLiteral("Startwert: %1").arg(*SerienStartwert));
 
     m_serie = true;
     simulieren();

@@ -20,13 +20,6 @@
 #include <QTimer>
 
 namespace {
-QLabel* etikett(QWidget* eltern, const QString& text, const QRect& r, Qt::Alignment a)
-{
-    auto* l = new QLabel(text, eltern);
-    l->setGeometry(r);
-    l->setAlignment(a | Qt::AlignVCenter);
-    return l;
-}
 
 // Keys are filtered one by one; this catches text that arrives whole.
 class Ziffernpruefer : public QValidator {
@@ -48,6 +41,14 @@ public:
     }
 };
 } // namespace
+
+QLabel* StartwerteDlg::etikett(QWidget* eltern, const QString& text, const QRect& r, Qt::Alignment a)
+{
+    auto* l = new QLabel(text, eltern);
+    l->setGeometry(r);
+    l->setAlignment(a | Qt::AlignVCenter);
+    return l;
+}
 
 StartwerteDlg::StartwerteDlg(const DialogArt& art, QWidget* eltern)
     : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint

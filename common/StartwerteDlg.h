@@ -69,6 +69,8 @@ public slots:
     void reject() override;
 
 protected:
+    // A label of the dialog, vertically centred, aligned as given.
+    static QLabel* etikett(QWidget* eltern, const QString& text, const QRect& r, Qt::Alignment a = Qt::AlignLeft);
     // The dialog's own part of the activation (its choices, pictures).
     virtual void eigeneAktivierung() {}
     // The dialog's own part of being cancelled.

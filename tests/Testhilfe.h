@@ -1,5 +1,7 @@
 #pragma once
 #include "Leinwand.h"
+#include "Meldung.h"
+#include "Tastatur.h"
 
 #include <QApplication>
 #include <QThread>
@@ -59,4 +61,19 @@ inline QString texteIn(const Leinwand& c, int x0, int x1, int y0, int y1)
         if (t.pos.x() >= x0 && t.pos.x() < x1 && t.pos.y() >= y0 && t.pos.y() < y1)
             s += t.text;
     return s;
+}
+
+// Once per window test program: closing a window must not end it, and ESC is watched
+// as in the program.
+inline void fensterTestEinrichten()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    Tastatur::installieren();
+}
+
+// Before every test function: no message and no ESC left from the one before.
+inline void fensterTestZuruecksetzen()
+{
+    Meldung::protokoll().clear();
+    Tastatur::escZuruecksetzen();
 }

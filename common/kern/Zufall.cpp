@@ -19,6 +19,13 @@ std::optional<std::uint64_t>& befehlszeile()
     return wert;
 }
 
+// KUBARIX_SEED as it stands; empty when unset.
+std::string_view umgebung()
+{
+    const char* text = std::getenv("KUBARIX_SEED");
+    return text ? std::string_view(text) : std::string_view();
+}
+
 std::uint64_t uhrzeit()
 {
     return static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
@@ -57,8 +64,7 @@ std::uint64_t serieSaeen()
 {
     std::optional<std::uint64_t> fest = befehlszeile();
     if (!fest)
-        if (const char* text = std::getenv("KUBARIX_SEED"))
-            fest = startwertAusText(text);
+        fest = startwertAusText(umgebung());
     const std::uint64_t startwert = fest ? *fest : uhrzeit();
     saeen(startwert);
     return startwert;
@@ -70,9 +76,9 @@ std::uint64_t saeen()
         saeen(*fest);
         return *fest;
     }
-    const char* text = std::getenv("KUBARIX_SEED");
+    const std::string_view text = umgebung();
     // Set but empty counts as not set, as shells make it easy to write.
-    const bool gesetzt = text && *text;
+    const bool gesetzt = !text.empty();
     std::uint64_t startwert;
     if (const auto fest = gesetzt ? startwertAusText(text) : std::nullopt) {
         startwert = *fest;

@@ -27,14 +27,6 @@ DialogArt dialogArt()
     a.ziel = &Wiederholungen;
     return a;
 }
-
-QLabel* etikett(QWidget* eltern, const QString& text, const QRect& r, Qt::Alignment a = Qt::AlignLeft)
-{
-    auto* l = new QLabel(text, eltern);
-    l->setGeometry(r);
-    l->setAlignment(a | Qt::AlignVCenter);
-    return l;
-}
 } // namespace
 
 TfrmUrneDlg& TfrmUrneDlg::instanz()

@@ -52,18 +52,6 @@ QString UrneModell::ziehen() const
     return ziehen([](int n) { return Zufall::zahl(n); });
 }
 
-UrneModell::Tabellenmass UrneModell::tabelle() const
-{
-    Tabellenmass t;
-    // Only the 29-row table needs the tighter rows to fit its 591-pixel box.
-    if (m_werte.ziehungen == 3 && m_werte.farben == 3) {
-        t.zeilenHoehe = 20;
-        t.oben = 5;
-    }
-    t.zeilen = anzErgebnisse() + 2;
-    return t;
-}
-
 QList<UrneModell::Kugelplatz> UrneModell::kugeln(int zeile) const
 {
     QList<Kugelplatz> plaetze;
@@ -78,7 +66,7 @@ QList<UrneModell::Kugelplatz> UrneModell::kugeln(int zeile) const
     default: versatz = klein ? QList<int>{-20, 0, 20} : QList<int>{-25, 0, 25}; break;
     }
     const QString& code = m_ergebnisse.at(zeile - 1);
-    const QPoint mitte = tabelle().mitte(zeile, 1);
+    const QPoint mitte = tabelle().mitte(zeile, 0);
     for (int i = 0; i < code.size(); ++i) {
         Kugelplatz k;
         k.farbe = code.at(i);
@@ -197,10 +185,11 @@ Verteilung UrneModell::verteilung(int) const
     d.summenZeile = zeilenzahl();
     d.summenAnteilFarbe = FarbeBerechnet;
     d.tabelle.spaltenFarben = {Farbe::Schwarz, FarbeAnzahl, FarbeSimuliert, FarbeBerechnet};
-    const Tabellenmass m = tabelle();
+    // Only the 29-row table needs the tighter rows to fit its 591-pixel box.
+    const bool eng = m_werte.ziehungen == 3 && m_werte.farben == 3;
     d.tabelleAufbauen({QStringLiteral("Kugeln"), QStringLiteral("Anzahl"), QStringLiteral("Simuliert"),
                        QStringLiteral("Berechnet")},
-                      m.links, m.oben, m.zeilenHoehe);
+                      15, eng ? 5 : 10, eng ? 20 : 26);
     return d;
 }
 

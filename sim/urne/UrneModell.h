@@ -52,21 +52,9 @@ public:
     static constexpr std::uint32_t FarbeBerechnet = 0x996633;
     static constexpr int RahmenRand = 2; // the table's paint box sits this far inside its frame
 
-    struct Tabellenmass {
-        int links = 15;
-        int spaltenBreite = 90;
-        int spalten = 4;
-        int zeilenHoehe = 26;
-        int oben = 10;
-        int zeilen = 0; // header, outcomes, sum row
-        // Cell centre of row k (0 header) and column c (1 … 4).
-        QPoint mitte(int k, int c) const
-        {
-            return {links + spaltenBreite * (c - 1) + spaltenBreite / 2, oben + zeilenHoehe * k + zeilenHoehe / 2};
-        }
-    };
-    // Rows of 20 from y = 5 only for the 29-row table, otherwise rows of 26 from y = 10.
-    Tabellenmass tabelle() const;
+    // The outcome table's layout: four columns of 90 from x = 15; rows of 20 from
+    // y = 5 only for the 29-row table, otherwise rows of 26 from y = 10.
+    Tabellenlayout tabelle() const { return verteilung(0).tabelle; }
 
     struct Kugelplatz {
         QChar farbe;    // 'R', 'S' or 'B'

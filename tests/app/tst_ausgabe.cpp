@@ -164,7 +164,7 @@ void TstAusgabe::startwertWiederholtSerie()
         erste = f->csvTabelle();
         gezeigt = f->lblStartwert->text();
     });
-    const std::uint64_t startwert = SerienStartwert;
+    const std::uint64_t startwert = SerienStartwert.value_or(0);
     QCOMPARE(gezeigt, QStringLiteral("Startwert: %1").arg(startwert));
     Zufall::festerStartwertSetzen(startwert);
     serieIn(0, QStringLiteral("500"), [&](SimFenster* f) {
@@ -177,7 +177,7 @@ void TstAusgabe::startwertWiederholtSerie()
     });
     qputenv("KUBARIX_SEED", umgebung);
     QCOMPARE(zweite, erste);
-    QCOMPARE(SerienStartwert, startwert);
+    QCOMPARE(SerienStartwert.value_or(0), startwert);
     QCOMPARE(kennzahlen, QStringLiteral("Startwert der Serie:\n%1").arg(startwert));
 }
 

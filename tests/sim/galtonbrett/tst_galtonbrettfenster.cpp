@@ -103,14 +103,12 @@ private slots:
 
 void TstGaltonbrettFenster::initTestCase()
 {
-    QApplication::setQuitOnLastWindowClosed(false);
-    Tastatur::installieren();
+    fensterTestEinrichten();
 }
 
 void TstGaltonbrettFenster::init()
 {
-    Meldung::protokoll().clear();
-    Tastatur::escZuruecksetzen();
+    fensterTestZuruecksetzen();
 }
 
 void TstGaltonbrettFenster::cleanup() { delete beantworter; }

@@ -49,8 +49,7 @@ private slots:
 
 void TstGluecksradFenster::initTestCase()
 {
-    QApplication::setQuitOnLastWindowClosed(false);
-    Tastatur::installieren();
+    fensterTestEinrichten();
 }
 
 void TstGluecksradFenster::init() { Meldung::protokoll().clear(); }

@@ -114,14 +114,12 @@ private slots:
 
 void TstGrenzwertFenster::initTestCase()
 {
-    QApplication::setQuitOnLastWindowClosed(false);
-    Tastatur::installieren();
+    fensterTestEinrichten();
 }
 
 void TstGrenzwertFenster::init()
 {
-    Meldung::protokoll().clear();
-    Tastatur::escZuruecksetzen();
+    fensterTestZuruecksetzen();
 }
 
 void TstGrenzwertFenster::fensterUndMenue()

@@ -25,8 +25,7 @@ private slots:
 
 void TstMuenzenFenster::initTestCase()
 {
-    QApplication::setQuitOnLastWindowClosed(false);
-    Tastatur::installieren();
+    fensterTestEinrichten();
 }
 
 void TstMuenzenFenster::sofortOk()

@@ -114,14 +114,12 @@ private slots:
 
 void TstRouletteFenster::initTestCase()
 {
-    QApplication::setQuitOnLastWindowClosed(false);
-    Tastatur::installieren();
+    fensterTestEinrichten();
 }
 
 void TstRouletteFenster::init()
 {
-    Meldung::protokoll().clear();
-    Tastatur::escZuruecksetzen();
+    fensterTestZuruecksetzen();
 }
 
 void TstRouletteFenster::dialog_data()

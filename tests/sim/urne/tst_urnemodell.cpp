@@ -264,14 +264,14 @@ void TstUrneModell::tabelle()
     QFETCH(int, oben);
     QFETCH(QPoint, summeBerechnet);
     const UrneModell m(urne(ziehungen, farben, true));
-    const UrneModell::Tabellenmass t = m.tabelle();
+    const Tabellenlayout t = m.tabelle();
     QCOMPARE(t.zeilen, zeilen);
     QCOMPARE(t.zeilenHoehe, hoehe);
-    QCOMPARE(t.oben, oben);
-    QCOMPARE(t.mitte(m.zeilenzahl(), 4), summeBerechnet);
-    QCOMPARE(t.mitte(0, 1), QPoint(60, oben + hoehe / 2));
+    QCOMPARE(t.y, oben);
+    QCOMPARE(t.mitte(m.zeilenzahl(), 3), summeBerechnet);
+    QCOMPARE(t.mitte(0, 0), QPoint(60, oben + hoehe / 2));
     // Every table fits the 591-pixel paint box.
-    QVERIFY(t.oben + t.zeilen * t.zeilenHoehe <= 591);
+    QVERIFY(t.y + t.zeilen * t.zeilenHoehe <= 591);
 }
 
 void TstUrneModell::kugeln_data()

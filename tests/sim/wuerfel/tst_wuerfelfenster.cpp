@@ -92,14 +92,12 @@ private slots:
 
 void TstWuerfelFenster::initTestCase()
 {
-    QApplication::setQuitOnLastWindowClosed(false);
-    Tastatur::installieren();
+    fensterTestEinrichten();
 }
 
 void TstWuerfelFenster::init()
 {
-    Meldung::protokoll().clear();
-    Tastatur::escZuruecksetzen();
+    fensterTestZuruecksetzen();
 }
 
 void TstWuerfelFenster::dialogPruefung_data()
