@@ -6,26 +6,22 @@
 #include "KoordU.h"
 #include "Malflaeche.h"
 #include "KennzahlenDlgU.h"
-#include "Startmessung.h"
 #include "Tastatur.h"
 #include "SimFenster.h"
+#include "Stil.h"
 #include "Simulationen.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-#include <QTimer>
-#include <cstdio>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
 
-void ProgrammEinrichten()
+void AnwendungEinrichten()
 {
     // No display name: the platform would append it to every caption.
     QApplication::setApplicationName(QStringLiteral("Kubarix"));
@@ -34,12 +30,21 @@ void ProgrammEinrichten()
     // The start window hides while a simulation window is open: only "Beenden"
     // and closing the start window end the program.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The menu bar belongs in the window (it is part of the window's picture, and its
+    // items are commands, not menus); asking the desktop for a global menu would
+    // also cost a round trip to the session bus before the first window shows.
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    StilEinrichten();
     // The platform's own dialogs (saving, printing) speak German too.
     auto* qtTexte = new QTranslator(qApp);
     if (qtTexte->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(qtTexte);
     Tastatur::installieren();
+}
+
+void FensterAnlegen()
+{
     for (const Simulation& s : Simulationen())
         if (s.dialogAnlegen)
             s.dialogAnlegen();
@@ -49,9 +54,10 @@ void ProgrammEinrichten()
             s.fenster();
 }
 
-void StartmessungEinrichten(TfrmStart& start)
+void ProgrammEinrichten()
 {
-    ErstesBildMelden(start.pntText);
+    AnwendungEinrichten();
+    FensterAnlegen();
 }
 
 TfrmStart::TfrmStart()
@@ -62,35 +68,18 @@ TfrmStart::TfrmStart()
 
     pntText = new Malflaeche(this);
     pntText->setFixedSize(1016, 714);
+    pntText->setDirekt(true);
     pntText->setMalen([this](Leinwand& c) {
         const QRect aussen = frameGeometry();
         FormPaint(c, qMax(aussen.width(), 1016), qMax(aussen.height(), 714 + menuBar()->sizeHint().height()));
+        ObenAufZeichnen(c);
     });
     setCentralWidget(pntText);
 
-    imgWahr = new QLabel(pntText);
-    imgWahr->setGeometry(296, 184, 440, 440);
     // The photo's white ground lets the gradient through; the tolerance keeps JPEG
     // noise around the dice from showing as a pale fringe.
-    const QImage bild = Jpeg::lesenDatei(QStringLiteral(":/bilder/start_wuerfel.jpg"));
-    imgWahr->setPixmap(QPixmap::fromImage(Jpeg::farbeTransparent(bild, qRgb(255, 255, 255), 12)));
-
-    QFont f(Schriftart);
-    f.setPixelSize(16);
-    f.setBold(true);
-    auto etikett = [&](const QString& text, int y, int h) {
-        auto* l = new QLabel(text, pntText);
-        l->setGeometry(0, y, 1016, h);
-        l->setAlignment(Qt::AlignCenter);
-        l->setFont(f);
-        l->setWordWrap(true);
-        QPalette pal = l->palette();
-        pal.setColor(QPalette::WindowText, Qt::black);
-        l->setPalette(pal);
-        return l;
-    };
-    lblVersion = etikett(QStringLiteral("Version 4.0"), 669, 19);
-    lblHersteller = etikett(QStringLiteral("Kubarix – freie Lernsoftware für den Mathematikunterricht"), 688, 26);
+    imgWahr = Jpeg::farbeTransparent(Jpeg::lesenDatei(QStringLiteral(":/bilder/start_wuerfel.jpg")),
+                                     qRgb(255, 255, 255), 12);
 
     QMenuBar* leiste = menuBar();
     Beenden = leiste->addAction(QStringLiteral("&Beenden"));
@@ -131,6 +120,21 @@ void TfrmStart::FormPaint(Leinwand& c, int aussenBreite, int aussenHoehe)
     TitelSchreiben(c, QStringLiteral("Wahrscheinlichkeitsrechnung"), QColor(0xFF, 0xFF, 0x99), 0, 9.5f, 36, true);
     TitelSchreiben(c, QStringLiteral("Kubarix"), Qt::white, 0, 7, 24, true);
     c.setUrsprung({0, 0});
+}
+
+void TfrmStart::ObenAufZeichnen(Leinwand& c) const
+{
+    c.bildZeichnen(BildOrt.x(), BildOrt.y(), imgWahr);
+    // Where a label across the whole width would put them: centred in their 19 and
+    // 26 pixel high lines at 669 and 688, black Arial bold 16 px.
+    c.schrift = {Schriftart, 12, true, Qt::black};
+    c.pinsel.stil = PinselStil::Keiner;
+    auto zeile = [&](const QString& text, int oben, int hoehe) {
+        const QSize g = c.textGroesse(text);
+        c.textAus((1016 - g.width()) / 2, oben + (hoehe - g.height()) / 2, text);
+    };
+    zeile(QStringLiteral("Version 4.0"), 669, 19);
+    zeile(QStringLiteral("Kubarix – freie Lernsoftware für den Mathematikunterricht"), 688, 26);
 }
 
 void TfrmStart::showEvent(QShowEvent* e)

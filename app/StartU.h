@@ -1,20 +1,22 @@
 #pragma once
+#include <QImage>
 #include <QMainWindow>
 
 class Malflaeche;
 class Leinwand;
 class QAction;
-class QLabel;
 class SimFenster;
 
-// Sets the application up as the program needs it and creates every dialog and
-// window once, in a fixed order, before the start window is shown.
+// Sets the application up as the program needs it: names, the platform's German
+// texts, the keyboard watch.
+void AnwendungEinrichten();
+// Creates every dialog and simulation window once, in a fixed order. The program
+// does it right after the start window's first paint, so that the window is not
+// held back by windows nobody sees yet; each of them is also created when first
+// asked for, should a click come first.
+void FensterAnlegen();
+// Both at once, for tests and the benchmark.
 void ProgrammEinrichten();
-
-class TfrmStart;
-// For the benchmark: once the start window has painted itself, prints the peak
-// memory and ends the program.
-void StartmessungEinrichten(TfrmStart& start);
 
 // The title page with the menu that opens the simulations.
 class TfrmStart : public QMainWindow {
@@ -22,16 +24,21 @@ class TfrmStart : public QMainWindow {
 public:
     TfrmStart();
 
-    Malflaeche* pntText = nullptr; // gradient and title lettering
-    QLabel* imgWahr = nullptr;
-    QLabel* lblVersion = nullptr;
-    QLabel* lblHersteller = nullptr;
+    // Gradient, title lettering, the dice and the two lines at the bottom, painted
+    // straight onto the screen: one surface, no picture of it kept.
+    Malflaeche* pntText = nullptr;
+    QImage imgWahr; // the dice, their white ground transparent
+
+    static constexpr QPoint BildOrt{296, 184};
 
     QAction* Beenden = nullptr;
     QList<QAction*> simulationAktionen; // one per row of Simulationen()
     QAction* Erklaerung = nullptr;
 
     static void FormPaint(Leinwand& c, int aussenBreite, int aussenHoehe);
+    // What lies above that painting: the picture of the dice, the version and the
+    // maker's notice, each centred on its line.
+    void ObenAufZeichnen(Leinwand& c) const;
 
 public slots:
     // Opens simulation nr of Simulationen() and returns when its window has closed.

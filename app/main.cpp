@@ -1,5 +1,7 @@
 #include "Befehlszeile.h"
+#include "Malflaeche.h"
 #include "StartU.h"
+#include "Startmessung.h"
 #include "Zufall.h"
 
 #include <QApplication>
@@ -32,15 +34,26 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral("4.0"));
-    ProgrammEinrichten();
+    AnwendungEinrichten();
     TfrmStart start;
     if (const QScreen* s = QGuiApplication::primaryScreen()) {
         QRect r = start.frameGeometry();
         r.moveCenter(s->availableGeometry().center());
         start.move(r.topLeft());
     }
+    // The other windows and dialogs are created once the start window is on the
+    // screen. For the benchmark (KUBARIX_STARTMESSUNG) the program reports both
+    // moments and ends.
+    const bool messen = qEnvironmentVariableIsSet("KUBARIX_STARTMESSUNG");
+    NachErstemBild(start.pntText, [messen] {
+        if (messen)
+            StartMelden("erstes-bild");
+        FensterAnlegen();
+        if (messen) {
+            StartMelden("bereit");
+            QApplication::quit();
+        }
+    });
     start.show();
-    if (qEnvironmentVariableIsSet("KUBARIX_STARTMESSUNG"))
-        StartmessungEinrichten(start);
     return app.exec();
 }

@@ -225,9 +225,14 @@ void galtonMessen()
     TfrmGaltonbrett::instanz().zeigenModal();
 }
 
-// One start of a program up to its first painted window: milliseconds and peak
-// memory in MB; negative milliseconds when it never painted.
-std::pair<double, double> einStart(const QString& programm, bool startmessung)
+// One start of a program: milliseconds to its first painted window and to "bereit"
+// (every window created; the bare window has no such line), and peak memory in MB
+// at the first paint; negative milliseconds for what never came.
+struct Start {
+    double bildMs = -1, bereitMs = -1, mb = 0;
+};
+
+Start einStart(const QString& programm, bool startmessung)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -237,38 +242,44 @@ std::pair<double, double> einStart(const QString& programm, bool startmessung)
     QElapsedTimer t;
     t.start();
     p.start(programm, {});
-    double bis = -1;
+    Start s;
     QByteArray aus;
     while (p.state() != QProcess::NotRunning || p.bytesAvailable()) {
         p.waitForReadyRead(50);
         aus += p.readAllStandardOutput();
-        if (bis < 0 && aus.contains("erstes-bild"))
-            bis = t.nsecsElapsed() / 1e6;
+        if (s.bildMs < 0 && aus.contains("erstes-bild"))
+            s.bildMs = t.nsecsElapsed() / 1e6;
+        if (s.bereitMs < 0 && aus.contains("bereit"))
+            s.bereitMs = t.nsecsElapsed() / 1e6;
         if (t.elapsed() > 20000)
             break;
     }
     p.waitForFinished(5000);
-    const QList<QByteArray> teile = aus.trimmed().split(' ');
-    return {bis, teile.value(2).toDouble() / 1024.0};
+    for (const QByteArray& zeile : aus.split('\n'))
+        if (zeile.startsWith("erstes-bild"))
+            s.mb = zeile.trimmed().split(' ').value(2).toDouble() / 1024.0;
+    return s;
 }
 
 // The program and a bare Qt window in turns, so both see the same machine.
-void startMessen()
+void startMessen(int starts)
 {
-    QList<double> zeiten, speicher, leer;
-    for (int i = 0; i < 7; ++i) {
-        const auto [ms, mb] = einStart(QStringLiteral(KUBARIX_PROGRAMM), true);
-        const auto [leerMs, leerMb] = einStart(QStringLiteral(KUBARIX_LEERFENSTER), false);
-        if (ms < 0 || leerMs < 0)
+    QList<double> zeiten, bereit, speicher, leer;
+    for (int i = 0; i < starts; ++i) {
+        const Start programm = einStart(QStringLiteral(KUBARIX_PROGRAMM), true);
+        const Start leerfenster = einStart(QStringLiteral(KUBARIX_LEERFENSTER), false);
+        if (programm.bildMs < 0 || leerfenster.bildMs < 0)
             continue;
-        zeiten << ms;
-        speicher << mb;
-        leer << leerMs;
+        zeiten << programm.bildMs;
+        bereit << programm.bereitMs;
+        speicher << programm.mb;
+        leer << leerfenster.bildMs;
     }
     const double leerMedian = median(leer);
     ergebnisse << Zahl{"start_ms", "ms", median(zeiten), 150};
     ergebnisse << Zahl{"start_leerfenster_ms", "ms", leerMedian, 0};
     ergebnisse << Zahl{"start_verhaeltnis", "", leerMedian > 0 ? median(zeiten) / leerMedian : 0, 1.3};
+    ergebnisse << Zahl{"start_bereit_ms", "ms", median(bereit), 0};
     ergebnisse << Zahl{"start_speicher_mb", "MB", median(speicher), 60};
 }
 
@@ -318,11 +329,8 @@ void dauerlauf()
     ergebnisse << Zahl{"dauerlauf_spitze_mb", "MB", speicherMb("VmHWM:"), 0};
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+void allesMessen()
 {
-    QApplication app(argc, argv);
     ProgrammEinrichten();
     Zufall::saeen(1);
 
@@ -351,8 +359,20 @@ int main(int argc, char* argv[])
     ergebnisse << Zahl{"roulette_rein_us_pro_drehung", "µs", r.reinMs * 1000 / Versuche, 0};
     ergebnisse << Zahl{"roulette_verhaeltnis", "", r.reinMs > 0 ? r.fensterMs / r.reinMs : 0, 1.2};
     galtonMessen();
-    startMessen();
+    startMessen(7);
     dauerlauf();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    // "start" alone: only the start-up figures, from more starts (quick to compare).
+    if (QCoreApplication::arguments().contains(QStringLiteral("start")))
+        startMessen(15);
+    else
+        allesMessen();
 
     std::printf("Kubarix-Benchmark (Plattform %s)\n\n", qPrintable(QGuiApplication::platformName()));
     std::printf("%-30s %12s %10s  %s\n", "Größe", "Wert", "Ziel", "");

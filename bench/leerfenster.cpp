@@ -11,7 +11,10 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QWidget w;
     w.resize(1016, 733);
-    ErstesBildMelden(&w);
+    NachErstemBild(&w, [] {
+        StartMelden("erstes-bild");
+        QApplication::quit();
+    });
     w.show();
     return app.exec();
 }

@@ -132,7 +132,13 @@ bool dekodierenMitSprung(jpeg_decompress_struct* info, Fehlerbehandlung* fb, con
         break;
     case JCS_YCbCr:
     case JCS_RGB:
+#if defined(JCS_ALPHA_EXTENSIONS) && Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+        // libjpeg-turbo writes the rows of an RGB32 picture itself, its fourth byte
+        // 0xFF as RGB32 wants it: no second pass.
+        info->out_color_space = JCS_EXT_BGRA;
+#else
         info->out_color_space = JCS_RGB;
+#endif
         break;
     default:
         *grund = QStringLiteral("Bilder mit %1 Farbkomponenten werden nicht unterstützt")
@@ -154,10 +160,19 @@ bool dekodierenMitSprung(jpeg_decompress_struct* info, Fehlerbehandlung* fb, con
     }
     const int breite = int(info->output_width);
     const int kanaele = info->output_components;
-    zeile->resize(std::size_t(breite) * std::size_t(kanaele));
+    if (kanaele != 4)
+        zeile->resize(std::size_t(breite) * std::size_t(kanaele));
 
     while (info->output_scanline < info->output_height) {
         const int y = int(info->output_scanline);
+        if (kanaele == 4) {
+            JSAMPROW ziel = bild->scanLine(y);
+            if (jpeg_read_scanlines(info, &ziel, 1) != 1) {
+                *grund = QStringLiteral("die Daten enden vorzeitig");
+                return false;
+            }
+            continue;
+        }
         JSAMPROW quelle = zeile->data();
         if (jpeg_read_scanlines(info, &quelle, 1) != 1) {
             *grund = QStringLiteral("die Daten enden vorzeitig");
@@ -299,11 +314,18 @@ bool schreiben(const QImage& bild, const QString& pfad, QString* fehler)
     return true;
 }
 
-QImage farbeTransparent(const QImage& bild, QRgb farbe, int toleranz)
+QImage farbeTransparent(QImage bild, QRgb farbe, int toleranz)
 {
     if (bild.isNull())
         return {};
-    QImage ergebnis = bild.convertToFormat(QImage::Format_ARGB32);
+    QImage ergebnis;
+    if (bild.format() == QImage::Format_RGB32) {
+        // Every pixel is opaque, so the same bytes are already premultiplied: no copy.
+        ergebnis = std::move(bild);
+        ergebnis.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+    } else {
+        ergebnis = bild.convertToFormat(QImage::Format_ARGB32);
+    }
     const int r = qRed(farbe);
     const int g = qGreen(farbe);
     const int b = qBlue(farbe);
@@ -316,6 +338,8 @@ QImage farbeTransparent(const QImage& bild, QRgb farbe, int toleranz)
                 punkte[x] = qRgba(0, 0, 0, 0);
         }
     }
+    if (ergebnis.format() != QImage::Format_ARGB32_Premultiplied)
+        ergebnis.convertTo(QImage::Format_ARGB32_Premultiplied);
     return ergebnis;
 }
 

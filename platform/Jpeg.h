@@ -18,8 +18,9 @@ QImage lesenDatei(const QString& pfad, QString* fehler = nullptr);
 // nothing changes on disk.
 bool schreiben(const QImage& bild, const QString& pfad, QString* fehler = nullptr);
 
-// ARGB32 copy in which each pixel whose R, G and B all lie within toleranz of
-// farbe is fully transparent; other pixels keep their colour and alpha.
-QImage farbeTransparent(const QImage& bild, QRgb farbe, int toleranz);
+// The picture, premultiplied ARGB32, in which each pixel whose R, G and B all lie
+// within toleranz of farbe is fully transparent; other pixels keep their colour and
+// alpha. An opaque RGB32 picture handed over with std::move is changed in place.
+QImage farbeTransparent(QImage bild, QRgb farbe, int toleranz);
 
 } // namespace Jpeg

@@ -5,9 +5,11 @@
 #include <QtMath>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 Leinwand::Leinwand() = default;
 Leinwand::Leinwand(QSize groesse, qreal pixelVerhaeltnis) { neueGroesse(groesse, pixelVerhaeltnis); }
+Leinwand::Leinwand(QPainter& maler, QSize groesse) : m_groesse(groesse), m_maler(&maler) {}
 Leinwand::~Leinwand() = default;
 Leinwand::Leinwand(Leinwand&&) noexcept = default;
 Leinwand& Leinwand::operator=(Leinwand&&) noexcept = default;
@@ -57,6 +59,30 @@ QPen Leinwand::qtStift() const
     return pen;
 }
 
+// The painter of one drawing operation: its own on the canvas's picture, or the
+// borrowed one with its state kept around the operation.
+struct Leinwand::Zug {
+    std::optional<QPainter> eigener;
+    QPainter* p;
+    explicit Zug(Leinwand& c)
+    {
+        if (c.m_maler) {
+            p = c.m_maler;
+            p->save();
+        } else {
+            p = &eigener.emplace(&c.m_bild);
+        }
+        c.vorbereiten(*p);
+    }
+    ~Zug()
+    {
+        if (!eigener)
+            p->restore();
+    }
+    Zug(const Zug&) = delete;
+    Zug& operator=(const Zug&) = delete;
+};
+
 void Leinwand::vorbereiten(QPainter& p) const
 {
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -66,7 +92,14 @@ void Leinwand::vorbereiten(QPainter& p) const
 
 void Leinwand::loeschen(const QColor& farbe)
 {
-    m_bild.fill(farbe);
+    if (m_maler) {
+        m_maler->save();
+        m_maler->setCompositionMode(QPainter::CompositionMode_Source);
+        m_maler->fillRect(QRect(QPoint(0, 0), m_groesse), farbe);
+        m_maler->restore();
+    } else {
+        m_bild.fill(farbe);
+    }
     m_texte.clear();
     geaendert();
 }
@@ -76,8 +109,8 @@ void Leinwand::bewegeZu(int x, int y) { m_position = {x, y}; }
 void Leinwand::linieZu(int x, int y)
 {
     if (stift.stil != StiftStil::Keiner) {
-        QPainter p(&m_bild);
-        vorbereiten(p);
+        Zug z(*this);
+        QPainter& p = *z.p;
         p.setPen(qtStift());
         p.drawLine(m_position, QPoint(x, y));
     }
@@ -89,8 +122,8 @@ void Leinwand::rechteckFuellen(int links, int oben, int rechts, int unten)
 {
     if (rechts <= links || unten <= oben)
         return;
-    QPainter p(&m_bild);
-    vorbereiten(p);
+    Zug z(*this);
+    QPainter& p = *z.p;
     p.fillRect(QRect(links, oben, rechts - links, unten - oben), pinsel.farbe);
     geaendert();
 }
@@ -99,8 +132,8 @@ void Leinwand::rechteck(int links, int oben, int rechts, int unten)
 {
     if (rechts <= links || unten <= oben)
         return;
-    QPainter p(&m_bild);
-    vorbereiten(p);
+    Zug z(*this);
+    QPainter& p = *z.p;
     if (pinsel.stil == PinselStil::Voll)
         p.fillRect(QRect(links, oben, rechts - links, unten - oben), pinsel.farbe);
     if (stift.stil != StiftStil::Keiner) {
@@ -113,8 +146,8 @@ void Leinwand::rechteck(int links, int oben, int rechts, int unten)
 
 void Leinwand::polygon(const QList<QPoint>& punkte)
 {
-    QPainter p(&m_bild);
-    vorbereiten(p);
+    Zug z(*this);
+    QPainter& p = *z.p;
     p.setPen(qtStift());
     p.setBrush(pinsel.stil == PinselStil::Voll ? QBrush(pinsel.farbe) : QBrush(Qt::NoBrush));
     p.drawPolygon(punkte.constData(), int(punkte.size()));
@@ -123,8 +156,8 @@ void Leinwand::polygon(const QList<QPoint>& punkte)
 
 void Leinwand::ellipse(int links, int oben, int rechts, int unten)
 {
-    QPainter p(&m_bild);
-    vorbereiten(p);
+    Zug z(*this);
+    QPainter& p = *z.p;
     p.setPen(qtStift());
     p.setBrush(pinsel.stil == PinselStil::Voll ? QBrush(pinsel.farbe) : QBrush(Qt::NoBrush));
     p.drawEllipse(QRect(links, oben, rechts - links - 1, unten - oben - 1));
@@ -145,8 +178,8 @@ void Leinwand::kreisausschnitt(int links, int oben, int rechts, int unten, int x
         spanne -= 360;
     if (spanne == 0)
         return;
-    QPainter p(&m_bild);
-    vorbereiten(p);
+    Zug z(*this);
+    QPainter& p = *z.p;
     p.setPen(qtStift());
     p.setBrush(pinsel.stil == PinselStil::Voll ? QBrush(pinsel.farbe) : QBrush(Qt::NoBrush));
     p.drawPie(kasten, qRound(von * 16), qRound(spanne * 16));
@@ -155,15 +188,30 @@ void Leinwand::kreisausschnitt(int links, int oben, int rechts, int unten, int x
 
 void Leinwand::setzePixel(int x, int y, const QColor& farbe)
 {
-    QPainter p(&m_bild);
-    vorbereiten(p);
+    Zug z(*this);
+    QPainter& p = *z.p;
     p.fillRect(QRect(x, y, 1, 1), farbe);
     geaendert();
 }
 
 void Leinwand::ellipsenSetzen(std::span<const Fleck> flecken, int links, int oben, int rechts, int unten)
 {
-    if (rechts <= links || unten <= oben || m_bild.isNull())
+    if (rechts <= links || unten <= oben)
+        return;
+    if (m_maler) {
+        // No pixels of our own to set: shape by shape through the painter.
+        const Stift alt = stift;
+        const Pinsel altPinsel = pinsel;
+        for (const Fleck& f : flecken) {
+            stift.farbe = QColor::fromRgb(f.farbe);
+            pinsel = {QColor::fromRgb(f.farbe), PinselStil::Voll};
+            ellipse(f.x + links, f.y + oben, f.x + rechts, f.y + unten);
+        }
+        stift = alt;
+        pinsel = altPinsel;
+        return;
+    }
+    if (m_bild.isNull())
         return;
     const qreal v = m_bild.devicePixelRatio();
     const QRect kasten(QPoint(links, oben), QPoint(rechts, unten));
@@ -231,8 +279,8 @@ QColor Leinwand::pixel(int x, int y) const
 void Leinwand::textAus(int x, int y, const QString& text)
 {
     const QFontMetrics& fm = metrik();
-    QPainter p(&m_bild);
-    vorbereiten(p);
+    Zug z(*this);
+    QPainter& p = *z.p;
     if (pinsel.stil == PinselStil::Voll)
         p.fillRect(QRect(x, y, fm.horizontalAdvance(text), fm.height()), pinsel.farbe);
     p.setFont(qtSchrift(schrift));
@@ -251,14 +299,16 @@ QSize Leinwand::textGroesse(const QString& text) const
 
 void Leinwand::bildZeichnen(int x, int y, const QImage& bild)
 {
-    QPainter p(&m_bild);
-    vorbereiten(p);
+    Zug z(*this);
+    QPainter& p = *z.p;
     p.drawImage(QPoint(x, y), bild);
     geaendert();
 }
 
 bool Leinwand::blockKopieren(const QRect& ziel, const Leinwand& quelle, const QRect& quellRechteck, Rasterop op)
 {
+    if (m_maler)
+        return false;
     const QImage& q = quelle.m_bild;
     const qreal v = m_bild.devicePixelRatio();
     const int f = qRound(v);
@@ -303,8 +353,8 @@ void Leinwand::kopieren(const QRect& ziel, const Leinwand& quelle, const QRect& 
         geaendert();
         return;
     }
-    QPainter p(&m_bild);
-    vorbereiten(p);
+    Zug z(*this);
+    QPainter& p = *z.p;
     switch (op) {
     case Rasterop::Kopieren:
         break;

@@ -50,6 +50,10 @@ public:
 
     Leinwand();
     explicit Leinwand(QSize groesse, qreal pixelVerhaeltnis = 1.0);
+    // Draws straight through a painter that a paint event holds, keeping no picture:
+    // for a surface painted in full by every paint event. Reading pixels back
+    // (pixel(), bild(), a copy from this canvas) finds nothing.
+    Leinwand(QPainter& maler, QSize groesse);
     // Out of line: the font metrics are only declared here.
     ~Leinwand();
     Leinwand(Leinwand&&) noexcept;
@@ -113,6 +117,7 @@ public:
     std::function<void()> beiAenderung;
 
 private:
+    struct Zug;
     void vorbereiten(QPainter& p) const;
     // kopieren without a painter where pixels map one to one; false where it cannot.
     bool blockKopieren(const QRect& ziel, const Leinwand& quelle, const QRect& quellRechteck, Rasterop op);
@@ -121,6 +126,7 @@ private:
 
     QImage m_bild;
     QSize m_groesse;
+    QPainter* m_maler = nullptr;
     QPoint m_ursprung;
     QPoint m_position;
     bool m_protokoll = false;

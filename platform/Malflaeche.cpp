@@ -24,6 +24,13 @@ void Malflaeche::setDurchsichtig(bool an)
     m_leinwand.neueGroesse(QSize(), 1.0);
 }
 
+void Malflaeche::setDirekt(bool an)
+{
+    m_direkt = an;
+    m_leinwand.neueGroesse(QSize(), 1.0);
+    update();
+}
+
 void Malflaeche::leinwandAnpassen()
 {
     const qreal v = devicePixelRatioF();
@@ -34,6 +41,10 @@ void Malflaeche::leinwandAnpassen()
 
 void Malflaeche::neuZeichnen()
 {
+    if (m_direkt) {
+        update();
+        return;
+    }
     leinwandAnpassen();
     auto melden = std::move(m_leinwand.beiAenderung);
     m_leinwand.beiAenderung = nullptr;
@@ -74,6 +85,14 @@ void Malflaeche::jetztZeigen()
 void Malflaeche::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
+    if (m_direkt) {
+        Leinwand c(p, size());
+        if (!m_durchsichtig)
+            c.loeschen(m_hintergrund);
+        if (m_malen)
+            m_malen(c);
+        return;
+    }
     const QImage& b = m_leinwand.bild();
     if (b.isNull()) {
         p.fillRect(e->rect(), m_hintergrund);

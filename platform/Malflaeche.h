@@ -26,6 +26,10 @@ public:
     bool durchsichtig() const { return m_durchsichtig; }
     QColor hintergrund() const { return m_hintergrund; }
     void setMalen(std::function<void(Leinwand&)> malen) { m_malen = std::move(malen); }
+    // Paints straight onto the screen in every paint event and keeps no canvas: for
+    // a box drawn in full by its paint handler and by nothing else. Saves the time
+    // and memory of a picture of the whole box, which counts while a program starts.
+    void setDirekt(bool an);
 
     void neuZeichnen();
     // The canvas changed: bring it to the screen soon.
@@ -46,6 +50,7 @@ private:
     Leinwand m_leinwand;
     QColor m_hintergrund = Qt::white;
     bool m_durchsichtig = false;
+    bool m_direkt = false;
     std::function<void(Leinwand&)> m_malen;
     QElapsedTimer m_seitZeigen;
     QTimer m_nachzug;

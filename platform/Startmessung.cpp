@@ -1,6 +1,5 @@
 #include "Startmessung.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QFile>
 #include <QTimer>
@@ -10,30 +9,38 @@
 namespace {
 class ErstesBild : public QObject {
 public:
-    using QObject::QObject;
-    bool eventFilter(QObject*, QEvent* e) override
+    ErstesBild(QWidget* widget, std::function<void()> danach) : QObject(widget), m_danach(std::move(danach)) {}
+
+    bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::Paint && !m_gemeldet) {
-            m_gemeldet = true;
+        if (e->type() == QEvent::Paint && m_danach) {
             // After the paint event has done its work, not inside it.
-            QTimer::singleShot(0, [] {
-                QFile status(QStringLiteral("/proc/self/status"));
-                QByteArray spitze = "0";
-                if (status.open(QIODevice::ReadOnly))
-                    for (const QByteArray& zeile : status.readAll().split('\n'))
-                        if (zeile.startsWith("VmHWM:"))
-                            spitze = zeile.mid(6).trimmed().split(' ').value(0);
-                std::printf("erstes-bild speicher-kb %s\n", spitze.constData());
-                std::fflush(stdout);
-                QApplication::quit();
-            });
+            QTimer::singleShot(0, o, std::move(m_danach));
+            m_danach = nullptr;
+            o->removeEventFilter(this);
+            deleteLater();
         }
         return false;
     }
 
 private:
-    bool m_gemeldet = false;
+    std::function<void()> m_danach;
 };
 } // namespace
 
-void ErstesBildMelden(QWidget* widget) { widget->installEventFilter(new ErstesBild(widget)); }
+void NachErstemBild(QWidget* widget, std::function<void()> danach)
+{
+    widget->installEventFilter(new ErstesBild(widget, std::move(danach)));
+}
+
+void StartMelden(const char* was)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    QByteArray spitze = "0";
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray& zeile : status.readAll().split('\n'))
+            if (zeile.startsWith("VmHWM:"))
+                spitze = zeile.mid(6).trimmed().split(' ').value(0);
+    std::printf("%s speicher-kb %s\n", was, spitze.constData());
+    std::fflush(stdout);
+}

@@ -1,7 +1,12 @@
 #pragma once
+#include <functional>
 
 class QWidget;
 
-// For start-up measurements: once `widget` has painted for the first time, prints
-// "erstes-bild speicher-kb N" (N the process's peak memory) and ends the program.
-void ErstesBildMelden(QWidget* widget);
+// Runs `danach` once, as soon as `widget` has finished its first paint: what can wait
+// until the user sees the window does not hold the window back.
+void NachErstemBild(QWidget* widget, std::function<void()> danach);
+
+// For start-up measurements: prints "`was` speicher-kb N" on stdout, N the
+// process's peak memory so far.
+void StartMelden(const char* was);

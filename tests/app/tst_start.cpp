@@ -7,7 +7,6 @@
 #include "WuerfelDlgU.h"
 #include "WuerfelU.h"
 
-#include <QLabel>
 #include <QPushButton>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -21,6 +20,7 @@ private slots:
     void weltZuPixel();
     void formPaint();
     void fensterUndMenue();
+    void obenAuf();
     void wuerfelZweimalOeffnen();
     void menueleisteUndFesteGroesse();
 };
@@ -96,13 +96,49 @@ void TstStart::fensterUndMenue()
         menue << a->text();
     QCOMPARE(menue, QStringList({"&Beenden", "&Würfel", "&Münzen", "&Glücksrad", "&Urne", "&Roulette",
                                  "Galton&brett", "Großen &Zahlen", "&Erklärung (F1)"}));
-    QCOMPARE(s.imgWahr->geometry(), QRect(296, 184, 440, 440));
-    QVERIFY(!s.imgWahr->pixmap().isNull());
     // The picture's white ground is transparent, its dice are not.
-    const QImage bild = s.imgWahr->pixmap().toImage();
-    QCOMPARE(qAlpha(bild.pixel(2, 2)), 0);
-    QCOMPARE(qAlpha(bild.pixel(220, 220)), 255);
-    QCOMPARE(s.lblVersion->text(), QStringLiteral("Version 4.0"));
+    QCOMPARE(s.imgWahr.size(), QSize(440, 440));
+    QCOMPARE(qAlpha(s.imgWahr.pixel(2, 2)), 0);
+    QCOMPARE(qAlpha(s.imgWahr.pixel(220, 220)), 255);
+}
+
+// The picture and the two bottom lines lie above the gradient, where the window's
+// controls would be: the dice at 296, 184, the lines centred on 669 … 688 and
+// 688 … 714. The surface is painted straight onto the screen, as a grab shows.
+void TstStart::obenAuf()
+{
+    TfrmStart s;
+    Leinwand c(QSize(1016, 714));
+    c.setProtokoll(true);
+    s.ObenAufZeichnen(c);
+    QStringList zeilen;
+    for (const auto& t : c.texte()) {
+        zeilen << t.text;
+        const QSize g = c.textGroesse(t.text);
+        QVERIFY2(qAbs(t.pos.x() + g.width() / 2 - 508) <= 1, qPrintable(t.text));
+        QCOMPARE(t.farbe, QColor(Qt::black));
+        QCOMPARE(t.groesse, 12);
+        QVERIFY(t.fett);
+        QVERIFY(t.pos.y() >= (zeilen.size() == 1 ? 669 : 688));
+        QVERIFY(t.pos.y() + g.height() <= (zeilen.size() == 1 ? 669 + 19 : 714));
+    }
+    QCOMPARE(zeilen, QStringList({"Version 4.0", "Kubarix – freie Lernsoftware für den Mathematikunterricht"}));
+
+    s.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s));
+    const QImage bild = s.pntText->grab().toImage();
+    QCOMPARE(bild.size(), QSize(1016, 714));
+    // The dice where the picture has them; its white ground shows the gradient's
+    // band around y = 186.
+    QCOMPARE(bild.pixel(296 + 220, 184 + 220), s.imgWahr.pixel(220, 220));
+    QCOMPARE(bild.pixel(296 + 2, 184 + 2), qRgb(87, 87, 87));
+    QCOMPARE(bild.pixel(3, 500), qRgb(150, 150, 150));
+    // The yellow title at the top.
+    bool gelb = false;
+    for (int x = 300; x < 700 && !gelb; ++x)
+        for (int y = 20; y < 60 && !gelb; ++y)
+            gelb = bild.pixel(x, y) == qRgb(0xFF, 0xFF, 0x99);
+    QVERIFY(gelb);
 }
 
 void TstStart::wuerfelZweimalOeffnen()

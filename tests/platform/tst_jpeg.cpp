@@ -453,7 +453,7 @@ void TstJpeg::transparenz()
     bild.setPixel(1, 1, punkt);
 
     const QImage ergebnis = Jpeg::farbeTransparent(bild, farbe, toleranz);
-    QCOMPARE(ergebnis.format(), QImage::Format_ARGB32);
+    QCOMPARE(ergebnis.format(), QImage::Format_ARGB32_Premultiplied);
     QCOMPARE(ergebnis.size(), bild.size());
     QCOMPARE(ergebnis.pixel(1, 1), durchsichtig ? qRgba(0, 0, 0, 0) : punkt);
     for (int y = 0; y < 2; ++y)

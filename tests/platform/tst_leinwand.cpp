@@ -1,5 +1,6 @@
 #include "Leinwand.h"
 
+#include <QPainter>
 #include <QtTest>
 
 class TstLeinwand : public QObject {
@@ -19,6 +20,8 @@ private slots:
     void ursprungVerschiebt();
     void ellipsenWieEllipse_data();
     void ellipsenWieEllipse();
+    void durchMalerWieInsBild_data();
+    void durchMalerWieInsBild();
 };
 
 void TstLeinwand::rechteckOhneRechteUndUntereKante()
@@ -184,6 +187,102 @@ void TstLeinwand::ursprungVerschiebt()
     QCOMPARE(c.pixel(7, 7), QColor(Qt::white));
     // Texts are recorded where the drawing code put them.
     QCOMPARE(c.texte().first().pos, QPoint(3, 4));
+}
+
+namespace {
+enum Szene { Linien, Rechtecke, Formen, Texte, Bild, Flecken, Loeschen };
+
+void szeneMalen(Leinwand& c, int szene)
+{
+    c.setUrsprung({3, 2});
+    switch (szene) {
+    case Linien:
+        c.stift.breite = 5;
+        c.stift.farbe = QColor(90, 90, 90);
+        c.bewegeZu(0, 5);
+        c.linieZu(50, 5);
+        c.stift = {QColor(Qt::red), 1, StiftStil::Punktiert};
+        c.bewegeZu(2, 20);
+        c.linieZu(40, 30);
+        break;
+    case Rechtecke:
+        c.pinsel.farbe = Qt::blue;
+        c.rechteckFuellen(2, 2, 20, 12);
+        c.stift.farbe = Qt::darkGreen;
+        c.rechteck(10, 8, 40, 30);
+        break;
+    case Formen:
+        c.pinsel.farbe = Qt::yellow;
+        c.ellipse(2, 2, 30, 20);
+        c.kreisausschnitt(20, 10, 50, 36, 50, 23, 35, 10);
+        c.polygon({{5, 30}, {15, 22}, {25, 34}});
+        break;
+    case Texte:
+        c.schrift = {QStringLiteral("Arial"), 12, true, QColor(0xFF, 0xFF, 0x99)};
+        c.pinsel.stil = PinselStil::Keiner;
+        c.textAus(1, 1, QStringLiteral("Wü"));
+        c.pinsel = {Qt::darkBlue, PinselStil::Voll};
+        c.textAus(20, 18, QStringLiteral("7,5%"));
+        break;
+    case Bild: {
+        QImage b(12, 9, QImage::Format_ARGB32_Premultiplied);
+        b.fill(Qt::transparent);
+        b.setPixel(4, 4, qRgb(200, 10, 10));
+        c.pinsel.farbe = Qt::gray;
+        c.rechteckFuellen(0, 0, 30, 30);
+        c.bildZeichnen(5, 6, b);
+        break;
+    }
+    case Flecken:
+        c.stift.stil = StiftStil::Durchgehend;
+        c.ellipsenSetzen(std::vector<Leinwand::Fleck>{{10, 10, 0xFF0066}, {12, 11, 0x669933}}, -2, -2, 2, 2);
+        break;
+    case Loeschen:
+        c.pinsel.farbe = Qt::red;
+        c.rechteckFuellen(0, 0, 10, 10);
+        c.loeschen(QColor(0xC0, 0xC0, 0xC0));
+        c.setzePixel(4, 4, Qt::black);
+        break;
+    }
+}
+} // namespace
+
+// Drawing through a paint event's painter puts every pixel where drawing into the
+// canvas's own picture does.
+void TstLeinwand::durchMalerWieInsBild_data()
+{
+    QTest::addColumn<int>("szene");
+    QTest::newRow("Linien, breit und punktiert") << int(Linien);
+    QTest::newRow("Rechtecke") << int(Rechtecke);
+    QTest::newRow("Ellipse, Kreisausschnitt, Vieleck") << int(Formen);
+    QTest::newRow("Texte mit und ohne Kasten") << int(Texte);
+    QTest::newRow("Bild mit Durchsicht") << int(Bild);
+    QTest::newRow("Flecken") << int(Flecken);
+    QTest::newRow("Löschen") << int(Loeschen);
+}
+
+void TstLeinwand::durchMalerWieInsBild()
+{
+    QFETCH(int, szene);
+    const QSize groesse(60, 40);
+    Leinwand insBild(groesse);
+    szeneMalen(insBild, szene);
+
+    QImage ziel(groesse, QImage::Format_RGB32);
+    ziel.fill(Qt::white);
+    {
+        QPainter p(&ziel);
+        Leinwand durchMaler(p, groesse);
+        szeneMalen(durchMaler, szene);
+        QCOMPARE(durchMaler.groesse(), groesse);
+        // Nothing kept to read back.
+        QVERIFY(durchMaler.bild().isNull());
+        QVERIFY(!durchMaler.pixel(4, 4).isValid());
+    }
+    QCOMPARE(ziel, insBild.bild());
+    QImage weiss(groesse, QImage::Format_RGB32);
+    weiss.fill(Qt::white);
+    QVERIFY(ziel != weiss); // the scene drew something at all
 }
 
 QTEST_MAIN(TstLeinwand)
