@@ -96,6 +96,8 @@ void TstStart::fensterUndMenue()
         menue << a->text();
     QCOMPARE(menue, QStringList({"&Beenden", "&Würfel", "&Münzen", "&Glücksrad", "&Urne", "&Roulette",
                                  "Galton&brett", "Großen &Zahlen", "&Erklärung (F1)"}));
+    // In the window, never moved into a desktop's global menu.
+    QVERIFY(!s.menuBar()->isNativeMenuBar());
     // The picture's white ground is transparent, its dice are not.
     QCOMPARE(s.imgWahr.size(), QSize(440, 440));
     QCOMPARE(qAlpha(s.imgWahr.pixel(2, 2)), 0);
