@@ -77,9 +77,13 @@ TfrmStart::TfrmStart()
     setCentralWidget(pntText);
 
     // The photo's white ground lets the gradient through; the tolerance keeps JPEG
-    // noise around the dice from showing as a pale fringe.
-    imgWahr = Jpeg::farbeTransparent(Jpeg::lesenDatei(QStringLiteral(":/bilder/start_wuerfel.jpg")),
-                                     qRgb(255, 255, 255), 12);
+    // noise around the dice from showing as a pale fringe. Reading a resource and
+    // decoding it touch nothing the rest of the window uses. Run in place when no
+    // thread can be had.
+    m_bildLaden = std::async(std::launch::async | std::launch::deferred, [] {
+        return Jpeg::farbeTransparent(Jpeg::lesenDatei(QStringLiteral(":/bilder/start_wuerfel.jpg")),
+                                      qRgb(255, 255, 255), 12);
+    });
 
     QMenuBar* leiste = menuBar();
     Beenden = leiste->addAction(QStringLiteral("&Beenden"));
@@ -122,9 +126,16 @@ void TfrmStart::FormPaint(Leinwand& c, int aussenBreite, int aussenHoehe)
     c.setUrsprung({0, 0});
 }
 
+const QImage& TfrmStart::imgWahr() const
+{
+    if (m_bildLaden.valid())
+        m_imgWahr = m_bildLaden.get();
+    return m_imgWahr;
+}
+
 void TfrmStart::ObenAufZeichnen(Leinwand& c) const
 {
-    c.bildZeichnen(BildOrt.x(), BildOrt.y(), imgWahr);
+    c.bildZeichnen(BildOrt.x(), BildOrt.y(), imgWahr());
     // Where a label across the whole width would put them: centred in their 19 and
     // 26 pixel high lines at 669 and 688, black Arial bold 16 px.
     c.schrift = {Schriftart, 12, true, Qt::black};

@@ -1,6 +1,7 @@
 #pragma once
 #include <QImage>
 #include <QMainWindow>
+#include <future>
 
 class Malflaeche;
 class Leinwand;
@@ -27,7 +28,8 @@ public:
     // Gradient, title lettering, the dice and the two lines at the bottom, painted
     // straight onto the screen: one surface, no picture of it kept.
     Malflaeche* pntText = nullptr;
-    QImage imgWahr; // the dice, their white ground transparent
+    // The dice, their white ground transparent.
+    const QImage& imgWahr() const;
 
     static constexpr QPoint BildOrt{296, 184};
 
@@ -52,4 +54,9 @@ protected:
 
 private:
     void FormActivate();
+
+    // Decoded beside the building of the window and its wait for the screen, taken
+    // at the first paint.
+    mutable std::future<QImage> m_bildLaden;
+    mutable QImage m_imgWahr;
 };

@@ -12,13 +12,13 @@
 
 int main(int argc, char* argv[])
 {
-    Befehlszeile b;
-    {
-        // Read without a display, so that --help works on any terminal.
-        QCoreApplication nurText(argc, argv);
-        QCoreApplication::setApplicationVersion(QStringLiteral("4.0"));
-        b = BefehlszeileLesen(QCoreApplication::arguments());
-    }
+    // Read before any application object exists: --help works on any terminal, and
+    // a normal start does not set up and tear down a second one first.
+    QCoreApplication::setApplicationVersion(QStringLiteral("4.0"));
+    QStringList argumente;
+    for (int i = 0; i < argc; ++i)
+        argumente << QString::fromLocal8Bit(argv[i]);
+    const Befehlszeile b = BefehlszeileLesen(argumente);
     switch (b.aktion) {
     case Befehlszeile::HilfeZeigen:
     case Befehlszeile::VersionZeigen:
@@ -33,7 +33,6 @@ int main(int argc, char* argv[])
     Zufall::festerStartwertSetzen(b.startwert);
 
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationVersion(QStringLiteral("4.0"));
     AnwendungEinrichten();
     TfrmStart start;
     if (const QScreen* s = QGuiApplication::primaryScreen()) {

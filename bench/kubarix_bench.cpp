@@ -359,7 +359,7 @@ void allesMessen()
     ergebnisse << Zahl{"roulette_rein_us_pro_drehung", "µs", r.reinMs * 1000 / Versuche, 0};
     ergebnisse << Zahl{"roulette_verhaeltnis", "", r.reinMs > 0 ? r.fensterMs / r.reinMs : 0, 1.2};
     galtonMessen();
-    startMessen(7);
+    startMessen(15);
     dauerlauf();
 }
 

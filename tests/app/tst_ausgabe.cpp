@@ -236,6 +236,11 @@ void TstAusgabe::versionOhneBildschirm()
     QVERIFY(p.waitForFinished(20000));
     QCOMPARE(p.exitCode(), 2);
     QVERIFY(QString::fromUtf8(p.readAllStandardError()).contains(QStringLiteral("„abc“ ist kein gültiger Startwert")));
+    // Arguments beyond ASCII come back as they were typed.
+    p.start(QStringLiteral(KUBARIX_PROGRAMM), {QStringLiteral("--seed"), QStringLiteral("zwölf")});
+    QVERIFY(p.waitForFinished(20000));
+    QCOMPARE(p.exitCode(), 2);
+    QVERIFY(QString::fromUtf8(p.readAllStandardError()).contains(QStringLiteral("„zwölf“")));
 }
 
 QTEST_MAIN(TstAusgabe)

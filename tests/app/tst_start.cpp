@@ -99,9 +99,9 @@ void TstStart::fensterUndMenue()
     // In the window, never moved into a desktop's global menu.
     QVERIFY(!s.menuBar()->isNativeMenuBar());
     // The picture's white ground is transparent, its dice are not.
-    QCOMPARE(s.imgWahr.size(), QSize(440, 440));
-    QCOMPARE(qAlpha(s.imgWahr.pixel(2, 2)), 0);
-    QCOMPARE(qAlpha(s.imgWahr.pixel(220, 220)), 255);
+    QCOMPARE(s.imgWahr().size(), QSize(440, 440));
+    QCOMPARE(qAlpha(s.imgWahr().pixel(2, 2)), 0);
+    QCOMPARE(qAlpha(s.imgWahr().pixel(220, 220)), 255);
 }
 
 // The picture and the two bottom lines lie above the gradient, where the window's
@@ -132,7 +132,7 @@ void TstStart::obenAuf()
     QCOMPARE(bild.size(), QSize(1016, 714));
     // The dice where the picture has them; its white ground shows the gradient's
     // band around y = 186.
-    QCOMPARE(bild.pixel(296 + 220, 184 + 220), s.imgWahr.pixel(220, 220));
+    QCOMPARE(bild.pixel(296 + 220, 184 + 220), s.imgWahr().pixel(220, 220));
     QCOMPARE(bild.pixel(296 + 2, 184 + 2), qRgb(87, 87, 87));
     QCOMPARE(bild.pixel(3, 500), qRgb(150, 150, 150));
     // The yellow title at the top.
