@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing on Debian 12, builds, then starts the program ("run"),
-# runs the test suite ("test") or the benchmark ("bench"), or builds the Debian
-# package and checks it ("paket").
+# runs the test suite ("test") or the benchmark ("bench", "bench start" for the
+# start-up alone), or builds the Debian package and checks it ("paket").
 set -euo pipefail
 cd "$(dirname "$0")/.."
 aufgabe=${1:-run}
@@ -44,7 +44,7 @@ cmake --build build -j"$(nproc)"
 case "$aufgabe" in
   run)   exec ./build/app/kubarix ;;
   test)  cd build && ctest --output-on-failure -j"$(nproc)" ;;
-  bench) exec xvfb-run -a -s "-screen 0 1280x1024x24" ./build/bench/kubarix_bench ;;
+  bench) exec xvfb-run -a -s "-screen 0 1280x1024x24" ./build/bench/kubarix_bench "${@:2}" ;;
   paket) cmake --build build --target package
          cd build && ctest --output-on-failure -R '^paket_' ;;
   *)     echo "Aufruf: tools/setup.sh [run|test|bench|paket|sanitizer]" >&2; exit 2 ;;
