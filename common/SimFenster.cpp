@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -39,6 +40,11 @@ SimFenster::SimFenster(const FensterArt& art, QWidget* eltern)
     lblOben = new QLabel(pnlUeberschrift);
     lblOben->setGeometry(10, 2, 990, 46);
     lblOben->setWordWrap(true);
+    if (!art.anzahl.isEmpty()) {
+        grpWH = new QGroupBox(art.anzahlTitel, m_flaeche);
+        grpWH->setGeometry(art.anzahl);
+        lblWH = wertEtikett(grpWH, art.anzahlEtikett, QStringLiteral("0"));
+    }
 
     QMenuBar* leiste = menuBar();
     // The platform's menu font, as in the start window, not the window's bold
@@ -185,6 +191,15 @@ void SimFenster::StartwerteClick()
         allesNeuZeichnen();
     }
     exportFreigeben(false);
+}
+
+void SimFenster::wertAnzeigenZeigen(bool an)
+{
+    if (!grpWH)
+        return;
+    grpWH->setVisible(an);
+    if (an)
+        lblWH->setText(QString::number(Wiederholungen));
 }
 
 void SimFenster::menuWaehrendSerie(bool serie)

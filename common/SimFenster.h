@@ -3,12 +3,14 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <memory>
 
 class QAction;
 class QEventLoop;
+class QGroupBox;
 class QLabel;
 class QMenu;
 class QPrinter;
@@ -37,6 +39,10 @@ struct FensterArt {
     // ErgebnisDa only once the series has ended: while it runs, a repaint shows the
     // bare table and the results stand only where the series itself wrote them.
     bool ergebnisNachSerie = false;
+    // The box that shows the accepted count of repetitions; an empty frame: none.
+    QRect anzahl{760, 60, 249, 50};
+    QString anzahlTitel = QStringLiteral(" Anzahl der Wiederholungen ");
+    QRect anzahlEtikett{2, 21, 245, 27};
 };
 
 // The frame of every simulation window: its menu and menu states, the steps when
@@ -81,6 +87,8 @@ public:
     QLabel* lblStartwert = nullptr; // the last series' seed, at the menu bar's right
     Platte* pnlUeberschrift = nullptr;
     QLabel* lblOben = nullptr;
+    QGroupBox* grpWH = nullptr; // the count box, where the window has one
+    QLabel* lblWH = nullptr;
 
 public slots:
     void StartwerteClick();
@@ -105,8 +113,8 @@ protected:
     virtual bool dialogZeigen() = 0;
     // Right after the dialog closed, accepted or not (colours, probabilities).
     virtual void nachDialog() {}
-    // Shows or hides the boxes that show the accepted values.
-    virtual void wertAnzeigenZeigen(bool) {}
+    // Shows or hides the boxes that show the accepted values; here the count box.
+    virtual void wertAnzeigenZeigen(bool an);
     // The heading once start values are accepted.
     virtual QString beschreibung() const = 0;
     // Repaints every table and chart from the current state.

@@ -4,29 +4,14 @@
 #include "Lauf.h"
 #include "Malflaeche.h"
 
-#include <QGroupBox>
-#include <QLabel>
-
 VerteilungsFenster::VerteilungsFenster(const FensterArt& art, const VerteilungsArt& v) : SimFenster(art)
 {
-    QWidget* c = flaeche();
-    grpWH = new QGroupBox(v.anzahlTitel, c);
-    grpWH->setGeometry(v.anzahl);
-    lblWH = wertEtikett(grpWH, v.anzahlEtikett, QStringLiteral("0"));
-
     pntTab = weisseMalflaeche(v.tabelle, pnlRahmen1);
     pntTab->setMalen([this](Leinwand& l) { pntTabPaint(l); });
     if (!v.grafik.isEmpty()) {
         pntGraf = weisseMalflaeche(v.grafik, pnlRahmen2);
         pntGraf->setMalen([this](Leinwand& l) { pntGrafPaint(l); });
     }
-}
-
-void VerteilungsFenster::wertAnzeigenZeigen(bool an)
-{
-    grpWH->setVisible(an);
-    if (an)
-        lblWH->setText(QString::number(Wiederholungen));
 }
 
 void VerteilungsFenster::pntTabPaint(Leinwand& c)

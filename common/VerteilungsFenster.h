@@ -6,16 +6,11 @@
 
 class Malflaeche;
 class Platte;
-class QGroupBox;
-class QLabel;
 
-// Where a counting window puts its table, its chart and its count box.
+// Where a counting window puts its table and its chart.
 struct VerteilungsArt {
-    QRect tabelle;                 // frame of the table box
-    QRect grafik;                  // frame of the chart box; empty: no chart
-    QRect anzahl{760, 60, 249, 50};
-    QString anzahlTitel = QStringLiteral(" Anzahl der Wiederholungen ");
-    QRect anzahlEtikett{2, 21, 245, 27};
+    QRect tabelle{8, 128, 400, 580}; // frame of the table box
+    QRect grafik{420, 128, 590, 580}; // frame of the chart box; empty: no chart
 };
 
 // A simulation window that counts outcomes: a frequency table, where it has one a
@@ -28,11 +23,9 @@ public:
     QList<QStringList> csvTabelle() const override;
     VerteilungsFenster(const FensterArt& art, const VerteilungsArt& v);
 
-    QGroupBox* grpWH = nullptr;
-    QLabel* lblWH = nullptr;
     Platte* pnlRahmen1 = nullptr;
     Malflaeche* pntTab = nullptr;
-    Platte* pnlRahmen2 = nullptr;  // the chart's frame, where there is a chart
+    Platte* pnlRahmen2 = nullptr;  // the chart's frame, or a window's second box where it has no chart
     Malflaeche* pntGraf = nullptr;
 
     // Counts of the current or last series, by outcome index k.
@@ -48,7 +41,6 @@ protected:
     // What the table box shows beside the table (the wheel, the urn's balls).
     virtual void tabelleErgaenzen(Leinwand&) {}
 
-    void wertAnzeigenZeigen(bool an) override;
     void allesNeuZeichnen() override;
     void vorSerie() override;
     void simulieren() override;

@@ -29,17 +29,6 @@ FensterArt fensterArt()
     return a;
 }
 
-QLabel* wertEtikett(QWidget* eltern, const QRect& r)
-{
-    auto* l = new QLabel(QStringLiteral("0"), eltern);
-    l->setGeometry(r);
-    l->setAlignment(Qt::AlignCenter);
-    QFont f = l->font();
-    f.setPixelSize(19);
-    l->setFont(f);
-    return l;
-}
-
 // One pin: a dot with a 3-pixel rim in the canvas's pen colour.
 void Stift(Leinwand& c, QPoint p, int radius, const QColor& farbe)
 {
@@ -77,9 +66,6 @@ TfrmGaltonbrett::TfrmGaltonbrett() : SimFenster(fensterArt())
     QWidget* c = flaeche();
     fensterMalflaeche()->setMalen([this](Leinwand& l) { FormPaint(l); });
 
-    grpWH = new QGroupBox(QStringLiteral(" Anzahl der Wiederholungen "), c);
-    grpWH->setGeometry(760, 60, 249, 50);
-    lblWH = wertEtikett(grpWH, {2, 21, 245, 27}, QStringLiteral("0"));
     grpAktuell = new QGroupBox(QStringLiteral(" Aktueller Versuch "), c);
     grpAktuell->setGeometry(5, 58, 330, 50);
     lblAktuell = wertEtikett(grpAktuell, {2, 21, 326, 27}, QStringLiteral("0"));
@@ -99,10 +85,8 @@ Leinwand& TfrmGaltonbrett::brett() { return fensterMalflaeche()->leinwand(); }
 
 void TfrmGaltonbrett::vorbereiten()
 {
-    Mitte = M::MitteFuer(pntTab->width());
-    m_modell = GaltonbrettModell(m_modell.werte(), Mitte);
-    KugelX = m_modell.ruheplatz().x();
-    KugelY = m_modell.ruheplatz().y();
+    m_modell = GaltonbrettModell(m_modell.werte(), M::MitteFuer(pntTab->width()));
+    kugelInRuhe();
     m_hintergrund = std::make_unique<Leinwand>();
     m_kugelBild = std::make_unique<Leinwand>();
 }
@@ -120,20 +104,23 @@ void TfrmGaltonbrett::nachDialog()
     wertAnzeigenZeigen(false);
     if (DlgAbbruch)
         return;
-    m_modell = GaltonbrettModell(TfrmGaltonbrettDlg::instanz().werte(), Mitte);
+    m_modell = GaltonbrettModell(TfrmGaltonbrettDlg::instanz().werte(), m_modell.mitte());
     m_haeufigkeit = QList<int>(m_modell.faecher(), 0);
+    kugelInRuhe();
+}
+
+void TfrmGaltonbrett::kugelInRuhe()
+{
     KugelX = m_modell.ruheplatz().x();
     KugelY = m_modell.ruheplatz().y();
 }
 
 void TfrmGaltonbrett::wertAnzeigenZeigen(bool an)
 {
-    grpWH->setVisible(an);
+    SimFenster::wertAnzeigenZeigen(an);
     grpAktuell->setVisible(an);
-    if (!an)
-        return;
-    lblAktuell->setText(QStringLiteral("0"));
-    lblWH->setText(QString::number(Wiederholungen));
+    if (an)
+        lblAktuell->setText(QStringLiteral("0"));
 }
 
 QString TfrmGaltonbrett::beschreibung() const { return m_modell.Ueberschrift(Wiederholungen); }
@@ -226,8 +213,6 @@ void TfrmGaltonbrett::simulieren()
 {
     Leinwand& tab = pntTab->leinwand();
     const Tabellenlayout t = m_modell.tabelle();
-    const QPoint ruhe = m_modell.ruheplatz();
-    m_haeufigkeit = QList<int>(m_modell.faecher(), 0);
 
     Lauf::Serie serie;
     serie.versuch = [&](int ball) {
@@ -243,8 +228,7 @@ void TfrmGaltonbrett::simulieren()
             }
         }
         KugelLoeschen();
-        KugelX = ruhe.x();
-        KugelY = ruhe.y();
+        kugelInRuhe();
         ++m_haeufigkeit[weg.fach];
         // Between balls the ball waits above the apex, the table shows the new count.
         KugelZeichnen();

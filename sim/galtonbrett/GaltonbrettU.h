@@ -22,13 +22,10 @@ public:
     TfrmGaltonbrett();
     ~TfrmGaltonbrett() override;
 
-    QGroupBox* grpWH = nullptr;
-    QLabel* lblWH = nullptr;
     QGroupBox* grpAktuell = nullptr;
     QLabel* lblAktuell = nullptr;
     Malflaeche* pntTab = nullptr;
 
-    int Mitte = GaltonbrettModell::MitteFuer(1005);
     int KugelX = 0, KugelY = 0; // top-left of the ball's block
 
     const GaltonbrettModell& modell() const { return m_modell; }
@@ -63,6 +60,8 @@ private:
     void FormPaint(Leinwand& c);
     void pntTabPaint(Leinwand& c);
     void binSchreiben(Leinwand& c, const Tabellenlayout& t, int k, bool kasten);
+    // The ball back at its place above the apex.
+    void kugelInRuhe();
 
     GaltonbrettModell m_modell{GaltonbrettWerte{}};
     QList<int> m_haeufigkeit;

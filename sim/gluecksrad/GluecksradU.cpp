@@ -23,8 +23,7 @@ FensterArt fensterArt()
 VerteilungsArt verteilungsArt()
 {
     VerteilungsArt v;
-    v.tabelle = {5, 128, 400, 580};
-    v.grafik = {420, 128, 590, 580};
+    v.tabelle.moveLeft(5);
     return v;
 }
 } // namespace

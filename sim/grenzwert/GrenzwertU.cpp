@@ -19,6 +19,7 @@ FensterArt fensterArt()
     a.drittes = DrittesMenue::Keines;
     a.dateiname = QStringLiteral("Große Zahlen");
     a.ueberschrift = QStringLiteral("Empirisches Gesetz der großen Zahlen");
+    a.anzahl = {}; // the count stands in the count table
     return a;
 }
 
@@ -34,6 +35,92 @@ void linienZeichnen(Leinwand& c, const GrenzwertModell& m)
         c.bewegeZu(46, y);
         c.linieZu(950, y);
     }
+}
+
+// The dots of trials von … bis (1-based) of a series.
+void PunkteZeichnen(Leinwand& c, const GrenzwertSerie& s, int von, int bis)
+{
+    const GrenzwertModell& m = s.modell();
+    const QList<GrenzwertSerie::Punkt>& verlauf = s.Verlauf();
+    bis = qMin(bis, int(verlauf.size()));
+    if (von > bis)
+        return;
+    std::vector<Leinwand::Fleck> flecken;
+    flecken.reserve(bis - von + 1);
+    for (int t = von; t <= bis; ++t) {
+        const GrenzwertSerie::Punkt& p = verlauf[t - 1];
+        flecken.push_back({m.punktX(t), p.y, GrenzwertModell::AusgangsFarbe(p.ausgang)});
+    }
+    c.stift = {Qt::black, 1, StiftStil::Durchgehend};
+    c.ellipsenSetzen(flecken, -2, -2, 2, 2);
+}
+
+// Axes, their ticks and labels, the dotted lines at the exact probabilities.
+void GrafikZeichnen(Leinwand& c, const GrenzwertModell& m)
+{
+    using M = GrenzwertModell;
+    c.stift = {Qt::black, 2, StiftStil::Durchgehend};
+    c.bewegeZu(M::X0, M::AchseY);
+    c.linieZu(M::AchseRechts, M::AchseY);
+    c.bewegeZu(M::X0, M::Y0);
+    c.linieZu(M::X0, M::AchseY);
+    for (int k = 0; k <= M::Kontrollspalten; ++k) {
+        const int x = M::X0 + M::MarkenAbstand * k;
+        c.bewegeZu(x, M::AchseY - 3);
+        c.linieZu(x, M::AchseY + 3);
+        beschriften(c, x, M::AchseY + 15, m.xMarke(k));
+    }
+    beschriften(c, 75, 30, QStringLiteral("h(E)"));
+    for (const M::Marke& marke : m.yMarken()) {
+        c.bewegeZu(M::X0 - 4, marke.y);
+        c.linieZu(M::X0 + 4, marke.y);
+        beschriften(c, 25, marke.y, marke.text);
+    }
+    linienZeichnen(c, m);
+}
+
+// The dots of the trials done, over the dotted lines.
+void GrafikErgebnisse(Leinwand& c, const GrenzwertSerie& s)
+{
+    PunkteZeichnen(c, s, 1, s.versuche());
+}
+
+// Row of outcome i in the count table.
+void ZaehlZeileSchreiben(Leinwand& c, const Tabellenlayout& t, const GrenzwertSerie& s, int i)
+{
+    const int h = s.Haeufigkeit().value(i);
+    const Farbwert f = GrenzwertModell::AusgangsFarbe(i);
+    ZelleSchreiben(c, t, i + 1, 1, f, QString::number(h));
+    ZelleSchreiben(c, t, i + 1, 2, f, AnteilText(h, s.modell().Versuchsanzahl()));
+}
+
+// The count table's sum row after the trials done.
+void SummeSchreiben(Leinwand& c, const Tabellenlayout& t, const GrenzwertSerie& s)
+{
+    const int zeile = s.modell().SummenZeile();
+    ZelleSchreiben(c, t, zeile, 1, Farbe::Schwarz, QString::number(s.versuche()));
+    ZelleSchreiben(c, t, zeile, 2, Farbe::Schwarz, AnteilText(s.versuche(), s.modell().Versuchsanzahl()));
+}
+
+// Checkpoint column q.
+void KontrollspalteSchreiben(Leinwand& c, const Tabellenlayout& t, const GrenzwertSerie& s, int q)
+{
+    for (int i = 0; i < s.modell().AnzAusgaenge(); ++i)
+        ZelleSchreiben(c, t, i + 1, q, GrenzwertModell::AusgangsFarbe(i),
+                       GrenzwertModell::KontrollText(s.Zwischenwert(i, q)));
+}
+
+void Tabelle1Ergebnisse(Leinwand& c, const Tabellenlayout& t, const GrenzwertSerie& s)
+{
+    for (int i = 0; i < s.modell().AnzAusgaenge(); ++i)
+        ZaehlZeileSchreiben(c, t, s, i);
+    SummeSchreiben(c, t, s);
+}
+
+void Tabelle2Ergebnisse(Leinwand& c, const Tabellenlayout& t, const GrenzwertSerie& s)
+{
+    for (int q = 1; q <= s.erreicht(); ++q)
+        KontrollspalteSchreiben(c, t, s, q);
 }
 } // namespace
 
@@ -91,7 +178,6 @@ void TfrmGrenzwert::simulieren()
     const Tabellenlayout zaehl = m_modell.ZaehlTabelle();
     const Tabellenlayout kontroll = m_modell.KontrollTabelle();
 
-    m_serie = GrenzwertSerie(m_modell);
     Lauf::Serie serie;
     serie.versuch = [&](int t) {
         const int i = m_modell.ziehen();
@@ -136,85 +222,4 @@ void TfrmGrenzwert::pntGrafPaint(Leinwand& c)
     GrafikZeichnen(c, m_modell);
     if (ErgebnisDa)
         GrafikErgebnisse(c, m_serie);
-}
-
-void TfrmGrenzwert::GrafikZeichnen(Leinwand& c, const GrenzwertModell& m)
-{
-    using M = GrenzwertModell;
-    c.stift = {Qt::black, 2, StiftStil::Durchgehend};
-    c.bewegeZu(M::X0, M::AchseY);
-    c.linieZu(M::AchseRechts, M::AchseY);
-    c.bewegeZu(M::X0, M::Y0);
-    c.linieZu(M::X0, M::AchseY);
-    for (int k = 0; k <= M::Kontrollspalten; ++k) {
-        const int x = M::X0 + M::MarkenAbstand * k;
-        c.bewegeZu(x, M::AchseY - 3);
-        c.linieZu(x, M::AchseY + 3);
-        beschriften(c, x, M::AchseY + 15, m.xMarke(k));
-    }
-    beschriften(c, 75, 30, QStringLiteral("h(E)"));
-    for (const M::Marke& marke : m.yMarken()) {
-        c.bewegeZu(M::X0 - 4, marke.y);
-        c.linieZu(M::X0 + 4, marke.y);
-        beschriften(c, 25, marke.y, marke.text);
-    }
-    linienZeichnen(c, m);
-}
-
-void TfrmGrenzwert::GrafikErgebnisse(Leinwand& c, const GrenzwertSerie& s)
-{
-    linienZeichnen(c, s.modell());
-    PunkteZeichnen(c, s, 1, s.versuche());
-}
-
-void TfrmGrenzwert::PunkteZeichnen(Leinwand& c, const GrenzwertSerie& s, int von, int bis)
-{
-    const GrenzwertModell& m = s.modell();
-    const QList<GrenzwertSerie::Punkt>& verlauf = s.Verlauf();
-    bis = qMin(bis, int(verlauf.size()));
-    if (von > bis)
-        return;
-    std::vector<Leinwand::Fleck> flecken;
-    flecken.reserve(bis - von + 1);
-    for (int t = von; t <= bis; ++t) {
-        const GrenzwertSerie::Punkt& p = verlauf[t - 1];
-        flecken.push_back({m.punktX(t), p.y, GrenzwertModell::AusgangsFarbe(p.ausgang)});
-    }
-    c.stift = {Qt::black, 1, StiftStil::Durchgehend};
-    c.ellipsenSetzen(flecken, -2, -2, 2, 2);
-}
-
-void TfrmGrenzwert::ZaehlZeileSchreiben(Leinwand& c, const Tabellenlayout& t, const GrenzwertSerie& s, int i)
-{
-    const int h = s.Haeufigkeit().value(i);
-    const Farbwert f = GrenzwertModell::AusgangsFarbe(i);
-    ZelleSchreiben(c, t, i + 1, 1, f, QString::number(h));
-    ZelleSchreiben(c, t, i + 1, 2, f, AnteilText(h, s.modell().Versuchsanzahl()));
-}
-
-void TfrmGrenzwert::SummeSchreiben(Leinwand& c, const Tabellenlayout& t, const GrenzwertSerie& s)
-{
-    const int zeile = s.modell().SummenZeile();
-    ZelleSchreiben(c, t, zeile, 1, Farbe::Schwarz, QString::number(s.versuche()));
-    ZelleSchreiben(c, t, zeile, 2, Farbe::Schwarz, AnteilText(s.versuche(), s.modell().Versuchsanzahl()));
-}
-
-void TfrmGrenzwert::KontrollspalteSchreiben(Leinwand& c, const Tabellenlayout& t, const GrenzwertSerie& s, int q)
-{
-    for (int i = 0; i < s.modell().AnzAusgaenge(); ++i)
-        ZelleSchreiben(c, t, i + 1, q, GrenzwertModell::AusgangsFarbe(i),
-                       GrenzwertModell::KontrollText(s.Zwischenwert(i, q)));
-}
-
-void TfrmGrenzwert::Tabelle1Ergebnisse(Leinwand& c, const Tabellenlayout& t, const GrenzwertSerie& s)
-{
-    for (int i = 0; i < s.modell().AnzAusgaenge(); ++i)
-        ZaehlZeileSchreiben(c, t, s, i);
-    SummeSchreiben(c, t, s);
-}
-
-void TfrmGrenzwert::Tabelle2Ergebnisse(Leinwand& c, const Tabellenlayout& t, const GrenzwertSerie& s)
-{
-    for (int q = 1; q <= s.erreicht(); ++q)
-        KontrollspalteSchreiben(c, t, s, q);
 }

@@ -24,21 +24,6 @@ public:
     // The current or last series, as far as it ran.
     const GrenzwertSerie& serie() const { return m_serie; }
 
-    // Painters, shared by window and benchmark.
-    // Axes, their ticks and labels, the dotted lines at the exact probabilities.
-    static void GrafikZeichnen(Leinwand& c, const GrenzwertModell& m);
-    // The dots of the trials done, over the dotted lines.
-    static void GrafikErgebnisse(Leinwand& c, const GrenzwertSerie& s);
-    // The dots of trials von … bis (1-based) of a series.
-    static void PunkteZeichnen(Leinwand& c, const GrenzwertSerie& s, int von, int bis);
-    // Row of outcome i in the count table, and the sum row after t trials.
-    static void ZaehlZeileSchreiben(Leinwand& c, const Tabellenlayout& t, const GrenzwertSerie& s, int i);
-    static void SummeSchreiben(Leinwand& c, const Tabellenlayout& t, const GrenzwertSerie& s);
-    // Checkpoint column q.
-    static void KontrollspalteSchreiben(Leinwand& c, const Tabellenlayout& t, const GrenzwertSerie& s, int q);
-    static void Tabelle1Ergebnisse(Leinwand& c, const Tabellenlayout& t, const GrenzwertSerie& s);
-    static void Tabelle2Ergebnisse(Leinwand& c, const Tabellenlayout& t, const GrenzwertSerie& s);
-
 protected:
     void vorbereiten() override;
     bool dialogZeigen() override;

@@ -17,14 +17,6 @@ FensterArt fensterArt()
     a.ueberschrift = QStringLiteral("Münzensimulation");
     return a;
 }
-
-VerteilungsArt verteilungsArt()
-{
-    VerteilungsArt v;
-    v.tabelle = {8, 128, 400, 580};
-    v.grafik = {420, 128, 590, 580};
-    return v;
-}
 } // namespace
 
 TfrmMuenzen& TfrmMuenzen::instanz()
@@ -33,7 +25,7 @@ TfrmMuenzen& TfrmMuenzen::instanz()
     return *f;
 }
 
-TfrmMuenzen::TfrmMuenzen() : VerteilungsFenster(fensterArt(), verteilungsArt())
+TfrmMuenzen::TfrmMuenzen() : VerteilungsFenster(fensterArt(), {})
 {
     grpP = new QGroupBox(QStringLiteral(" Wahrscheinlichkeit für Wappen  "), flaeche());
     grpP->setGeometry(5, 60, 280, 50);

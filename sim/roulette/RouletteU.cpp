@@ -46,9 +46,6 @@ TfrmRoulette& TfrmRoulette::instanz()
 TfrmRoulette::TfrmRoulette() : SimFenster(fensterArt())
 {
     QWidget* c = flaeche();
-    grpWH = new QGroupBox(QStringLiteral(" Anzahl der Wiederholungen "), c);
-    grpWH->setGeometry(760, 60, 249, 50);
-    lblWH = wertEtikett(grpWH, QRect(2, 21, 245, 27), QStringLiteral("0"));
     grpDrehung = new QGroupBox(QStringLiteral(" Aktuelle Drehung "), c);
     grpDrehung->setGeometry(5, 58, 330, 50);
     pnlDrehung = wertEtikett(grpDrehung, QRect(2, 21, 326, 27), QStringLiteral("0"));
@@ -65,10 +62,8 @@ bool TfrmRoulette::dialogZeigen() { return TfrmRouletteDlg::instanz().ausfuehren
 
 void TfrmRoulette::wertAnzeigenZeigen(bool an)
 {
-    grpWH->setVisible(an);
+    SimFenster::wertAnzeigenZeigen(an);
     grpDrehung->setVisible(an);
-    if (an)
-        lblWH->setText(QString::number(Wiederholungen));
 }
 
 QString TfrmRoulette::beschreibung() const { return RouletteModell::Ueberschrift(Wiederholungen); }

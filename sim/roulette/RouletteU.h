@@ -25,8 +25,6 @@ public:
     static constexpr int Links = 60;
     static constexpr int Oben = 140;
 
-    QGroupBox* grpWH = nullptr;
-    QLabel* lblWH = nullptr;
     QGroupBox* grpDrehung = nullptr;
     QLabel* pnlDrehung = nullptr;
     Malflaeche* pnt = nullptr;

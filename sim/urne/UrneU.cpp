@@ -18,6 +18,9 @@ FensterArt fensterArt()
     a.drittes = DrittesMenue::Zusatzberechnung;
     a.dateiname = QStringLiteral("Urne");
     a.ueberschrift = QStringLiteral("Urnensimulation");
+    a.anzahl = {870, 60, 140, 50};
+    a.anzahlTitel = QStringLiteral(" Versuche ");
+    a.anzahlEtikett = {2, 24, 136, 24};
     return a;
 }
 
@@ -25,9 +28,7 @@ VerteilungsArt verteilungsArt()
 {
     VerteilungsArt v;
     v.tabelle = {5, 115, 400, 595};
-    v.anzahl = {870, 60, 140, 50};
-    v.anzahlTitel = QStringLiteral(" Versuche ");
-    v.anzahlEtikett = {2, 24, 136, 24};
+    v.grafik = {}; // the additional table stands where the others have their chart
     return v;
 }
 
@@ -78,11 +79,7 @@ TfrmUrne::TfrmUrne() : VerteilungsFenster(fensterArt(), verteilungsArt())
     pnlRahmen2->hide();
 }
 
-void TfrmUrne::vorbereiten()
-{
-    m_zusatzDa = false;
-    m_simWerteZeigen = true;
-}
+void TfrmUrne::vorbereiten() { m_zusatzDa = false; }
 
 bool TfrmUrne::dialogZeigen()
 {
@@ -146,14 +143,10 @@ void TfrmUrne::allesNeuZeichnen()
 
 void TfrmUrne::vorSerie()
 {
-    // A table on screen keeps only what the counts do not change until the series ends.
-    m_simWerteZeigen = false;
-    pntTab2->neuZeichnen();
+    // The additional table belongs to the last series; it is cleared with the others.
     m_zusatzDa = false;
     VerteilungsFenster::vorSerie();
 }
-
-void TfrmUrne::nachSerie() { m_simWerteZeigen = true; }
 
 bool TfrmUrne::drittesNachSerie() const { return m_modell.werte().ziehungen > 1; }
 
@@ -169,19 +162,18 @@ void TfrmUrne::freigeben() { m_kugelBilder.clear(); }
 void TfrmUrne::pntTab2Paint(Leinwand& c)
 {
     if (m_zusatzDa)
-        ZusatzZeichnen(c, m_modell, m_haeufigkeit, Wiederholungen, m_simWerteZeigen);
+        ZusatzZeichnen(c, m_modell, m_haeufigkeit, Wiederholungen);
 }
 
-void TfrmUrne::ZusatzZeichnen(Leinwand& c, const UrneModell& m, const QList<int>& haeufigkeit, int wiederholungen,
-                              bool simWerte)
+void TfrmUrne::ZusatzZeichnen(Leinwand& c, const UrneModell& m, const QList<int>& haeufigkeit, int wiederholungen)
 {
     const QStringList zeilen = m.zusatzZeilen();
     const Tabellenlayout t = zusatzLayout(zeilen);
     TabelleZeichnen(c, t);
     const QList<QStringList> werte = m.zusatzAlsText(haeufigkeit, wiederholungen);
     for (int i = 1; i < werte.size(); ++i) {
-        ZelleSchreiben(c, t, i, 1, UrneModell::FarbeAnzahl, simWerte ? werte[i][1] : QString(), false);
-        ZelleSchreiben(c, t, i, 2, UrneModell::FarbeSimuliert, simWerte ? werte[i][2] : QString(), false);
+        ZelleSchreiben(c, t, i, 1, UrneModell::FarbeAnzahl, werte[i][1], false);
+        ZelleSchreiben(c, t, i, 2, UrneModell::FarbeSimuliert, werte[i][2], false);
         ZelleSchreiben(c, t, i, 3, UrneModell::FarbeBerechnet, werte[i][3], false);
     }
 }

@@ -27,16 +27,14 @@ public:
     QLabel* lblZiehung = nullptr;
     QGroupBox* grpZuruecklegen = nullptr;
     QLabel* lblZuruecklegen = nullptr;
-    Platte* pnlRahmen2 = nullptr;
     Malflaeche* pntTab2 = nullptr;
 
     const UrneModell& modell() const { return m_modell; }
     bool zusatzDa() const { return m_zusatzDa; }
 
     // The additional table of an urn after a series: grid, row texts, the three
-    // sums of each row; the counts only when simWerte.
-    static void ZusatzZeichnen(Leinwand& c, const UrneModell& m, const QList<int>& haeufigkeit, int wiederholungen,
-                               bool simWerte);
+    // sums of each row.
+    static void ZusatzZeichnen(Leinwand& c, const UrneModell& m, const QList<int>& haeufigkeit, int wiederholungen);
 
 protected:
     void vorbereiten() override;
@@ -49,7 +47,6 @@ protected:
     void tabelleErgaenzen(Leinwand& c) override;
     void allesNeuZeichnen() override;
     void vorSerie() override;
-    void nachSerie() override;
     bool drittesNachSerie() const override;
     void zusatzberechnung() override;
     void freigeben() override;
@@ -60,6 +57,5 @@ private:
 
     UrneModell m_modell{UrneWerte{}};
     bool m_zusatzDa = false;
-    bool m_simWerteZeigen = true;
     QMap<QString, QImage> m_kugelBilder;
 };

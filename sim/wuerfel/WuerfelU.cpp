@@ -14,14 +14,6 @@ FensterArt fensterArt()
     a.ueberschrift = QStringLiteral("Würfelsimulation");
     return a;
 }
-
-VerteilungsArt verteilungsArt()
-{
-    VerteilungsArt v;
-    v.tabelle = {8, 128, 400, 580};
-    v.grafik = {420, 128, 590, 580};
-    return v;
-}
 } // namespace
 
 TfrmWuerfel& TfrmWuerfel::instanz()
@@ -30,7 +22,7 @@ TfrmWuerfel& TfrmWuerfel::instanz()
     return *f;
 }
 
-TfrmWuerfel::TfrmWuerfel() : VerteilungsFenster(fensterArt(), verteilungsArt()) {}
+TfrmWuerfel::TfrmWuerfel() : VerteilungsFenster(fensterArt(), {}) {}
 
 bool TfrmWuerfel::dialogZeigen() { return TfrmWuerfelDlg::instanz().ausfuehren(); }
 

@@ -303,7 +303,7 @@ void TstGaltonbrettFenster::bereit()
             QCOMPARE(f->lblWH->text(), QStringLiteral("100"));
             QVERIFY(f->grpAktuell->isVisible() && f->grpWH->isVisible());
             QCOMPARE(f->lblOben->text().contains(QStringLiteral("1 Stiftreihe ")), reihen == 1);
-            QCOMPARE(f->Mitte, Mitte);
+            QCOMPARE(f->modell().mitte(), Mitte);
 
             const Leinwand& tab = f->pntTab->leinwand();
             // Labels in the first column, bins along the columns; the rows 25 apart.
