@@ -21,8 +21,8 @@ void verarbeiten()
         seitVerarbeitung.restart();
     }
 }
-} // namespace
 
+// An ESC pressed before the series is forgotten.
 void start()
 {
     Abbruch = false;
@@ -30,12 +30,7 @@ void start()
     Tastatur::escZuruecksetzen();
 }
 
-void warten()
-{
-    if (Faktor > 0)
-        QThread::msleep(static_cast<unsigned long>(Faktor));
-}
-
+// Ends a trial; true when the series is to end here.
 bool schritt(const std::function<void()>& inPause)
 {
     Abbruch = Tastatur::escGedrueckt();
@@ -52,6 +47,13 @@ bool schritt(const std::function<void()>& inPause)
             return true;
     }
     return false;
+}
+} // namespace
+
+void warten()
+{
+    if (Faktor > 0)
+        QThread::msleep(static_cast<unsigned long>(Faktor));
 }
 
 void zwischendurch() { verarbeiten(); }

@@ -3,6 +3,8 @@
 #include "Eingabe.h"
 #include "GlobalU.h"
 #include "Hilfe.h"
+#include "Jpeg.h"
+#include "Malflaeche.h"
 #include "Meldung.h"
 #include "Rollbalken.h"
 
@@ -11,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -47,6 +50,14 @@ QLabel* StartwerteDlg::etikett(QWidget* eltern, const QString& text, const QRect
     auto* l = new QLabel(text, eltern);
     l->setGeometry(r);
     l->setAlignment(a | Qt::AlignVCenter);
+    return l;
+}
+
+QLabel* StartwerteDlg::bild(Platte* rahmen, const QString& pfad)
+{
+    auto* l = new QLabel(rahmen);
+    l->setGeometry(rahmen->rect().adjusted(2, 2, -2, -2));
+    l->setPixmap(QPixmap::fromImage(Jpeg::lesenDatei(pfad)));
     return l;
 }
 
@@ -203,11 +214,6 @@ bool StartwerteDlg::eventFilter(QObject* o, QEvent* e)
     auto* k = static_cast<QKeyEvent*>(e);
     const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
 
-    if (o == edtAnzahl && k->key() == Qt::Key_Escape && m_art.escAbbrechen) {
-        // A dialog key, as the platform's cancel button takes it before any filter.
-        btnAbbruchClick();
-        return true;
-    }
     if (o == edtAnzahl && !(k->modifiers() & Qt::ControlModifier)) {
         const QString t = k->text();
         const bool ziffer = t.size() == 1 && t[0] >= QLatin1Char('0') && t[0] <= QLatin1Char('9');
@@ -227,7 +233,7 @@ bool StartwerteDlg::eventFilter(QObject* o, QEvent* e)
 void StartwerteDlg::zeichenAbgewiesen()
 {
     CapsLockAus();
-    if (m_art.escDurch)
+    if (m_art.piepen)
         Meldung::piep();
 }
 

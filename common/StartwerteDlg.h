@@ -8,6 +8,7 @@
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class Platte;
 class QPushButton;
 class QScrollBar;
 
@@ -26,8 +27,8 @@ struct DialogArt {
     int min = 10, max = 10000;
     QString standard = QStringLiteral("100");
     QString bereich = QStringLiteral("10–10000");
-    bool escDurch = true;     // the key filter lets ESC through and beeps at other keys
-    bool escAbbrechen = false; // ESC in the count field still cancels, where the filter keeps it as a character
+    bool escDurch = true;     // ESC in the count field passes the key filter and so cancels
+    bool piepen = true;       // a key or text the count field refuses beeps
     bool enterWeiter = true;  // Enter moves the focus on
     bool capsAus = true;      // Caps Lock off on activation
     bool fokusAnzahl = false; // the count field gets the focus on activation
@@ -71,6 +72,8 @@ public slots:
 protected:
     // A label of the dialog, vertically centred, aligned as given.
     static QLabel* etikett(QWidget* eltern, const QString& text, const QRect& r, Qt::Alignment a = Qt::AlignLeft);
+    // The JPEG picture at `pfad`, filling the placed frame inside its 2-pixel border.
+    static QLabel* bild(Platte* rahmen, const QString& pfad);
     // The dialog's own part of the activation (its choices, pictures).
     virtual void eigeneAktivierung() {}
     // The dialog's own part of being cancelled.

@@ -19,13 +19,15 @@ QList<const Auspraegung*> Verteilung::nachK() const
     return zu;
 }
 
-void Verteilung::tabelleAufbauen(const std::array<QString, 4>& kopf, int x, int y, int zeilenHoehe)
+void Verteilung::tabelleAufbauen(const QString& kopf, int x, int y, int zeilenHoehe)
 {
     const QList<Farbwert> farben = tabelle.spaltenFarben;
     tabelle = Tabellenlayout::gleichmaessig(x, y, zeilen(), 4, zeilenHoehe, 90, true);
     tabelle.spaltenFarben = farben;
-    for (int s = 0; s < 4; ++s)
-        tabelle.text(0, s, kopf[s]);
+    tabelle.text(0, 0, kopf);
+    tabelle.text(0, 1, QStringLiteral("Anzahl"));
+    tabelle.text(0, 2, QStringLiteral("Simuliert"));
+    tabelle.text(0, 3, QStringLiteral("Berechnet"));
     for (const Auspraegung& a : werte) {
         if (!a.text.isEmpty())
             tabelle.text(a.zeile, 0, a.text, tabelle.wertFarbe(0, a.farbe));

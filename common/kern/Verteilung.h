@@ -4,7 +4,6 @@
 
 #include <QList>
 #include <QString>
-#include <array>
 
 // What a counting window shows of one experiment: its outcomes with their exact
 // probabilities as a frequency table, and where the chart puts their bars. Built by
@@ -37,7 +36,6 @@ struct Verteilung {
     int balkenbreite = 0;          // the nominal bar width the window reports
     int erwartetMax = 0;           // largest expected count, the basis of the axis
 
-    bool hatGrafik() const { return schritt > 0; }
     int zeilen() const { return summenZeile + 1; }
     // Size of the counts a series needs: one past the largest k.
     int anzahlK() const;
@@ -55,5 +53,6 @@ struct Verteilung {
 
     // The four-column table (outcome, count, share, exact probability) of width 90 at
     // (x, y): header, each outcome's text and probability in its colour, the sum row.
-    void tabelleAufbauen(const std::array<QString, 4>& kopf, int x = 17, int y = 10, int zeilenHoehe = 25);
+    // `kopf` heads the outcome column; the other three headers are the same everywhere.
+    void tabelleAufbauen(const QString& kopf, int x = 17, int y = 10, int zeilenHoehe = 25);
 };

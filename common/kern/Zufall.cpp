@@ -72,25 +72,14 @@ std::uint64_t serieSaeen()
 
 std::uint64_t saeen()
 {
-    if (const auto fest = befehlszeile()) {
-        saeen(*fest);
-        return *fest;
-    }
-    const std::string_view text = umgebung();
+    const std::uint64_t startwert = serieSaeen();
+    // A teacher who set a seed believes the run repeatable: say that it is not.
     // Set but empty counts as not set, as shells make it easy to write.
-    const bool gesetzt = !text.empty();
-    std::uint64_t startwert;
-    if (const auto fest = gesetzt ? startwertAusText(text) : std::nullopt) {
-        startwert = *fest;
-    } else {
-        startwert = uhrzeit();
-        // A teacher who set a seed believes the run repeatable: say that it is not.
-        if (gesetzt) {
-            std::fputs(warnungUngueltig(text, startwert).c_str(), stderr);
-            std::fflush(stderr);
-        }
+    const std::string_view text = umgebung();
+    if (!befehlszeile() && !text.empty() && !startwertAusText(text)) {
+        std::fputs(warnungUngueltig(text, startwert).c_str(), stderr);
+        std::fflush(stderr);
     }
-    saeen(startwert);
     return startwert;
 }
 

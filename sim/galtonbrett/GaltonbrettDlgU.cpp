@@ -1,12 +1,10 @@
 #include "GaltonbrettDlgU.h"
 
 #include "GlobalU.h"
-#include "Jpeg.h"
 #include "Malflaeche.h"
 #include "Radiogruppe.h"
 
 #include <QLabel>
-#include <QPixmap>
 
 namespace {
 DialogArt dialogArt()
@@ -49,9 +47,7 @@ TfrmGaltonbrettDlg::TfrmGaltonbrettDlg() : StartwerteDlg(dialogArt())
 
     pnlGalton = new Platte(this);
     pnlGalton->setGeometry(372, 20, 210, 182);
-    imgGalton = new QLabel(pnlGalton);
-    imgGalton->setGeometry(2, 2, 206, 178);
-    imgGalton->setPixmap(QPixmap::fromImage(Jpeg::lesenDatei(QStringLiteral(":/bilder/galtonbrett.jpg"))));
+    imgGalton = bild(pnlGalton, QStringLiteral(":/bilder/galtonbrett.jpg"));
     tabReihenfolge(grpEbenen->knoepfe());
 }
 

@@ -25,7 +25,9 @@ DialogArt dialogArt()
     a.btnOk = {335, 485};
     a.btnAbbruch = {335, 405};
     a.knopf = {140, 35};
+    // Digits only, silently; ESC in the count field is refused like any other key.
     a.escDurch = false;
+    a.piepen = false;
     a.fokusAnzahl = true;
     a.hilfe = 103;
     a.ziel = &Wiederholungen;

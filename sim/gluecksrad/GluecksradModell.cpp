@@ -48,8 +48,7 @@ Verteilung GluecksradModell::verteilung(int wiederholungen) const
     for (int j = 1; j <= m; ++j)
         d.werte.append({j, j, j, QString::number(j), Wahrscheinlichkeit(j), SektorFarbe(j)});
     d.summenZeile = m + 1;
-    d.tabelleAufbauen({QStringLiteral("Sektoren"), QStringLiteral("Anzahl"), QStringLiteral("Simuliert"),
-                       QStringLiteral("Berechnet")});
+    d.tabelleAufbauen(QStringLiteral("Sektoren"));
     d.balkenInDritteln(m + 1);
     d.erwartetMax = erwartetMax(wiederholungen);
     return d;

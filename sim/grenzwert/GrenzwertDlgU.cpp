@@ -1,11 +1,9 @@
 #include "GrenzwertDlgU.h"
 
-#include "Jpeg.h"
 #include "Malflaeche.h"
 #include "Radiogruppe.h"
 
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 
 namespace {
@@ -24,8 +22,7 @@ DialogArt dialogArt(int* ziel)
     a.standard = QStringLiteral("500");
     a.bereich = QStringLiteral("500–5000");
     // Digits only, silently; Enter stays where it is; ESC still cancels.
-    a.escDurch = false;
-    a.escAbbrechen = true;
+    a.piepen = false;
     a.enterWeiter = false;
     a.capsAus = false;
     a.fokusAnzahl = true;
@@ -55,13 +52,8 @@ TfrmGrenzwertDlg::TfrmGrenzwertDlg() : StartwerteDlg(dialogArt(&m_werte.Versuchs
     pnlRahmen->setGeometry(335, 18, 230, 154);
     const char* namen[] = {"muenze", "wuerfel", "gluecksrad"};
     QLabel** bilder[] = {&img1, &img2, &img3};
-    for (int i = 0; i < 3; ++i) {
-        QLabel* b = new QLabel(pnlRahmen);
-        b->setGeometry(2, 2, 226, 150);
-        b->setPixmap(QPixmap::fromImage(
-            Jpeg::lesenDatei(QStringLiteral(":/bilder/grenzwert_%1.jpg").arg(QLatin1String(namen[i])))));
-        *bilder[i] = b;
-    }
+    for (int i = 0; i < 3; ++i)
+        *bilder[i] = bild(pnlRahmen, QStringLiteral(":/bilder/grenzwert_%1.jpg").arg(QLatin1String(namen[i])));
     bildZeigen();
     tabReihenfolge({}, {}, grpAuswahl->knoepfe());
 }

@@ -164,7 +164,8 @@ GrenzwertSerie::Punkt GrenzwertSerie::zaehlen(int ausgang)
     const Punkt p{ausgang, m_modell.punktY(h, t)};
     m_verlauf.append(p);
     m_letzteSpalte = 0;
-    if (t % m_modell.Schrittweite() == 0 && m_erreicht < GrenzwertModell::Kontrollspalten) {
+    // Trials come one at a time, so at most one checkpoint more is passed.
+    if (m_modell.Kontrollpunkte(t) > m_erreicht) {
         const int q = ++m_erreicht;
         for (int i = 0; i < m_haeufigkeit.size(); ++i)
             m_zwischenwerte[i][q] = static_cast<float>(static_cast<long double>(m_haeufigkeit[i]) / t);

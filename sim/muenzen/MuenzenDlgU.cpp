@@ -1,13 +1,11 @@
 #include "MuenzenDlgU.h"
 
 #include "GlobalU.h"
-#include "Jpeg.h"
 #include "Malflaeche.h"
 
 #include "Radiogruppe.h"
 
 #include <QLabel>
-#include <QPixmap>
 
 namespace {
 DialogArt dialogArt()
@@ -43,9 +41,7 @@ TfrmMuenzenDlg::TfrmMuenzenDlg() : StartwerteDlg(dialogArt())
 
     pnlRahmen = new Platte(this);
     pnlRahmen->setGeometry(335, 28, 172, 172);
-    imgMuenzen = new QLabel(pnlRahmen);
-    imgMuenzen->setGeometry(2, 2, 168, 168);
-    imgMuenzen->setPixmap(QPixmap::fromImage(Jpeg::lesenDatei(QStringLiteral(":/bilder/muenzen.jpg"))));
+    imgMuenzen = bild(pnlRahmen, QStringLiteral(":/bilder/muenzen.jpg"));
     tabReihenfolge(GrpMuenzen->knoepfe());
 }
 

@@ -4,12 +4,6 @@
 #include "Skala.h"
 #include "Zufall.h"
 
-#include <cmath>
-
-namespace {
-long double haelfteHoch(int e) { return e == 0 ? 1.0L : std::pow(0.5L, static_cast<long double>(e)); }
-} // namespace
-
 float MuenzenModell::Wahrscheinlichkeit(int k) const
 {
     return static_cast<float>(BinomWahrscheinlichkeit(anzahl(), k, 0.5L) * 100.0L);
@@ -27,7 +21,8 @@ int MuenzenModell::Wurf() const
 int MuenzenModell::erwartetMax(int wiederholungen) const
 {
     const int n = anzahl();
-    return Runden(BinomKoeffizient(n, n / 2) * haelfteHoch(n / 2) * haelfteHoch((n + 1) / 2) * wiederholungen);
+    // The middle count's probability is exact in single precision; the product stays wide.
+    return Runden(static_cast<long double>(BinomWahrscheinlichkeit(n, n / 2, 0.5L)) * wiederholungen);
 }
 
 Kennzahlen MuenzenModell::KennzahlenBerechnen(const QList<int>& haeufigkeit, int wiederholungen) const
@@ -57,8 +52,7 @@ Verteilung MuenzenModell::verteilung(int wiederholungen) const
     for (int k = 0; k <= n; ++k)
         d.werte.append({k, k + 1, k + 1, QString::number(k), Wahrscheinlichkeit(k), TabellenFarbe(k)});
     d.summenZeile = n + 2;
-    d.tabelleAufbauen({QStringLiteral("Wappen"), QStringLiteral("Anzahl"), QStringLiteral("Simuliert"),
-                       QStringLiteral("Berechnet")});
+    d.tabelleAufbauen(QStringLiteral("Wappen"));
     d.balkenInDritteln(n + 2);
     d.erwartetMax = erwartetMax(wiederholungen);
     return d;

@@ -1,11 +1,9 @@
 #include "RouletteDlgU.h"
 
 #include "GlobalU.h"
-#include "Jpeg.h"
 #include "Malflaeche.h"
 
 #include <QLabel>
-#include <QPixmap>
 
 namespace {
 DialogArt dialogArt()
@@ -33,7 +31,5 @@ TfrmRouletteDlg::TfrmRouletteDlg() : StartwerteDlg(dialogArt())
 {
     pnlRahmen = new Platte(this);
     pnlRahmen->setGeometry(340, 18, 230, 230);
-    imgRoulette = new QLabel(pnlRahmen);
-    imgRoulette->setGeometry(2, 2, 226, 226);
-    imgRoulette->setPixmap(QPixmap::fromImage(Jpeg::lesenDatei(QStringLiteral(":/bilder/roulette.jpg"))));
+    imgRoulette = bild(pnlRahmen, QStringLiteral(":/bilder/roulette.jpg"));
 }

@@ -11,6 +11,11 @@ constexpr int Rote[] = {1, 3, 5, 7, 9, 12, 14, 16, 18, 19, 21, 23, 25, 27, 30, 3
 constexpr int WerteY[3] = {340, 400, 460};
 constexpr int NullWerteY = 460;
 
+// Top of number n's label box; its count box follows 20 pixels lower, its
+// relative-frequency box 40. The zero's label stands at its column's start, the
+// others 60 below theirs.
+int etikettY(int n) { return n == 0 ? NullWerteY : WerteY[2 - (n - 1) % 3] + 60; }
+
 Tischteil feld(Tischteil::Art art, int x, int y, int b, int h, Farbwert schrift, Farbwert farbe, int groesse,
                const QString& text, int textY = 0)
 {
@@ -110,11 +115,9 @@ std::array<TZelle, RouletteModell::Zahlen> RouletteModell::ZellenBilden(int link
 std::array<TWerte, RouletteModell::Zahlen> RouletteModell::WerteBilden(const std::array<TZelle, Zahlen>& zellen)
 {
     std::array<TWerte, Zahlen> w;
-    w[0] = {10, NullWerteY, 0, 50, QStringLiteral("0")};
-    for (int n = 1; n < Zahlen; ++n) {
-        const int zeile = 2 - (n - 1) % 3; // the row of the table the number's cell lies in
-        w[n] = {zellen[n].X, WerteY[zeile], 0, 50, zellen[n].Text};
-    }
+    w[0] = {10, etikettY(0), 0, 50, QStringLiteral("0")};
+    for (int n = 1; n < Zahlen; ++n)
+        w[n] = {zellen[n].X, etikettY(n) - 60, 0, 50, zellen[n].Text};
     return w;
 }
 
@@ -161,10 +164,10 @@ QList<Tischteil> RouletteModell::Tisch(int L, int O, const std::array<TZelle, Za
     const std::array<TWerte, Zahlen> werte = WerteBilden(zellen);
     for (int n = 0; n < Zahlen; ++n) {
         const TWerte& w = werte[n];
-        const int etikettY = n == 0 ? w.Y : w.Y + 60;
-        t << feld(Tischteil::Feld, w.X, etikettY, w.Breite, 20, S, Farbe::Weiss, 10, w.Text);
-        t << feld(Tischteil::Rechteck, w.X, etikettY + 20, w.Breite, 20, 0, Farbe::Weiss, 0, {});
-        t << feld(Tischteil::Rechteck, w.X, etikettY + 40, w.Breite, 20, 0, Farbe::Weiss, 0, {});
+        const int y = etikettY(n);
+        t << feld(Tischteil::Feld, w.X, y, w.Breite, 20, S, Farbe::Weiss, 10, w.Text);
+        t << feld(Tischteil::Rechteck, w.X, y + 20, w.Breite, 20, 0, Farbe::Weiss, 0, {});
+        t << feld(Tischteil::Rechteck, w.X, y + 40, w.Breite, 20, 0, Farbe::Weiss, 0, {});
     }
     return t;
 }
@@ -186,16 +189,9 @@ std::array<Chancenfeld, AnzahlChancen> RouletteModell::Chancenfelder(int L, int 
             seite(Chance::Kolonne2, 4),                   seite(Chance::Kolonne1, 5)};
 }
 
-int RouletteModell::Zy(int n)
-{
-    if (n != 0 && n % 3 == 0)
-        return WerteY[0] + 90;
-    if (n != 0 && n % 3 == 1)
-        return WerteY[2] + 90;
-    return WerteY[1] + 90;
-}
+int RouletteModell::Zy(int n) { return etikettY(n) + 30; }
 
-int RouletteModell::Ry(int n) { return Zy(n) + 10; }
+int RouletteModell::Ry(int n) { return etikettY(n) + 40; }
 
 void RouletteModell::TischSetzen(int links, int oben)
 {

@@ -1,14 +1,13 @@
 #include "UrneDlgU.h"
 
 #include "GlobalU.h"
-#include "Jpeg.h"
 #include "Malflaeche.h"
 #include "Meldung.h"
 #include "Radiogruppe.h"
+#include "Rollbalken.h"
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QPixmap>
 #include <QScrollBar>
 
 namespace {
@@ -57,11 +56,10 @@ TfrmUrneDlg::TfrmUrneDlg() : StartwerteDlg(dialogArt())
     auto reihe = [this](QLabel*& name, QScrollBar*& scr, QLabel*& anz, const QString& text, int x, int w, int y,
                         int* ziel) {
         name = etikett(GrpKugeln, text, QRect(x, y + 3, w, 17), Qt::AlignRight);
-        scr = new QScrollBar(Qt::Horizontal, GrpKugeln);
+        scr = new Rollbalken(GrpKugeln);
         scr->setGeometry(110, y, 250, 25);
         scr->setRange(1, 50);
         scr->setPageStep(10);
-        scr->setFocusPolicy(Qt::StrongFocus);
         scr->setValue(10);
         anz = etikett(GrpKugeln, QStringLiteral("10"), QRect(370, y + 3, 29, 17));
         connect(scr, &QScrollBar::valueChanged, this, [anz, ziel](int wert) {
@@ -78,9 +76,7 @@ TfrmUrneDlg::TfrmUrneDlg() : StartwerteDlg(dialogArt())
     pnlRahmen = new Platte(this);
     pnlRahmen->setGeometry(425, 144, 160, 160);
     for (int i = 0; i < 4; ++i) {
-        K[i] = new QLabel(pnlRahmen);
-        K[i]->setGeometry(2, 2, 156, 156);
-        K[i]->setPixmap(QPixmap::fromImage(Jpeg::lesenDatei(QStringLiteral(":/bilder/urne_k%1.jpg").arg(i + 1))));
+        K[i] = bild(pnlRahmen, QStringLiteral(":/bilder/urne_k%1.jpg").arg(i + 1));
         K[i]->setVisible(i == 0);
     }
     tabReihenfolge(GrpZiehungen->knoepfe() + GrpFarben->knoepfe() + GrpZuruecklegen->knoepfe(),

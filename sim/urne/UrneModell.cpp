@@ -57,7 +57,7 @@ QList<UrneModell::Kugelplatz> UrneModell::kugeln(int zeile) const
     QList<Kugelplatz> plaetze;
     if (zeile < 1 || zeile > anzErgebnisse())
         return plaetze;
-    const bool klein = m_werte.ziehungen == 3 && m_werte.farben == 3;
+    const bool klein = eng();
     const int s = klein ? 5 : 8;
     QList<int> versatz;
     switch (m_werte.ziehungen) {
@@ -186,10 +186,7 @@ Verteilung UrneModell::verteilung(int) const
     d.summenAnteilFarbe = FarbeBerechnet;
     d.tabelle.spaltenFarben = {Farbe::Schwarz, FarbeAnzahl, FarbeSimuliert, FarbeBerechnet};
     // Only the 29-row table needs the tighter rows to fit its 591-pixel box.
-    const bool eng = m_werte.ziehungen == 3 && m_werte.farben == 3;
-    d.tabelleAufbauen({QStringLiteral("Kugeln"), QStringLiteral("Anzahl"), QStringLiteral("Simuliert"),
-                       QStringLiteral("Berechnet")},
-                      15, eng ? 5 : 10, eng ? 20 : 26);
+    d.tabelleAufbauen(QStringLiteral("Kugeln"), 15, eng() ? 5 : 10, eng() ? 20 : 26);
     return d;
 }
 

@@ -98,6 +98,9 @@ public:
     static bool ausfuehrbar(const UrneWerte& w);
 
 private:
+    // Three draws of three colours: 27 outcomes, the longest table, drawn tighter.
+    bool eng() const { return m_werte.ziehungen == 3 && m_werte.farben == 3; }
+
     UrneWerte m_werte;
     QStringList m_ergebnisse;
     QList<float> m_wahrscheinlichkeit;

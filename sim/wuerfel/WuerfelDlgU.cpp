@@ -1,13 +1,11 @@
 #include "WuerfelDlgU.h"
 
 #include "GlobalU.h"
-#include "Jpeg.h"
 #include "Malflaeche.h"
 
 #include "Radiogruppe.h"
 
 #include <QLabel>
-#include <QPixmap>
 
 namespace {
 DialogArt dialogArt()
@@ -43,11 +41,8 @@ TfrmWuerfelDlg::TfrmWuerfelDlg() : StartwerteDlg(dialogArt())
 
     pnlRahmen = new Platte(this);
     pnlRahmen->setGeometry(348, 18, 150, 150);
-    for (int i = 0; i < 4; ++i) {
-        bilder[i] = new QLabel(pnlRahmen);
-        bilder[i]->setGeometry(2, 2, 146, 146);
-        bilder[i]->setPixmap(QPixmap::fromImage(Jpeg::lesenDatei(QStringLiteral(":/bilder/wuerfel_%1.jpg").arg(i + 1))));
-    }
+    for (int i = 0; i < 4; ++i)
+        bilder[i] = bild(pnlRahmen, QStringLiteral(":/bilder/wuerfel_%1.jpg").arg(i + 1));
     // W1 lies on top until a choice is made.
     bilder[0]->raise();
     tabReihenfolge(GrpWuerfel->knoepfe());

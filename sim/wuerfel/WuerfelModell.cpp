@@ -104,8 +104,7 @@ Verteilung WuerfelModell::verteilung(int wiederholungen) const
                         Wahrscheinlichkeit(k), TabellenFarbe(k)});
     }
     d.summenZeile = summenZeile();
-    d.tabelleAufbauen({m_art->bisSechser ? QStringLiteral("1.Sechser") : QStringLiteral("Augen"),
-                       QStringLiteral("Anzahl"), QStringLiteral("Simuliert"), QStringLiteral("Berechnet")});
+    d.tabelleAufbauen(m_art->bisSechser ? QStringLiteral("1.Sechser") : QStringLiteral("Augen"));
     d.schritt = Balkengrafik::Seite / d2();
     d.balkenbreite = Balkengrafik::Seite / d1();
     d.halbeBreite = d.balkenbreite / 2;

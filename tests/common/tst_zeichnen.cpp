@@ -35,7 +35,7 @@ Verteilungsanzeige::Verteilung einWuerfel()
     for (int k = 1; k <= 6; ++k)
         v.werte.append({k, k, k, QString::number(k), 16.666666f, Farben[k].rgb() & 0xFFFFFF});
     v.summenZeile = 7;
-    v.tabelleAufbauen({"Augen", "Anzahl", "Simuliert", "Berechnet"});
+    v.tabelleAufbauen("Augen");
     v.schritt = 520 / 7;
     v.balkenbreite = 520 / 12;
     v.halbeBreite = v.balkenbreite / 2;
