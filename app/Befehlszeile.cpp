@@ -8,17 +8,11 @@
 Befehlszeile BefehlszeileLesen(const QStringList& argumente)
 {
     QCommandLineParser p;
-    p.setApplicationDescription(QStringLiteral("Kubarix – Simulationen zur Wahrscheinlichkeitsrechnung: Würfel, "
-                                               "Münzen, Glücksrad, Urne, Roulette, Galtonbrett und das Gesetz der "
-                                               "großen Zahlen."));
-    const QCommandLineOption hilfe({QStringLiteral("h"), QStringLiteral("help")},
-                                   QStringLiteral("Zeigt diese Hilfe an und beendet das Programm."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Zeigt die Version an und beendet das Programm."));
-    const QCommandLineOption seed(QStringLiteral("seed"),
-                                  QStringLiteral("Startwert des Zufalls für jede Serie (eine ganze Zahl ab 0). "
-                                                 "Derselbe Startwert wiederholt eine Serie genau, auf jedem Rechner."),
-                                  QStringLiteral("Zahl"));
+    // Only the names: the help text is our own (see below), the parser's would be English.
+    const QCommandLineOption hilfe(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    QCommandLineOption seed(QStringLiteral("seed"));
+    seed.setValueName(QStringLiteral("Zahl")); // takes a value
     p.addOption(hilfe);
     p.addOption(version);
     p.addOption(seed);
@@ -36,15 +30,18 @@ Befehlszeile BefehlszeileLesen(const QStringList& argumente)
     }
     if (p.isSet(hilfe)) {
         b.aktion = Befehlszeile::HilfeZeigen;
-        b.text = QStringLiteral("Aufruf: kubarix [Optionen]\n%1\n\nOptionen:\n").arg(p.applicationDescription());
-        b.text += QStringLiteral("  -h, --help     Zeigt diese Hilfe an und beendet das Programm.\n"
-                                 "  -v, --version  Zeigt die Version an und beendet das Programm.\n"
-                                 "  --seed <Zahl>  Startwert des Zufalls für jede Serie (eine ganze Zahl ab 0).\n"
-                                 "                 Derselbe Startwert wiederholt eine Serie genau, auf jedem\n"
-                                 "                 Rechner. Jede Serie zeigt ihren Startwert oben rechts im\n"
-                                 "                 Fenster und im Fenster „Kennzahlen“.\n\n"
-                                 "Umgebung:\n"
-                                 "  KUBARIX_SEED   wie --seed, wenn --seed fehlt.\n");
+        b.text = QStringLiteral("Aufruf: kubarix [Optionen]\n"
+                                "Kubarix – Simulationen zur Wahrscheinlichkeitsrechnung: Würfel, Münzen, Glücksrad, "
+                                "Urne, Roulette, Galtonbrett und das Gesetz der großen Zahlen.\n\n"
+                                "Optionen:\n"
+                                "  -h, --help     Zeigt diese Hilfe an und beendet das Programm.\n"
+                                "  -v, --version  Zeigt die Version an und beendet das Programm.\n"
+                                "  --seed <Zahl>  Startwert des Zufalls für jede Serie (eine ganze Zahl ab 0).\n"
+                                "                 Derselbe Startwert wiederholt eine Serie genau, auf jedem\n"
+                                "                 Rechner. Jede Serie zeigt ihren Startwert oben rechts im\n"
+                                "                 Fenster und im Fenster „Kennzahlen“.\n\n"
+                                "Umgebung:\n"
+                                "  KUBARIX_SEED   wie --seed, wenn --seed fehlt.\n");
         return b;
     }
     if (p.isSet(version)) {

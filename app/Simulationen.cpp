@@ -21,9 +21,6 @@ Simulation eintrag(const QString& menue)
 {
     return {menue, [] { Dlg::instanz(); }, []() -> SimFenster& { return Fenster::instanz(); }};
 }
-
-// Still to come: in the menu, greyed.
-Simulation spaeter(const QString& menue) { return {menue, {}, {}}; }
 } // namespace
 
 const QList<Simulation>& Simulationen()

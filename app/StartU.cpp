@@ -46,12 +46,10 @@ void AnwendungEinrichten()
 void FensterAnlegen()
 {
     for (const Simulation& s : Simulationen())
-        if (s.dialogAnlegen)
-            s.dialogAnlegen();
+        s.dialogAnlegen();
     TfrmKennzahlenDlg::instanz();
     for (const Simulation& s : Simulationen())
-        if (s.fenster)
-            s.fenster();
+        s.fenster();
 }
 
 void ProgrammEinrichten()
@@ -88,13 +86,9 @@ TfrmStart::TfrmStart()
     QMenuBar* leiste = menuBar();
     Beenden = leiste->addAction(QStringLiteral("&Beenden"));
     for (int nr = 0; nr < Simulationen().size(); ++nr) {
-        const Simulation& s = Simulationen()[nr];
-        QAction* a = leiste->addAction(s.menue);
-        // Simulations not yet in the program stay in the menu, greyed.
-        a->setEnabled(bool(s.fenster));
+        QAction* a = leiste->addAction(Simulationen()[nr].menue);
         // Queued, so the window's own loop does not run inside the menu bar's handling.
         connect(a, &QAction::triggered, this, [this, nr] { SimulationClick(nr); }, Qt::QueuedConnection);
-        simulationAktionen.append(a);
     }
     Erklaerung = leiste->addAction(QStringLiteral("&Erklärung (F1)"));
 
@@ -144,7 +138,7 @@ void TfrmStart::ObenAufZeichnen(Leinwand& c) const
         const QSize g = c.textGroesse(text);
         c.textAus((1016 - g.width()) / 2, oben + (hoehe - g.height()) / 2, text);
     };
-    zeile(QStringLiteral("Version 4.0"), 669, 19);
+    zeile(QStringLiteral("Version " KUBARIX_VERSION), 669, 19);
     zeile(QStringLiteral("Kubarix – freie Lernsoftware für den Mathematikunterricht"), 688, 26);
 }
 
@@ -167,7 +161,7 @@ void TfrmStart::FormActivate()
 
 void TfrmStart::SimulationClick(int nr)
 {
-    if (nr < 0 || nr >= Simulationen().size() || !Simulationen()[nr].fenster)
+    if (nr < 0 || nr >= Simulationen().size())
         return;
     SimFenster& fenster = Simulationen()[nr].fenster();
     Hilfe::schliessen();

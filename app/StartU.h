@@ -6,7 +6,6 @@
 class Malflaeche;
 class Leinwand;
 class QAction;
-class SimFenster;
 
 // Sets the application up as the program needs it: names, the platform's German
 // texts, the keyboard watch.
@@ -34,7 +33,6 @@ public:
     static constexpr QPoint BildOrt{296, 184};
 
     QAction* Beenden = nullptr;
-    QList<QAction*> simulationAktionen; // one per row of Simulationen()
     QAction* Erklaerung = nullptr;
 
     static void FormPaint(Leinwand& c, int aussenBreite, int aussenHoehe);

@@ -14,7 +14,7 @@ int main(int argc, char* argv[])
 {
     // Read before any application object exists: --help works on any terminal, and
     // a normal start does not set up and tear down a second one first.
-    QCoreApplication::setApplicationVersion(QStringLiteral("4.0"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KUBARIX_VERSION));
     QStringList argumente;
     for (int i = 0; i < argc; ++i)
         argumente << QString::fromLocal8Bit(argv[i]);

@@ -5,7 +5,6 @@
 #include "Export.h"
 #include "GaltonbrettDlgU.h"
 #include "GaltonbrettU.h"
-#include "GlobalU.h"
 #include "GrenzwertDlgU.h"
 #include "GrenzwertU.h"
 #include "Jpeg.h"
@@ -17,6 +16,7 @@
 #include "Simulationen.h"
 #include "SimFenster.h"
 #include "StartU.h"
+#include "Startmessung.h"
 #include "StartwerteDlg.h"
 #include "Testhilfe.h"
 #include "Verteilungsanzeige.h"
@@ -27,7 +27,6 @@
 #include "Zufall.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -63,29 +62,31 @@ struct Messung {
     double fensterMs = 0, reinMs = 0;
 };
 
-// A series as the user starts it: Versuche trials, no delay, in the shown window;
-// in turns with the same work done without a window, so that both see the same
-// machine. The fastest of five rounds counts: the machine's noise only adds.
+// A series as the user starts it: `versuche` trials, no delay, in the shown window;
+// in turns with the same work done without a window (rein, if given), so that both
+// see the same machine. The fastest of `runden` rounds counts: the machine's noise
+// only adds. danach works in the window after the last round.
 template <class D, class F>
 Messung serieMessen(std::function<void(D*)> einstellen, std::function<double()> rein,
-                    std::function<void(F*)> danach = {})
+                    std::function<void(F*)> danach = {}, int versuche = Versuche, int runden = 5)
 {
     Messung m;
     dialogDannFenster<D, F>(
-        [einstellen](D* d) {
+        [einstellen, versuche](D* d) {
             einstellen(d);
-            d->edtAnzahl->setText(QString::number(Versuche));
+            d->edtAnzahl->setText(QString::number(versuche));
             d->scrFaktor->setValue(0);
             d->btnOk->click();
         },
         [&](F* f) {
             QList<double> zeiten, ohne;
-            for (int i = 0; i < 5; ++i) {
+            for (int i = 0; i < runden; ++i) {
                 QElapsedTimer t;
                 t.start();
                 f->SimulationClick();
                 zeiten << t.nsecsElapsed() / 1e6;
-                ohne << rein();
+                if (rein)
+                    ohne << rein();
             }
             m.fensterMs = minimum(zeiten);
             m.reinMs = minimum(ohne);
@@ -153,24 +154,10 @@ void grenzwertMessen()
 {
     static const char* namen[] = {"grenzwert_muenze_ms", "grenzwert_wuerfel_ms", "grenzwert_gluecksrad_ms"};
     for (int auswahl = 0; auswahl < 3; ++auswahl) {
-        dialogDannFenster<TfrmGrenzwertDlg, TfrmGrenzwert>(
-            [auswahl](TfrmGrenzwertDlg* d) {
-                d->grpAuswahl->knopf(auswahl)->click();
-                d->edtAnzahl->setText(QStringLiteral("5000"));
-                d->scrFaktor->setValue(0);
-                d->btnOk->click();
-            },
-            [auswahl](TfrmGrenzwert* f) {
-                QList<double> zeiten;
-                for (int i = 0; i < 5; ++i) {
-                    QElapsedTimer t;
-                    t.start();
-                    f->SimulationClick();
-                    zeiten << t.nsecsElapsed() / 1e6;
-                }
-                ergebnisse << Zahl{namen[auswahl], "ms", minimum(zeiten), 250};
-                if (auswahl != 2)
-                    return;
+        double grafikMs = 0;
+        std::function<void(TfrmGrenzwert*)> grafik;
+        if (auswahl == 2)
+            grafik = [&grafikMs](TfrmGrenzwert* f) {
                 QList<double> neu;
                 for (int i = 0; i < 20; ++i) {
                     QElapsedTimer t;
@@ -178,9 +165,13 @@ void grenzwertMessen()
                     f->pntGraf->neuZeichnen();
                     neu << t.nsecsElapsed() / 1e6;
                 }
-                ergebnisse << Zahl{"grenzwert_grafik_ms", "ms", median(neu), 5};
-            });
-        TfrmGrenzwert::instanz().zeigenModal();
+                grafikMs = median(neu);
+            };
+        const Messung m = serieMessen<TfrmGrenzwertDlg, TfrmGrenzwert>(
+            [auswahl](TfrmGrenzwertDlg* d) { d->grpAuswahl->knopf(auswahl)->click(); }, {}, grafik, 5000);
+        ergebnisse << Zahl{namen[auswahl], "ms", m.fensterMs, 250};
+        if (grafik)
+            ergebnisse << Zahl{"grenzwert_grafik_ms", "ms", grafikMs, 5};
     }
 }
 
@@ -203,26 +194,11 @@ double rouletteRein()
 void galtonMessen()
 {
     constexpr int Kugeln = 3000;
-    dialogDannFenster<TfrmGaltonbrettDlg, TfrmGaltonbrett>(
-        [](TfrmGaltonbrettDlg* d) {
-            d->grpEbenen->knopf(9)->click();
-            d->edtAnzahl->setText(QString::number(Kugeln));
-            d->scrFaktor->setValue(0);
-            d->btnOk->click();
-        },
-        [&](TfrmGaltonbrett* f) {
-            QList<double> zeiten;
-            for (int i = 0; i < 3; ++i) {
-                QElapsedTimer t;
-                t.start();
-                f->SimulationClick();
-                zeiten << t.nsecsElapsed() / 1e9;
-            }
-            const double s = minimum(zeiten);
-            ergebnisse << Zahl{"galton_kugeln_pro_s", "/s", Kugeln / s, 1000, true};
-            ergebnisse << Zahl{"galton_us_pro_schritt", "µs", s * 1e6 / Kugeln / (8 + 20 * 10), 0};
-        });
-    TfrmGaltonbrett::instanz().zeigenModal();
+    const Messung m = serieMessen<TfrmGaltonbrettDlg, TfrmGaltonbrett>(
+        [](TfrmGaltonbrettDlg* d) { d->grpEbenen->knopf(9)->click(); }, {}, {}, Kugeln, 3);
+    const double s = m.fensterMs / 1e3;
+    ergebnisse << Zahl{"galton_kugeln_pro_s", "/s", Kugeln / s, 1000, true};
+    ergebnisse << Zahl{"galton_us_pro_schritt", "µs", s * 1e6 / Kugeln / (8 + 20 * 10), 0};
 }
 
 // One start of a program: milliseconds to its first painted window and to "bereit"
@@ -283,16 +259,7 @@ void startMessen(int starts)
     ergebnisse << Zahl{"start_speicher_mb", "MB", median(speicher), 60};
 }
 
-double speicherMb(const char* feld)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& zeile : status.readAll().split('\n'))
-        if (zeile.startsWith(feld))
-            return zeile.mid(int(qstrlen(feld))).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
-}
+double speicherMb(const char* feld) { return ProzessStatusKb(feld) / 1024.0; }
 
 // Every simulation window opened and closed again and again, each time with a series
 // of 10000 trials (as many as a window allows) at delay 0: the memory held
@@ -305,28 +272,20 @@ void dauerlauf()
     double nachErster = 0;
     for (int runde = 1; runde <= runden; ++runde) {
         for (int nr = 0; nr < Simulationen().size(); ++nr) {
-            beiModal<StartwerteDlg>([](StartwerteDlg* d) {
-                d->edtAnzahl->setText(QString::number(qMin(Versuche, d->art().max)));
-                d->scrFaktor->setValue(0);
-                d->btnOk->click();
-            });
-            beiModal<SimFenster>(
-                [](SimFenster* f) {
-                    f->SimulationClick();
-                    f->close();
-                },
-                [] { return StartwerteOk; });
+            eineSerie<StartwerteDlg, SimFenster>(
+                [](StartwerteDlg* d) { return QString::number(qMin(Versuche, d->art().max)); },
+                [](SimFenster*) {});
             Simulationen()[nr].fenster().zeigenModal();
         }
         if (runde == 1)
-            nachErster = speicherMb("VmRSS:");
+            nachErster = speicherMb("VmRSS");
     }
-    const double nachLetzter = speicherMb("VmRSS:");
+    const double nachLetzter = speicherMb("VmRSS");
     ergebnisse << Zahl{"dauerlauf_runden", "", double(runden), 0};
     ergebnisse << Zahl{"dauerlauf_mb_nach_erster", "MB", nachErster, 0};
     ergebnisse << Zahl{"dauerlauf_mb_nach_letzter", "MB", nachLetzter, 0};
     ergebnisse << Zahl{"dauerlauf_zuwachs_mb", "MB", nachLetzter - nachErster, 5};
-    ergebnisse << Zahl{"dauerlauf_spitze_mb", "MB", speicherMb("VmHWM:"), 0};
+    ergebnisse << Zahl{"dauerlauf_spitze_mb", "MB", speicherMb("VmHWM"), 0};
 }
 
 void allesMessen()

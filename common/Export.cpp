@@ -23,6 +23,22 @@ struct Sanduhr {
     Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~Sanduhr() { QApplication::restoreOverrideCursor(); }
 };
+
+// Runs schreiben(&fehler) under the hourglass and shows fehler when it fails; the
+// message waits until the cursor is back.
+template <class Schreiber>
+bool schreibenUndMelden(QWidget* eltern, Schreiber schreiben)
+{
+    QString fehler;
+    bool ok;
+    {
+        Sanduhr s;
+        ok = schreiben(&fehler);
+    }
+    if (!ok)
+        Meldung::fehler(eltern, fehler);
+    return ok;
+}
 } // namespace
 
 namespace Export {
@@ -46,15 +62,7 @@ void inZwischenablage(const QImage& bild) { QApplication::clipboard()->setImage(
 bool jpgSchreiben(QWidget* eltern, const QImage& bild, const QString& gewaehlt, const QString& standardName)
 {
     const QString ziel = JpgDateiname(gewaehlt, standardName);
-    QString fehler;
-    bool ok;
-    {
-        Sanduhr s;
-        ok = Jpeg::schreiben(bild, ziel, &fehler);
-    }
-    if (!ok)
-        Meldung::fehler(eltern, fehler);
-    return ok;
+    return schreibenUndMelden(eltern, [&](QString* fehler) { return Jpeg::schreiben(bild, ziel, fehler); });
 }
 
 namespace {
@@ -91,16 +99,13 @@ bool csvSchreiben(QWidget* eltern, const QList<QStringList>& tabelle, const QStr
                   const QString& standardName)
 {
     const QString ziel = Dateiname(gewaehlt, standardName, QStringLiteral(".csv"));
-    QString grund;
-    bool ok;
-    {
-        Sanduhr s;
-        ok = Schreiben::dateiErsetzen(ziel, CsvText(tabelle), &grund);
-    }
-    if (!ok)
-        Meldung::fehler(eltern, QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: %2")
-                                    .arg(QDir::toNativeSeparators(ziel), grund));
-    return ok;
+    return schreibenUndMelden(eltern, [&](QString* fehler) {
+        QString grund;
+        if (Schreiben::dateiErsetzen(ziel, CsvText(tabelle), &grund))
+            return true;
+        *fehler = Schreiben::nichtGeschrieben(ziel, grund);
+        return false;
+    });
 }
 
 namespace {
@@ -123,7 +128,6 @@ bool seiteMalen(QPaintDevice* geraet, const QImage& bild)
 // in memory with the printer's settings and written by us.
 bool alsPdf(const QPrinter& drucker, const QImage& bild, QString* fehler)
 {
-    const QString name = QDir::toNativeSeparators(drucker.outputFileName());
     QBuffer puffer;
     puffer.open(QIODevice::WriteOnly);
     bool gemalt;
@@ -141,7 +145,7 @@ bool alsPdf(const QPrinter& drucker, const QImage& bild, QString* fehler)
     QString grund = QStringLiteral("Die Seite konnte nicht erzeugt werden.");
     if (gemalt && Schreiben::dateiErsetzen(drucker.outputFileName(), puffer.data(), &grund))
         return true;
-    *fehler = QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: %2").arg(name, grund);
+    *fehler = Schreiben::nichtGeschrieben(drucker.outputFileName(), grund);
     return false;
 }
 
@@ -149,21 +153,14 @@ bool alsPdf(const QPrinter& drucker, const QImage& bild, QString* fehler)
 
 bool drucken(QWidget* eltern, QPrinter& drucker, const QImage& bild)
 {
-    QString fehler;
-    bool ok;
-    {
-        Sanduhr s;
-        if (drucker.outputFormat() == QPrinter::PdfFormat && !drucker.outputFileName().isEmpty()) {
-            ok = alsPdf(drucker, bild, &fehler);
-        } else {
-            ok = seiteMalen(&drucker, bild) && drucker.printerState() != QPrinter::Error;
-            if (!ok)
-                fehler = QStringLiteral("Das Formular konnte nicht gedruckt werden.");
-        }
-    }
-    if (!ok)
-        Meldung::fehler(eltern, fehler);
-    return ok;
+    return schreibenUndMelden(eltern, [&](QString* fehler) {
+        if (drucker.outputFormat() == QPrinter::PdfFormat && !drucker.outputFileName().isEmpty())
+            return alsPdf(drucker, bild, fehler);
+        if (seiteMalen(&drucker, bild) && drucker.printerState() != QPrinter::Error)
+            return true;
+        *fehler = QStringLiteral("Das Formular konnte nicht gedruckt werden.");
+        return false;
+    });
 }
 
 } // namespace Export

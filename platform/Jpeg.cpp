@@ -271,8 +271,7 @@ bool schreiben(const QImage& bild, const QString& pfad, QString* fehler)
 {
     const QString name = QDir::toNativeSeparators(pfad);
     if (bild.isNull()) {
-        setzen(fehler, QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: kein Bild vorhanden")
-                           .arg(name));
+        setzen(fehler, Schreiben::nichtGeschrieben(pfad, QStringLiteral("kein Bild vorhanden")));
         return false;
     }
     QImage quelle;
@@ -308,7 +307,7 @@ bool schreiben(const QImage& bild, const QString& pfad, QString* fehler)
     // An existing file survives any failure.
     QString grundText;
     if (!Schreiben::dateiErsetzen(pfad, daten, &grundText)) {
-        setzen(fehler, QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: %2").arg(name, grundText));
+        setzen(fehler, Schreiben::nichtGeschrieben(pfad, grundText));
         return false;
     }
     return true;

@@ -34,8 +34,8 @@ void Malflaeche::setDirekt(bool an)
 void Malflaeche::leinwandAnpassen()
 {
     const qreal v = devicePixelRatioF();
-    if (m_leinwand.groesse() != size() || m_leinwand.bild().devicePixelRatio() != v
-        || m_leinwand.bild().hasAlphaChannel() != m_durchsichtig)
+    // setDurchsichtig drops the canvas, so a change there always comes through here.
+    if (m_leinwand.groesse() != size() || m_leinwand.bild().devicePixelRatio() != v)
         m_leinwand.neueGroesse(size(), v, m_durchsichtig);
 }
 

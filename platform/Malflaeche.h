@@ -23,7 +23,6 @@ public:
     void setHintergrund(const QColor& farbe);
     // A see-through box shows what lies beneath it wherever it draws nothing.
     void setDurchsichtig(bool an);
-    bool durchsichtig() const { return m_durchsichtig; }
     QColor hintergrund() const { return m_hintergrund; }
     void setMalen(std::function<void(Leinwand&)> malen) { m_malen = std::move(malen); }
     // Paints straight onto the screen in every paint event and keeps no canvas: for

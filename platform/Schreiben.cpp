@@ -1,5 +1,6 @@
 #include "Schreiben.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -62,6 +63,12 @@ QString fehlerText(int fehlernummer)
         // The system's own words, for whoever has to dig deeper.
         return QStringLiteral("Unerwarteter Systemfehler %1 (%2).").arg(fehlernummer).arg(qt_error_string(fehlernummer));
     }
+}
+
+QString nichtGeschrieben(const QString& pfad, const QString& grund)
+{
+    return QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: %2")
+        .arg(QDir::toNativeSeparators(pfad), grund);
 }
 
 namespace {

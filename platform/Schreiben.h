@@ -9,6 +9,10 @@ namespace Schreiben {
 // e.g. "Der Datenträger ist voll." for ENOSPC.
 QString fehlerText(int fehlernummer);
 
+// "Die Datei „…“ konnte nicht geschrieben werden: grund", the path in the
+// system's own spelling: the one message of every failed save.
+QString nichtGeschrieben(const QString& pfad, const QString& grund);
+
 // Writes daten into a temporary file beside pfad and renames it over pfad once
 // it is complete and on the disk. On failure pfad is untouched, the temporary
 // file is gone and *grund (if given) holds fehlerText of the cause.

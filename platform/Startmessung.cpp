@@ -33,14 +33,20 @@ void NachErstemBild(QWidget* widget, std::function<void()> danach)
     widget->installEventFilter(new ErstesBild(widget, std::move(danach)));
 }
 
-void StartMelden(const char* was)
+qint64 ProzessStatusKb(const char* feld)
 {
     QFile status(QStringLiteral("/proc/self/status"));
-    QByteArray spitze = "0";
-    if (status.open(QIODevice::ReadOnly))
-        for (const QByteArray& zeile : status.readAll().split('\n'))
-            if (zeile.startsWith("VmHWM:"))
-                spitze = zeile.mid(6).trimmed().split(' ').value(0);
-    std::printf("%s speicher-kb %s\n", was, spitze.constData());
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray name = QByteArray(feld) + ':';
+    for (const QByteArray& zeile : status.readAll().split('\n'))
+        if (zeile.startsWith(name))
+            return zeile.mid(name.size()).trimmed().split(' ').value(0).toLongLong();
+    return 0;
+}
+
+void StartMelden(const char* was)
+{
+    std::printf("%s speicher-kb %lld\n", was, static_cast<long long>(ProzessStatusKb("VmHWM")));
     std::fflush(stdout);
 }

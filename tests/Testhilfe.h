@@ -53,6 +53,23 @@ void dialogDannFenster(std::function<void(D*)> dialog, std::function<void(F*)> f
         [dialogEbene] { return QThread::currentThread()->loopLevel() < *dialogEbene; });
 }
 
+// Accepts the start-values dialog of type D with anzahl(d) trials and no delay, then
+// runs one series in the window of type F and hands the window to f.
+template <class D, class F>
+void eineSerie(std::function<QString(D*)> anzahl, std::function<void(F*)> f)
+{
+    dialogDannFenster<D, F>(
+        [anzahl](D* d) {
+            d->edtAnzahl->setText(anzahl(d));
+            d->scrFaktor->setValue(0);
+            d->btnOk->click();
+        },
+        [f](F* w) {
+            w->SimulationClick();
+            f(w);
+        });
+}
+
 // The texts drawn with their top-left corner inside the given box, in drawing order.
 inline QString texteIn(const Leinwand& c, int x0, int x1, int y0, int y1)
 {

@@ -29,18 +29,7 @@ namespace {
 void serieIn(int nr, const QString& anzahl, const std::function<void(SimFenster*)>& f)
 {
     SimFenster& fenster = Simulationen()[nr].fenster();
-    beiModal<StartwerteDlg>([anzahl](StartwerteDlg* d) {
-        d->edtAnzahl->setText(anzahl);
-        d->scrFaktor->setValue(0);
-        d->btnOk->click();
-    });
-    beiModal<SimFenster>(
-        [f](SimFenster* w) {
-            w->SimulationClick();
-            f(w);
-            w->close();
-        },
-        [] { return StartwerteOk; });
+    eineSerie<StartwerteDlg, SimFenster>([anzahl](StartwerteDlg*) { return anzahl; }, f);
     fenster.zeigenModal();
 }
 

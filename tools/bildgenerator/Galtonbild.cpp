@@ -43,6 +43,5 @@ QImage galtonZeichnen(int breite, int hoehe)
         schattenMalen(bild, k, 0.3);
     for (const Kugel& k : koepfe)
         kugelMalen(bild, k);
-    return bild.scaled(breite, hoehe, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .convertToFormat(QImage::Format_RGB32);
+    return verkleinert(bild, ueberabtastung).convertToFormat(QImage::Format_RGB32);
 }

@@ -1,5 +1,6 @@
 #include "Grenzwertbild.h"
 
+#include "GrenzwertModell.h"
 #include "Kugelbild.h"
 
 #include <QList>
@@ -27,10 +28,6 @@ public:
 private:
     std::uint64_t zustand;
 };
-
-// The window's outcome colours.
-const QColor ausgangsFarben[6] = {QColor(0xFF, 0x00, 0x66), QColor(0x66, 0x99, 0x33), QColor(0x66, 0x33, 0xFF),
-                                  QColor(0xFF, 0x66, 0x33), QColor(0xA3, 0x00, 0x99), QColor(0x99, 0x66, 0x33)};
 
 struct Versuch {
     QList<double> wahrscheinlichkeiten;
@@ -97,7 +94,7 @@ QImage grenzwertVorschau(Grenzwertversuch art, int breite, int hoehe)
         ++haeufigkeit[i];
         const double x = x0 + (rechts - x0 - 4) * t / versuche;
         const double y = unten - double(haeufigkeit[i]) / t * v.massstab;
-        m.setBrush(ausgangsFarben[i]);
+        m.setBrush(QColor::fromRgb(GrenzwertModell::AusgangsFarbe(i))); // as in the window
         m.drawEllipse(QPointF(x, y), 1.25, 1.25);
     }
 
@@ -114,6 +111,5 @@ QImage grenzwertVorschau(Grenzwertversuch art, int breite, int hoehe)
     for (double h = 0.1; h * v.massstab < unten - oben; h += 0.1)
         m.drawLine(QPointF(x0 - 2, unten - h * v.massstab), QPointF(x0 + 2, unten - h * v.massstab));
     m.end();
-    return bild.scaled(breite, hoehe, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .convertToFormat(QImage::Format_RGB32);
+    return verkleinert(bild, ueberabtastung).convertToFormat(QImage::Format_RGB32);
 }

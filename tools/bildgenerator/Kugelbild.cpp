@@ -31,12 +31,12 @@ Kugel vergroessert(const Kugel& k)
     return {k.mitte * ueberabtastung, k.radius * ueberabtastung, k.farbe};
 }
 
-QImage verkleinert(const QImage& gross)
-{
-    return gross.scaled(gross.size() / ueberabtastung, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
-
 } // namespace
+
+QImage verkleinert(const QImage& gross, int faktor)
+{
+    return gross.scaled(gross.size() / faktor, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
 
 void schattenMalen(QImage& bild, const Kugel& k, double staerke)
 {
@@ -98,7 +98,7 @@ QImage kugelnZeichnen(int groesse, const QColor& grund, const QList<Kugel>& kuge
         schattenMalen(gross, vergroessert(k));
     for (const Kugel& k : kugeln)
         kugelMalen(gross, vergroessert(k));
-    return verkleinert(gross).convertToFormat(QImage::Format_RGB32);
+    return verkleinert(gross, ueberabtastung).convertToFormat(QImage::Format_RGB32);
 }
 
 QImage kugelEinzeln(int seite, const QColor& farbe)
@@ -107,5 +107,5 @@ QImage kugelEinzeln(int seite, const QColor& farbe)
     gross.fill(Qt::transparent);
     const double mitte = seite * ueberabtastung / 2.0;
     kugelMalen(gross, {QPointF(mitte, mitte), mitte - 0.1 * ueberabtastung, farbe});
-    return verkleinert(gross).convertToFormat(QImage::Format_ARGB32);
+    return verkleinert(gross, ueberabtastung).convertToFormat(QImage::Format_ARGB32);
 }

@@ -1,5 +1,6 @@
 #include "Muenzbild.h"
 
+#include "Kugelbild.h"
 #include "Ziffern.h"
 
 #include <QLinearGradient>
@@ -238,6 +239,5 @@ QImage muenzenZeichnen(int groesse)
         b.setBrush(Qt::black);
         b.drawEllipse(mz.mitte * s, mz.radius * s, mz.radius * s);
     }
-    return leinwand.scaled(groesse, groesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .convertToFormat(QImage::Format_RGB32);
+    return verkleinert(leinwand, ueberabtastung).convertToFormat(QImage::Format_RGB32);
 }

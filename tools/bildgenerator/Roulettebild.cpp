@@ -1,6 +1,7 @@
 #include "Roulettebild.h"
 
 #include "Kugelbild.h"
+#include "RouletteModell.h"
 #include "Ziffern.h"
 
 #include <QConicalGradient>
@@ -9,9 +10,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
-#include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <numbers>
 
 namespace {
@@ -22,17 +21,11 @@ constexpr int ueberabtastung = 4;
 constexpr int zahlenfolge[37] = {0,  32, 15, 19, 4,  21, 2,  25, 17, 34, 6,  27, 13, 36, 11, 30, 8,  23, 10,
                                  5,  24, 16, 33, 1,  20, 14, 31, 9,  22, 18, 29, 7,  28, 12, 35, 3,  26};
 
-bool rot(int zahl)
-{
-    static const int rote[] = {1, 3, 5, 7, 9, 12, 14, 16, 18, 19, 21, 23, 25, 27, 30, 32, 34, 36};
-    return std::find(std::begin(rote), std::end(rote), zahl) != std::end(rote);
-}
-
 QColor feldfarbe(int zahl)
 {
     if (zahl == 0)
         return QColor(12, 122, 58);
-    return rot(zahl) ? QColor(184, 20, 28) : QColor(22, 22, 24);
+    return RouletteModell::IstRot(zahl) ? QColor(184, 20, 28) : QColor(22, 22, 24);
 }
 
 // Ring sector between radii ri and ra, from angle a (degrees clockwise from the top) over w degrees.
@@ -210,6 +203,5 @@ QImage rouletteZeichnen(int groesse)
     schattenMalen(bild, {punkt(0.54, tasche * w), 0.045 * R, Qt::black}, 0.5);
     kugelMalen(bild, {punkt(0.54, tasche * w), 0.045 * R, QColor(250, 250, 246)});
 
-    return bild.scaled(groesse, groesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .convertToFormat(QImage::Format_RGB32);
+    return verkleinert(bild, ueberabtastung).convertToFormat(QImage::Format_RGB32);
 }

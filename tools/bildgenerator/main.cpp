@@ -11,12 +11,13 @@
 #include "Muenzbild.h"
 #include "Programmsymbol.h"
 #include "Roulettebild.h"
+#include "Schreiben.h"
 #include "Wuerfelbild.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <algorithm>
@@ -133,23 +134,25 @@ QImage urnenVorschau(const QList<QColor>& farben)
     return kugelnZeichnen(g, hellgelb, kugeln);
 }
 
-bool pngSchreiben(const QImage& bild, const QString& pfad, QString* fehler)
+bool scheitern(const QString& pfad, QString* fehler)
 {
-    QSaveFile datei(pfad);
-    if (datei.open(QIODevice::WriteOnly) && bild.save(&datei, "PNG") && datei.commit())
-        return true;
     *fehler = QStringLiteral("„%1“ lässt sich nicht schreiben.").arg(QDir::toNativeSeparators(pfad));
     return false;
 }
 
-bool svgSchreiben(const QString& text, const QString& pfad, QString* fehler)
+// Replaces the file only once the new one is complete, as the program saves.
+bool dateiSchreiben(const QByteArray& daten, const QString& pfad, QString* fehler)
 {
-    QSaveFile datei(pfad);
-    const QByteArray utf8 = text.toUtf8();
-    if (datei.open(QIODevice::WriteOnly) && datei.write(utf8) == utf8.size() && datei.commit())
-        return true;
-    *fehler = QStringLiteral("„%1“ lässt sich nicht schreiben.").arg(QDir::toNativeSeparators(pfad));
-    return false;
+    return Schreiben::dateiErsetzen(pfad, daten) || scheitern(pfad, fehler);
+}
+
+bool pngSchreiben(const QImage& bild, const QString& pfad, QString* fehler)
+{
+    QByteArray png;
+    QBuffer puffer(&png);
+    if (!puffer.open(QIODevice::WriteOnly) || !bild.save(&puffer, "PNG"))
+        return scheitern(pfad, fehler);
+    return dateiSchreiben(png, pfad, fehler);
 }
 
 // <ziel>/hicolor/<n>x<n>/apps/<name>.png for each size, and scalable/apps/<name>.svg.
@@ -161,7 +164,7 @@ int programmsymbolSchreiben(const QDir& ziel, QTextStream& fehlerausgabe)
         dateien.append({QStringLiteral("hicolor/%1x%1/apps/%2.png").arg(n).arg(name),
                         [n](const QString& pfad, QString* fehler) { return pngSchreiben(programmsymbolZeichnen(n), pfad, fehler); }});
     dateien.append({QStringLiteral("hicolor/scalable/apps/%1.svg").arg(name),
-                    [](const QString& pfad, QString* fehler) { return svgSchreiben(programmsymbolSvg(), pfad, fehler); }});
+                    [](const QString& pfad, QString* fehler) { return dateiSchreiben(programmsymbolSvg().toUtf8(), pfad, fehler); }});
     for (const auto& [datei, schreiben] : dateien) {
         const QString pfad = ziel.filePath(datei);
         QString fehler;
