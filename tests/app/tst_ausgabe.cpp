@@ -104,6 +104,11 @@ void TstAusgabe::csvDerSimulationen()
         QVERIFY(Export::csvSchreiben(f, f->csvTabelle(), ordner.filePath(QStringLiteral("tabelle.txt")),
                                      QStringLiteral("x")));
         text = lesen(ordner.filePath(QStringLiteral("tabelle.csv")));
+        // Pictures of the windows after a seeded series, for comparing two builds
+        // pixel by pixel (compare -metric AE).
+        const QString bilder = qEnvironmentVariable("KUBARIX_BILDER_AUSGABE");
+        if (!bilder.isEmpty())
+            QVERIFY(f->grab().save(QStringLiteral("%1/%2.png").arg(bilder).arg(nr)));
     });
     if (qEnvironmentVariableIsSet("KUBARIX_CSV_NEU")) {
         QFile f(datei);
