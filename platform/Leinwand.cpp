@@ -318,7 +318,7 @@ size_t qHash(const SatzSchluessel& s, size_t seed = 0) { return qHashMulti(seed,
 // box, with a pixel of room around it. Drawn on the same ground again, the text
 // leaves the same pixels, so they are copied instead of blended glyph by glyph.
 struct Textbild {
-    QSize groesse;
+    QRect feld; // around the point where the baseline starts
     QList<QRgb> pixel;
 };
 
@@ -464,9 +464,10 @@ void Leinwand::textAus(int x, int y, const QString& text)
     // lets the text's pixels be copied.
     const int f = ganzerFaktor();
     std::optional<BildSchluessel> bildSchluessel;
+    QPoint anfang;
     QRect feld;
     if (s && f > 0 && !kastenOffen) {
-        const QPoint anfang = (QPoint(x, y + fm.ascent()) + m_ursprung) * f;
+        anfang = (QPoint(x, y + fm.ascent()) + m_ursprung) * f;
         const QRectF u(s->umriss.topLeft() * f, s->umriss.size() * f);
         feld = QRect(QPoint(qFloor(u.left()), qFloor(u.top())), QPoint(qCeil(u.right()), qCeil(u.bottom())))
                    .adjusted(-1, -1, 1, 1)
@@ -479,7 +480,10 @@ void Leinwand::textAus(int x, int y, const QString& text)
         }
     }
     if (bildSchluessel) {
-        if (const Textbild* b = bildCache()->object(*bildSchluessel)) {
+        // A text shaped anew may find its glyphs' box a pixel different (glyphs drawn
+        // since have exact boxes): a picture of another box is drawn over.
+        const Textbild* b = bildCache()->object(*bildSchluessel);
+        if (b && b->feld == feld.translated(-anfang)) {
             const QRgb* q = b->pixel.constData();
             for (int zeile = 0; zeile < feld.height(); ++zeile, q += feld.width())
                 std::copy_n(q, feld.width(), reinterpret_cast<QRgb*>(m_bild.scanLine(feld.top() + zeile)) + feld.left());
@@ -504,7 +508,7 @@ void Leinwand::textAus(int x, int y, const QString& text)
     }
     if (bildSchluessel) {
         auto b = std::make_unique<Textbild>();
-        b->groesse = feld.size();
+        b->feld = feld.translated(-anfang);
         b->pixel.resize(qsizetype(feld.width()) * feld.height());
         QRgb* z = b->pixel.data();
         for (int zeile = feld.top(); zeile <= feld.bottom(); ++zeile, z += feld.width())
