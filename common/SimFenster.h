@@ -141,6 +141,7 @@ protected:
 
     void closeEvent(QCloseEvent* e) override;
 
+    // Written by the frame and the series loop; the window's painters read it.
     Fensterzustand z;
 
 private:
