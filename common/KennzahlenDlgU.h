@@ -2,6 +2,8 @@
 #include "Leinwand.h"
 
 #include <QDialog>
+#include <QList>
+#include <QPair>
 
 class Malflaeche;
 class QGroupBox;
@@ -31,6 +33,9 @@ public:
 
     static void pntHPaint(Leinwand& c);
     static void pntWPaint(Leinwand& c);
+    // The three figures of a block (of the series, or of the distribution) with
+    // their names as a screen reader speaks them, Greek letters in words.
+    static QList<QPair<QString, QString>> vorlesbareWerte(bool haeufigkeit);
 
 protected:
     void showEvent(QShowEvent* e) override;

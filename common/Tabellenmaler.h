@@ -15,3 +15,7 @@ void TabelleZeichnen(Leinwand& c, const Tabellenlayout& t);
 // before (without box where the cell is known to be clear).
 void ZelleSchreiben(Leinwand& c, const Tabellenlayout& t, int eintrag, int feld, Farbwert farbe,
                     const QString& text, bool kasten = true, int groesse = 12);
+
+// The tables drawn into a canvas, the last drawn last: for reading a canvas back as
+// tables (a screen reader). One per place; whether one still shows, its texts tell.
+QList<Tabellenlayout> GezeichneteTabellen(const Leinwand& c);

@@ -25,6 +25,7 @@ protected:
     Verteilung verteilungBilden() const override;
     int versuchZiehen() override;
     void tabelleErgaenzen(Leinwand& c) override;
+    QString ergaenzungText() const override;
     void kennzahlenBerechnen() override;
 
 private:
