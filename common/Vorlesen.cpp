@@ -53,7 +53,7 @@ QGroupBox* gruppeVon(const QWidget* w)
 
 bool bedienbar(const QWidget* w)
 {
-    return w->focusPolicy() != Qt::NoFocus && !qobject_cast<const QLabel*>(w);
+    return (w->focusPolicy() & Qt::TabFocus) && !qobject_cast<const QLabel*>(w);
 }
 
 class Tabellenzugang;
@@ -107,6 +107,11 @@ class Melder : public QObject {
 public:
     explicit Melder(Malflaeche* box);
     bool eventFilter(QObject* o, QEvent* e) override;
+    void anstossen()
+    {
+        if (!m_takt.isActive())
+            m_takt.start(Malflaeche::BildAbstandMs);
+    }
     std::function<void()> melden;
 
 private:
@@ -123,6 +128,12 @@ public:
         QTimer::singleShot(0, box, [box] { box->neuZeichnen(); });
         auto* m = new Melder(box);
         m->melden = [this] { aenderungMelden(); };
+        // A series draws straight into the canvas: that reaches the reader too.
+        box->leinwand().beiAenderung = [alt = std::move(box->leinwand().beiAenderung), m] {
+            if (alt)
+                alt();
+            m->anstossen();
+        };
     }
     ~Tabellenzugang() override { zellenVergessen(); }
 
@@ -347,9 +358,9 @@ Melder::Melder(Malflaeche* box) : QObject(box)
 
 bool Melder::eventFilter(QObject*, QEvent* e)
 {
-    // Every change reaches the screen as a paint, itself held to the screen's pace.
-    if (e->type() == QEvent::Paint && !m_takt.isActive())
-        m_takt.start(Malflaeche::BildAbstandMs);
+    // A repaint of the whole box reaches the screen as a paint.
+    if (e->type() == QEvent::Paint)
+        anstossen();
     return false;
 }
 

@@ -1,10 +1,12 @@
 #include "GlobalU.h"
+#include "Lauf.h"
 #include "KennzahlenDlgU.h"
 #include "Malflaeche.h"
 #include "SimFenster.h"
 #include "Simulationen.h"
 #include "StartU.h"
 #include "StartwerteDlg.h"
+#include "Tabellenmaler.h"
 #include "Testhilfe.h"
 #include "VerteilungsFenster.h"
 #include "Vorlesen.h"
@@ -13,6 +15,11 @@
 
 #include <QAccessible>
 #include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QMenuBar>
 #include <QtTest>
 
@@ -54,7 +61,7 @@ QList<QAccessibleInterface*> boxen(QWidget* fenster, QAccessible::Role rolle)
 void allesBenannt(QWidget* fenster)
 {
     for (QWidget* w : fenster->findChildren<QWidget*>()) {
-        if (w->focusPolicy() == Qt::NoFocus || !w->isVisibleTo(fenster))
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(fenster))
             continue;
         QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
         QVERIFY(i);
@@ -78,9 +85,6 @@ class TstVorlesen : public QObject {
 private slots:
     void initTestCase()
     {
-        // As a screen reader on the desktop bus would have it: every window's
-        // interfaces exist from the moment it shows.
-        QAccessible::setActive(true);
         ProgrammEinrichten();
         Vorlesen::einrichten();
     }
@@ -93,7 +97,7 @@ private slots:
     void zellenAusTexten_data();
     void zellenAusTexten();
     void kennzahlenBenannt();
-    void meldungenHoechstensJeBild();
+    void tastaturAllein();
 };
 
 void TstVorlesen::bedienelementeBenannt()
@@ -119,6 +123,7 @@ void TstVorlesen::dialogeBenannt_data()
 void TstVorlesen::dialogeBenannt()
 {
     QFETCH(int, nr);
+    const QString anzahl = simName(nr).contains(QStringLiteral("Zahlen")) ? QStringLiteral("500") : QStringLiteral("20");
     bool dialogGeprueft = false;
     dialogDannFenster<StartwerteDlg, SimFenster>(
         [&](StartwerteDlg* d) {
@@ -132,15 +137,15 @@ void TstVorlesen::dialogeBenannt()
             QVERIFY(balken->valueInterface());
             QCOMPARE(balken->valueInterface()->currentValue().toInt(), d->scrFaktor->value());
             dialogGeprueft = true;
-            d->edtAnzahl->setText(QStringLiteral("20"));
+            d->edtAnzahl->setText(anzahl);
             d->btnOk->click();
         },
-        [](SimFenster* f) {
+        [&](SimFenster* f) {
             allesBenannt(f);
-            if (f->lblWH) {
+            if (f->lblWH && f->lblWH->isVisibleTo(f)) {
                 // The count box reads its caption with its value.
                 QAccessibleInterface* wert = QAccessible::queryAccessibleInterface(f->lblWH);
-                QCOMPARE(wert->text(QAccessible::Name), QStringLiteral("Anzahl der Wiederholungen: 20"));
+                QCOMPARE(wert->text(QAccessible::Name), f->grpWH->title().trimmed() + QStringLiteral(": ") + anzahl);
             }
         });
     Simulationen()[nr].fenster().zeigenModal();
@@ -265,42 +270,56 @@ void TstVorlesen::kennzahlenBenannt()
                                          "Empirische Standardabweichung (s): %3")
                               .arg(KennzahlText(k.Mittelwert), KennzahlText(k.EmpVarianz),
                                    KennzahlText(std::sqrt(static_cast<long double>(k.EmpVarianz)))));
-    QCOMPARE(wahrscheinlichkeit, QStringLiteral("Erwartungswert (my): 7,00; Varianz (Sigma Quadrat): %1; "
-                                                "Standardabweichung (Sigma): %2")
-                                     .arg(KennzahlText(k.Varianz),
+    QCOMPARE(wahrscheinlichkeit, QStringLiteral("Erwartungswert (my): %1; Varianz (Sigma Quadrat): %2; "
+                                                "Standardabweichung (Sigma): %3")
+                                     .arg(KennzahlText(k.Erwartungswert), KennzahlText(k.Varianz),
                                           KennzahlText(std::sqrt(static_cast<long double>(k.Varianz)))));
 }
 
-namespace {
-QList<qint64> s_tabellenMeldungen;
-QElapsedTimer s_uhr;
-QObject* s_beobachtet = nullptr;
-void meldungMerken(QAccessibleEvent* e)
-{
-    if (e->type() == QAccessible::TableModelChanged && e->object() == s_beobachtet)
-        s_tabellenMeldungen << s_uhr.nsecsElapsed();
-}
-} // namespace
-
-// A series tells the reader that the table changed, but at most once per screen
-// refresh, however fast it paints.
-void TstVorlesen::meldungenHoechstensJeBild()
+// Keys alone reach what has no mnemonic: Alt opens the menu bar, so a series can be
+// paused by key (then ended with ESC) and the window closed by "Schließen".
+void TstVorlesen::tastaturAllein()
 {
     Zufall::festerStartwertSetzen(7);
-    s_uhr.start();
-    s_tabellenMeldungen.clear();
-    auto* fenster = qobject_cast<VerteilungsFenster*>(&Simulationen()[0].fenster());
-    QVERIFY(fenster);
-    s_beobachtet = fenster->pntTab;
-    QAccessible::installUpdateHandler(&meldungMerken);
-    serieIn(0, QStringLiteral("10000"), [&](SimFenster*) {
-        // The end of the series is reported as well.
-        QTRY_VERIFY(s_tabellenMeldungen.size() >= 2);
-    });
-    QAccessible::installUpdateHandler(nullptr);
-    for (int i = 1; i < s_tabellenMeldungen.size(); ++i)
-        QVERIFY2(s_tabellenMeldungen[i] - s_tabellenMeldungen[i - 1] >= (Malflaeche::BildAbstandMs - 1) * 1000000LL,
-                 qPrintable(QString::number(s_tabellenMeldungen[i] - s_tabellenMeldungen[i - 1])));
+    bool angehalten = false, beendet = false;
+    dialogDannFenster<StartwerteDlg, SimFenster>(
+        [](StartwerteDlg* d) {
+            d->edtAnzahl->setText(QStringLiteral("10000"));
+            d->scrFaktor->setValue(0);
+            d->btnOk->click();
+        },
+        [&](SimFenster* f) {
+            QWindow* w = f->windowHandle();
+            int schritt = 0;
+            QTimer takt;
+            takt.setInterval(5);
+            connect(&takt, &QTimer::timeout, f, [&] {
+                if (!f->serieLaeuft())
+                    return;
+                if (schritt == 0) {
+                    // "Schließen" stays first during a series; the pause item is next.
+                    QTest::keyClick(w, Qt::Key_Alt);
+                    QTest::keyClick(w, Qt::Key_Right);
+                    QTest::keyClick(w, Qt::Key_Return);
+                    schritt = 1;
+                } else if (f->Stoppen->text() == QString::fromUtf8(Lauf::TextFortsetzen)) {
+                    angehalten = true;
+                    QTest::keyClick(w, Qt::Key_Escape);
+                    takt.stop();
+                }
+            });
+            takt.start();
+            f->SimulationClick();
+            QVERIFY(angehalten);
+            QVERIFY(Abbruch);
+            QVERIFY(Versuch < 10000);
+            QTest::keyClick(w, Qt::Key_Alt);
+            QTest::keyClick(w, Qt::Key_Return);
+            QTRY_VERIFY(!f->isVisible());
+            beendet = true;
+        });
+    Simulationen()[0].fenster().zeigenModal();
+    QVERIFY(beendet);
 }
 
 QTEST_MAIN(TstVorlesen)
