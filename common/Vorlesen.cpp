@@ -2,6 +2,7 @@
 
 #include "GlobalU.h"
 #include "Malflaeche.h"
+#include "SimFenster.h"
 #include "Tabellenmaler.h"
 
 #include <QAbstractButton>
@@ -123,9 +124,15 @@ class Tabellenzugang : public QAccessibleWidget, public QAccessibleTableInterfac
 public:
     explicit Tabellenzugang(Malflaeche* box) : QAccessibleWidget(box, QAccessible::Graphic), m_box(box)
     {
-        // What the box draws is recorded from now on; a fresh paint brings it up to date.
+        // What the box draws is recorded from now on; a fresh paint brings it up to
+        // date, except in a running series, which must not lose what it drew (its
+        // end paints everything again).
         box->leinwand().setProtokoll(true);
-        QTimer::singleShot(0, box, [box] { box->neuZeichnen(); });
+        QTimer::singleShot(0, box, [box] {
+            auto* f = qobject_cast<SimFenster*>(box->window());
+            if (!f || !f->serieLaeuft())
+                box->neuZeichnen();
+        });
         auto* m = new Melder(box);
         m->melden = [this] { aenderungMelden(); };
         // A series draws straight into the canvas: that reaches the reader too.
