@@ -4,6 +4,7 @@
 #include "Hilfe.h"
 #include "Malflaeche.h"
 #include "Vorlesen.h"
+#include "Skala.h"
 #include "Zahltext.h"
 
 #include <QGroupBox>
@@ -84,9 +85,8 @@ void fuehrungslinie(Leinwand& c, int x1, int y, int x2)
 }
 } // namespace
 
-void TfrmKennzahlenDlg::pntHPaint(Leinwand& c)
+void TfrmKennzahlenDlg::pntHPaint(Leinwand& c, const Kennzahlen& k)
 {
-    const Kennzahlen& k = KennzahlDaten;
     TextSchreiben(c, QStringLiteral("Mittelwert ( x )"), 10, 10, FarbeNavy, 12, true);
     TextSchreiben(c, QStringLiteral("Empirische Varianz ( s^2 )"), 10, 40, FarbeNavy, 12, true);
     TextSchreiben(c, QStringLiteral("Empirische Standardabweichung ( s )"), 10, 70, FarbeNavy, 12, true);
@@ -104,9 +104,8 @@ void TfrmKennzahlenDlg::pntHPaint(Leinwand& c)
     ZahlSchreiben(c, 360, 80, FarbeNavy, KennzahlText(std::sqrt(static_cast<long double>(k.EmpVarianz))), 12);
 }
 
-void TfrmKennzahlenDlg::pntWPaint(Leinwand& c)
+void TfrmKennzahlenDlg::pntWPaint(Leinwand& c, const Kennzahlen& k)
 {
-    const Kennzahlen& k = KennzahlDaten;
     TextSchreiben(c, QStringLiteral("Erwartungswert ( !m )"), 10, 10, FarbeMaroon, 12, true);
     TextSchreiben(c, QStringLiteral("Varianz ( !s^2 )"), 10, 40, FarbeMaroon, 12, true);
     TextSchreiben(c, QStringLiteral("Standardabweichung ( !s )"), 10, 70, FarbeMaroon, 12, true);
@@ -121,9 +120,9 @@ void TfrmKennzahlenDlg::pntWPaint(Leinwand& c)
     ZahlSchreiben(c, 360, 80, FarbeMaroon, KennzahlText(std::sqrt(static_cast<long double>(k.Varianz))), 12);
 }
 
-QList<QPair<QString, QString>> TfrmKennzahlenDlg::vorlesbareWerte(bool haeufigkeit)
+QList<QPair<QString, QString>> TfrmKennzahlenDlg::vorlesbareWerte(bool haeufigkeit) const
 {
-    const Kennzahlen& k = KennzahlDaten;
+    const Kennzahlen& k = m_daten;
     if (haeufigkeit)
         return {{tr("Mittelwert (x quer)"), KennzahlText(k.Mittelwert)},
                 {tr("Empirische Varianz (s Quadrat)"), KennzahlText(k.EmpVarianz)},
@@ -153,15 +152,15 @@ TfrmKennzahlenDlg::TfrmKennzahlenDlg()
     setFont(f);
 
     auto block = [this](QGroupBox*& grp, Malflaeche*& pnt, const QString& titel, int oben,
-                        void (*malen)(Leinwand&)) {
+                        void (*malen)(Leinwand&, const Kennzahlen&)) {
         grp = new QGroupBox(titel, this);
         grp->setGeometry(5, oben, 410, 130);
         pnt = new Malflaeche(grp);
         pnt->setGeometry(2, 21, 406, 107);
         pnt->setHintergrund(palette().color(QPalette::Window));
-        pnt->setMalen(malen);
+        pnt->setMalen([this, malen](Leinwand& c) { malen(c, m_daten); });
         const bool haeufigkeit = malen == &pntHPaint;
-        Vorlesen::beschreiben(pnt, titel.trimmed(), [haeufigkeit] {
+        Vorlesen::beschreiben(pnt, titel.trimmed(), [this, haeufigkeit] {
             QStringList teile;
             for (const auto& [name, wert] : vorlesbareWerte(haeufigkeit))
                 teile << tr("%1: %2").arg(name, wert);
@@ -192,11 +191,17 @@ TfrmKennzahlenDlg::TfrmKennzahlenDlg()
     connect(f1, &QShortcut::activated, this, [] { Hilfe::zeigen(107); });
 }
 
+void TfrmKennzahlenDlg::zeigen(const Kennzahlen& k, std::optional<std::uint64_t> startwert)
+{
+    m_daten = k;
+    m_startwert = startwert;
+    exec();
+}
+
 void TfrmKennzahlenDlg::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    lblStartwert->setText(SerienStartwert ? QStringLiteral("Startwert der Serie:\n%1").arg(*SerienStartwert)
-                                            : QString());
+    lblStartwert->setText(m_startwert ? QStringLiteral("Startwert der Serie:\n%1").arg(*m_startwert) : QString());
     pntH->neuZeichnen();
     pntW->neuZeichnen();
     btnOk->setFocus();

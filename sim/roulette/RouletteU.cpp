@@ -62,24 +62,24 @@ TfrmRoulette::TfrmRoulette() : SimFenster(fensterArt())
 
 QString TfrmRoulette::tischText() const
 {
-    if (!StartwerteOk)
+    if (!z.StartwerteOk)
         return tr("Noch keine Startwerte.");
     const int n = m_modell.gedreht();
-    QStringList teile{tr("%1 von %2 Drehungen").arg(n).arg(Wiederholungen)};
+    QStringList teile{tr("%1 von %2 Drehungen").arg(n).arg(z.Wiederholungen)};
     if (n > 0)
         teile << tr("zuletzt %1").arg(pnlDrehung->text());
     for (int c = 0; c < AnzahlChancen; ++c) {
         const int h = m_modell.anzahl(static_cast<Chance>(c));
         teile << tr("%1: %2-mal, %3").arg(RouletteModell::ChancenName(static_cast<Chance>(c))).arg(h).arg(
-                     AnteilText(h, Wiederholungen));
+                     AnteilText(h, z.Wiederholungen));
     }
     for (int z = 0; z < RouletteModell::Zahlen; ++z)
         if (const int h = m_modell.anzahl(z); h > 0)
-            teile << tr("Zahl %1: %2-mal, %3").arg(z).arg(h).arg(AnteilText(h, Wiederholungen));
+            teile << tr("Zahl %1: %2-mal, %3").arg(z).arg(h).arg(AnteilText(h, z.Wiederholungen));
     return teile.join(QStringLiteral("; "));
 }
 
-bool TfrmRoulette::dialogZeigen() { return TfrmRouletteDlg::instanz().ausfuehren(); }
+StartwerteDlg& TfrmRoulette::startwerteDialog() { return TfrmRouletteDlg::instanz(); }
 
 void TfrmRoulette::wertAnzeigenZeigen(bool an)
 {
@@ -87,16 +87,16 @@ void TfrmRoulette::wertAnzeigenZeigen(bool an)
     grpDrehung->setVisible(an);
 }
 
-QString TfrmRoulette::beschreibung() const { return RouletteModell::Ueberschrift(Wiederholungen); }
+QString TfrmRoulette::beschreibung() const { return RouletteModell::Ueberschrift(z.Wiederholungen); }
 
 void TfrmRoulette::allesNeuZeichnen() { pnt->neuZeichnen(); }
 
 void TfrmRoulette::pntPaint(Leinwand& c)
 {
-    if (StartwerteOk)
+    if (z.StartwerteOk)
         TischZeichnen(c, m_modell, Links, Oben);
-    if (ErgebnisDa)
-        ErgebnisseZeichnen(c, m_modell, Wiederholungen);
+    if (z.ErgebnisDa)
+        ErgebnisseZeichnen(c, m_modell, z.Wiederholungen);
 }
 
 void TfrmRoulette::simulieren()
@@ -122,18 +122,18 @@ void TfrmRoulette::simulieren()
             drehungZeigen();
             seitAnzeige.restart();
         }
-        Drehung(c, m_modell, RouletteModell::drehen(), Wiederholungen, [this] {
+        Drehung(c, m_modell, RouletteModell::drehen(), z.Wiederholungen, [this] {
             if (Faktor > 0)
                 pnt->jetztZeigen();
             Lauf::warten();
         });
     };
-    Lauf::serie(Wiederholungen, serie);
+    Lauf::serie(z, z.Wiederholungen, serie);
     drehungZeigen();
     pnt->sofortZeigen();
 }
 
-void TfrmRoulette::kennzahlenBerechnen() { KennzahlDaten = m_modell.KennzahlenBerechnen(Wiederholungen); }
+Kennzahlen TfrmRoulette::kennzahlenBerechnen() const { return m_modell.KennzahlenBerechnen(z.Wiederholungen); }
 
 void TfrmRoulette::Raute(Leinwand& c, int x, int y, int halbeBreite, int halbeHoehe, const QColor& farbe)
 {
