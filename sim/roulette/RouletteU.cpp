@@ -73,9 +73,9 @@ QString TfrmRoulette::tischText() const
         teile << tr("%1: %2-mal, %3").arg(RouletteModell::ChancenName(static_cast<Chance>(c))).arg(h).arg(
                      AnteilText(h, z.Wiederholungen));
     }
-    for (int z = 0; z < RouletteModell::Zahlen; ++z)
-        if (const int h = m_modell.anzahl(z); h > 0)
-            teile << tr("Zahl %1: %2-mal, %3").arg(z).arg(h).arg(AnteilText(h, z.Wiederholungen));
+    for (int zahl = 0; zahl < RouletteModell::Zahlen; ++zahl)
+        if (const int h = m_modell.anzahl(zahl); h > 0)
+            teile << tr("Zahl %1: %2-mal, %3").arg(zahl).arg(h).arg(AnteilText(h, z.Wiederholungen));
     return teile.join(QStringLiteral("; "));
 }
 
