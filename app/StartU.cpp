@@ -7,6 +7,7 @@
 #include "Malflaeche.h"
 #include "KennzahlenDlgU.h"
 #include "Tastatur.h"
+#include "Vorlesen.h"
 #include "SimFenster.h"
 #include "Stil.h"
 #include "Simulationen.h"
@@ -41,6 +42,7 @@ void AnwendungEinrichten()
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(qtTexte);
     Tastatur::installieren();
+    Vorlesen::einrichten();
 }
 
 void FensterAnlegen()

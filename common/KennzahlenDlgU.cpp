@@ -3,6 +3,7 @@
 #include "GlobalU.h"
 #include "Hilfe.h"
 #include "Malflaeche.h"
+#include "Vorlesen.h"
 #include "Skala.h"
 #include "Zahltext.h"
 
@@ -119,6 +120,19 @@ void TfrmKennzahlenDlg::pntWPaint(Leinwand& c, const Kennzahlen& k)
     ZahlSchreiben(c, 360, 80, FarbeMaroon, KennzahlText(std::sqrt(static_cast<long double>(k.Varianz))), 12);
 }
 
+QList<QPair<QString, QString>> TfrmKennzahlenDlg::vorlesbareWerte(bool haeufigkeit) const
+{
+    const Kennzahlen& k = m_daten;
+    if (haeufigkeit)
+        return {{tr("Mittelwert (x quer)"), KennzahlText(k.Mittelwert)},
+                {tr("Empirische Varianz (s Quadrat)"), KennzahlText(k.EmpVarianz)},
+                {tr("Empirische Standardabweichung (s)"),
+                 KennzahlText(std::sqrt(static_cast<long double>(k.EmpVarianz)))}};
+    return {{tr("Erwartungswert (my)"), KennzahlText(k.Erwartungswert)},
+            {tr("Varianz (Sigma Quadrat)"), KennzahlText(k.Varianz)},
+            {tr("Standardabweichung (Sigma)"), KennzahlText(std::sqrt(static_cast<long double>(k.Varianz)))}};
+}
+
 TfrmKennzahlenDlg& TfrmKennzahlenDlg::instanz()
 {
     static TfrmKennzahlenDlg* dlg = new TfrmKennzahlenDlg;
@@ -145,6 +159,13 @@ TfrmKennzahlenDlg::TfrmKennzahlenDlg()
         pnt->setGeometry(2, 21, 406, 107);
         pnt->setHintergrund(palette().color(QPalette::Window));
         pnt->setMalen([this, malen](Leinwand& c) { malen(c, m_daten); });
+        const bool haeufigkeit = malen == &pntHPaint;
+        Vorlesen::beschreiben(pnt, titel.trimmed(), [this, haeufigkeit] {
+            QStringList teile;
+            for (const auto& [name, wert] : vorlesbareWerte(haeufigkeit))
+                teile << tr("%1: %2").arg(name, wert);
+            return teile.join(QStringLiteral("; "));
+        });
     };
     block(GrpHaufigkeit, pntH, QStringLiteral(" Häufigkeitsverteilung "), 10, &pntHPaint);
     block(Grpwahrscheinlichkeit, pntW, QStringLiteral(" Wahrscheinlichkeitsverteilung "), 150, &pntWPaint);

@@ -3,6 +3,8 @@
 #include "Leinwand.h"
 
 #include <QDialog>
+#include <QList>
+#include <QPair>
 #include <cstdint>
 #include <optional>
 
@@ -37,6 +39,9 @@ public:
 
     static void pntHPaint(Leinwand& c, const Kennzahlen& k);
     static void pntWPaint(Leinwand& c, const Kennzahlen& k);
+    // The three figures of a block (of the series, or of the distribution) with
+    // their names as a screen reader speaks them, Greek letters in words.
+    QList<QPair<QString, QString>> vorlesbareWerte(bool haeufigkeit) const;
 
 protected:
     void showEvent(QShowEvent* e) override;

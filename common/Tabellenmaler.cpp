@@ -57,8 +57,23 @@ void TextLinks(Leinwand& c, int x, int y, const QString& text, bool fett, int gr
     c.textAus(x, y - h / 2, text);
 }
 
+#include <QHash>
+
+namespace {
+QHash<const Leinwand*, QList<Tabellenlayout>>& gezeichnet()
+{
+    static QHash<const Leinwand*, QList<Tabellenlayout>> tabellen;
+    return tabellen;
+}
+} // namespace
+
+QList<Tabellenlayout> GezeichneteTabellen(const Leinwand& c) { return gezeichnet().value(&c); }
+
 void TabelleZeichnen(Leinwand& c, const Tabellenlayout& t)
 {
+    QList<Tabellenlayout>& hier = gezeichnet()[&c];
+    hier.removeIf([&](const Tabellenlayout& a) { return a.x == t.x && a.y == t.y; });
+    hier.append(t);
     c.stift.farbe = Qt::black;
     c.stift.stil = StiftStil::Durchgehend;
     TabellenGitter(c, t);

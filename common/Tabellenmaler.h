@@ -41,3 +41,7 @@ struct AnzahlFelder {
 // cells every counting table shares.
 void AnzahlUndAnteilSchreiben(Leinwand& c, const Tabellenlayout& t, int eintrag, const AnzahlFelder& f, int anzahl,
                               int wiederholungen, bool kasten = true);
+
+// The tables drawn into a canvas, the last drawn last: for reading a canvas back as
+// tables (a screen reader). One per place; whether one still shows, its texts tell.
+QList<Tabellenlayout> GezeichneteTabellen(const Leinwand& c);

@@ -2,6 +2,8 @@
 
 #include "Lauf.h"
 #include "Malflaeche.h"
+#include "Vorlesen.h"
+#include "Zahltext.h"
 
 VerteilungsFenster::VerteilungsFenster(const FensterArt& art, const VerteilungsArt& v) : SimFenster(art)
 {
@@ -10,7 +12,33 @@ VerteilungsFenster::VerteilungsFenster(const FensterArt& art, const VerteilungsA
     if (!v.grafik.isEmpty()) {
         pntGraf = weisseMalflaeche(v.grafik, pnlRahmen2);
         pntGraf->setMalen([this](Leinwand& l) { pntGrafPaint(l); });
+        Vorlesen::beschreiben(pntGraf, tr("Balkendiagramm"), [this] { return balkenText(); });
     }
+    // The urn's table shows its outcomes as balls.
+    Vorlesen::beschreiben(pntTab, tr("Häufigkeitstabelle"), [this] { return ergaenzungText(); },
+                          [this](int zeile, int spalte) {
+                              if (spalte == 0 && z.StartwerteOk)
+                                  for (const Auspraegung& a : m_verteilung.werte)
+                                      if (a.zeile == zeile)
+                                          return a.name;
+                              return QString();
+                          });
+}
+
+QString VerteilungsFenster::balkenText() const
+{
+    if (!z.StartwerteOk)
+        return tr("Noch keine Startwerte.");
+    if (!z.ErgebnisDa)
+        return tr("Noch keine Serie.");
+    QStringList teile{tr("%1 von %2 Versuchen").arg(z.Versuch).arg(z.Wiederholungen)};
+    for (const Auspraegung& a : m_verteilung.werte) {
+        if (a.spalte < 0)
+            continue;
+        const int h = m_haeufigkeit.value(a.k);
+        teile << tr("%1: %2-mal, %3").arg(a.name.isEmpty() ? a.text : a.name).arg(h).arg(AnteilText(h, z.Wiederholungen));
+    }
+    return teile.join(QStringLiteral("; "));
 }
 
 void VerteilungsFenster::pntTabPaint(Leinwand& c)

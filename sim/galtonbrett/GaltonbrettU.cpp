@@ -5,6 +5,7 @@
 #include "Lauf.h"
 #include "Malflaeche.h"
 #include "Tabellenmaler.h"
+#include "Vorlesen.h"
 #include "Zahltext.h"
 
 #include <QGroupBox>
@@ -76,6 +77,8 @@ TfrmGaltonbrett::TfrmGaltonbrett() : SimFenster(fensterArt())
     pntTab->setDurchsichtig(true);
     pntTab->setGeometry(M::TabelleX, M::TabelleY, 1005, 609);
     pntTab->setMalen([this](Leinwand& l) { pntTabPaint(l); });
+    Vorlesen::beschreiben(pntTab, tr("Häufigkeitstabelle"));
+    Vorlesen::beschreiben(fensterMalflaeche(), tr("Galtonbrett"), [this] { return brettText(); });
 
 }
 
@@ -199,6 +202,22 @@ void TfrmGaltonbrett::pntTabPaint(Leinwand& c)
     TabelleZeichnen(c, t);
     for (int k = 0; k <= m_modell.reihen(); ++k)
         binSchreiben(c, t, k, false);
+}
+
+QString TfrmGaltonbrett::brettText() const
+{
+    if (!z.StartwerteOk)
+        return tr("Noch keine Startwerte.");
+    QStringList teile{tr("Galtonbrett mit %n Reihen", nullptr, m_modell.reihen())};
+    int gefallen = 0;
+    for (int h : m_haeufigkeit)
+        gefallen += h;
+    teile << tr("%1 von %2 Kugeln gefallen").arg(gefallen).arg(z.Wiederholungen);
+    for (int k = 0; k < m_modell.faecher(); ++k) {
+        const int h = m_haeufigkeit.value(k);
+        teile << tr("Fach %1: %2 Kugeln, %3").arg(k).arg(h).arg(AnteilText(h, z.Wiederholungen));
+    }
+    return teile.join(QStringLiteral("; "));
 }
 
 void TfrmGaltonbrett::vorSerie()

@@ -58,6 +58,7 @@ protected:
 
 private:
     void FormPaint(Leinwand& c);
+    QString brettText() const;
     void pntTabPaint(Leinwand& c);
     void binSchreiben(Leinwand& c, const Tabellenlayout& t, int k, bool kasten);
     // The ball back at its place above the apex.

@@ -91,6 +91,17 @@ void TfrmGluecksrad::tabelleErgaenzen(Leinwand& c)
     SektorenZeichnen(c, QPoint(198, 400), 148, 100, m_modell.werte());
 }
 
+QString TfrmGluecksrad::ergaenzungText() const
+{
+    if (!z.StartwerteOk)
+        return {};
+    const GluecksradWerte& rad = m_modell.werte();
+    QStringList sektoren;
+    for (int j = 1; j <= rad.anzahl; ++j)
+        sektoren << tr("Sektor %1: %2 Grad").arg(j).arg(rad.sektorWinkel(j));
+    return tr("Glücksrad mit %n Sektoren: %1", nullptr, rad.anzahl).arg(sektoren.join(QStringLiteral("; ")));
+}
+
 Kennzahlen TfrmGluecksrad::kennzahlenBerechnen() const
 {
     return m_modell.KennzahlenBerechnen(m_haeufigkeit, z.Wiederholungen);

@@ -26,6 +26,7 @@ protected:
     Verteilung verteilungBilden() const override;
     int versuchZiehen() override;
     void tabelleErgaenzen(Leinwand& c) override;
+    QString ergaenzungText() const override;
     Kennzahlen kennzahlenBerechnen() const override;
 
 private:

@@ -4,6 +4,8 @@
 #include "GrenzwertDlgU.h"
 #include "Lauf.h"
 #include "Malflaeche.h"
+#include "Vorlesen.h"
+#include "Zahltext.h"
 #include "Tabellenmaler.h"
 #include "Zahltext.h"
 
@@ -134,6 +136,9 @@ TfrmGrenzwert::TfrmGrenzwert() : SimFenster(fensterArt())
     pntTab1->setMalen([this](Leinwand& l) { pntTab1Paint(l); });
     pntTab2->setMalen([this](Leinwand& l) { pntTab2Paint(l); });
     pntGraf->setMalen([this](Leinwand& l) { pntGrafPaint(l); });
+    Vorlesen::beschreiben(pntTab1, tr("Häufigkeitstabelle"));
+    Vorlesen::beschreiben(pntTab2, tr("Tabelle der Kontrollpunkte"));
+    Vorlesen::beschreiben(pntGraf, tr("Verlauf der relativen Häufigkeiten"), [this] { return grafText(); });
 }
 
 void TfrmGrenzwert::vorbereiten() { TfrmGrenzwertDlg::instanz().auswahlZuruecksetzen(); }
@@ -151,6 +156,27 @@ void TfrmGrenzwert::nachDialog(bool angenommen)
 }
 
 QString TfrmGrenzwert::beschreibung() const { return m_modell.Ueberschrift(); }
+
+QString TfrmGrenzwert::grafText() const
+{
+    if (!z.StartwerteOk)
+        return tr("Noch keine Startwerte.");
+    const int t = m_serie.versuche();
+    if (t == 0)
+        return tr("Noch keine Serie.");
+    // The last dot, and where every outcome stands after it.
+    const int letzter = m_serie.Verlauf().constLast().ausgang;
+    QStringList teile{tr("Versuch %1 von %2: %3, relative Häufigkeit %4")
+                          .arg(t)
+                          .arg(m_modell.Versuchsanzahl())
+                          .arg(m_modell.AusgangsName(letzter))
+                          .arg(AnteilText(m_serie.Haeufigkeit().value(letzter), t))};
+    for (int i = 0; i < m_modell.AnzAusgaenge(); ++i)
+        teile << tr("%1: %2 (Wahrscheinlichkeit %3)")
+                     .arg(m_modell.AusgangsName(i), AnteilText(m_serie.Haeufigkeit().value(i), t),
+                          ProzentText(100 * m_modell.Wahrscheinlichkeit(i)));
+    return teile.join(QStringLiteral("; "));
+}
 
 void TfrmGrenzwert::allesNeuZeichnen()
 {

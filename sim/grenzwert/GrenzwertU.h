@@ -38,6 +38,7 @@ private:
     void pntTab1Paint(Leinwand& c);
     void pntTab2Paint(Leinwand& c);
     void pntGrafPaint(Leinwand& c);
+    QString grafText() const;
 
     GrenzwertModell m_modell{GrenzwertWerte{}};
     GrenzwertSerie m_serie{m_modell};

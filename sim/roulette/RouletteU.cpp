@@ -5,6 +5,7 @@
 #include "Malflaeche.h"
 #include "RouletteDlgU.h"
 #include "Tabellenmaler.h"
+#include "Vorlesen.h"
 #include "Zahltext.h"
 
 #include <QElapsedTimer>
@@ -56,6 +57,26 @@ TfrmRoulette::TfrmRoulette() : SimFenster(fensterArt())
     pnt->setGeometry(5, 110, 1005, 604);
     pnt->setHintergrund(palette().color(QPalette::Window));
     pnt->setMalen([this](Leinwand& l) { pntPaint(l); });
+    Vorlesen::beschreiben(pnt, tr("Roulettetisch"), [this] { return tischText(); });
+}
+
+QString TfrmRoulette::tischText() const
+{
+    if (!z.StartwerteOk)
+        return tr("Noch keine Startwerte.");
+    const int n = m_modell.gedreht();
+    QStringList teile{tr("%1 von %2 Drehungen").arg(n).arg(z.Wiederholungen)};
+    if (n > 0)
+        teile << tr("zuletzt %1").arg(pnlDrehung->text());
+    for (int c = 0; c < AnzahlChancen; ++c) {
+        const int h = m_modell.anzahl(static_cast<Chance>(c));
+        teile << tr("%1: %2-mal, %3").arg(RouletteModell::ChancenName(static_cast<Chance>(c))).arg(h).arg(
+                     AnteilText(h, z.Wiederholungen));
+    }
+    for (int zahl = 0; zahl < RouletteModell::Zahlen; ++zahl)
+        if (const int h = m_modell.anzahl(zahl); h > 0)
+            teile << tr("Zahl %1: %2-mal, %3").arg(zahl).arg(h).arg(AnteilText(h, z.Wiederholungen));
+    return teile.join(QStringLiteral("; "));
 }
 
 StartwerteDlg& TfrmRoulette::startwerteDialog() { return TfrmRouletteDlg::instanz(); }

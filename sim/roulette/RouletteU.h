@@ -63,6 +63,7 @@ protected:
 
 private:
     void pntPaint(Leinwand& c);
+    QString tischText() const;
 
     RouletteModell m_modell;
 };

@@ -1,6 +1,7 @@
 #include "UrneU.h"
 
 #include "Malflaeche.h"
+#include "Vorlesen.h"
 #include "Tabellenmaler.h"
 #include "UrneDlgU.h"
 
@@ -75,6 +76,7 @@ TfrmUrne::TfrmUrne() : VerteilungsFenster(fensterArt(), verteilungsArt())
 
     pntTab2 = weisseMalflaeche(QRect(420, 115, 590, 595), pnlRahmen2);
     pntTab2->setMalen([this](Leinwand& l) { pntTab2Paint(l); });
+    Vorlesen::beschreiben(pntTab2, tr("Zusatzberechnung"));
     pnlRahmen2->hide();
 }
 
