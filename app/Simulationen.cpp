@@ -17,7 +17,7 @@
 
 namespace {
 template <class Dlg, class Fenster>
-Simulation eintrag(const QString& menue)
+Simulation eintrag(const char* menue)
 {
     return {menue, [] { Dlg::instanz(); }, []() -> SimFenster& { return Fenster::instanz(); }};
 }
@@ -26,13 +26,13 @@ Simulation eintrag(const QString& menue)
 const QList<Simulation>& Simulationen()
 {
     static const QList<Simulation> liste{
-        eintrag<TfrmWuerfelDlg, TfrmWuerfel>(QStringLiteral("&Würfel")),
-        eintrag<TfrmMuenzenDlg, TfrmMuenzen>(QStringLiteral("&Münzen")),
-        eintrag<TfrmGluecksradDlg, TfrmGluecksrad>(QStringLiteral("&Glücksrad")),
-        eintrag<TfrmUrneDlg, TfrmUrne>(QStringLiteral("&Urne")),
-        eintrag<TfrmRouletteDlg, TfrmRoulette>(QStringLiteral("&Roulette")),
-        eintrag<TfrmGaltonbrettDlg, TfrmGaltonbrett>(QStringLiteral("Galton&brett")),
-        eintrag<TfrmGrenzwertDlg, TfrmGrenzwert>(QStringLiteral("Großen &Zahlen")),
+        eintrag<TfrmWuerfelDlg, TfrmWuerfel>(QT_TRANSLATE_NOOP("Simulationen", "&Würfel")),
+        eintrag<TfrmMuenzenDlg, TfrmMuenzen>(QT_TRANSLATE_NOOP("Simulationen", "&Münzen")),
+        eintrag<TfrmGluecksradDlg, TfrmGluecksrad>(QT_TRANSLATE_NOOP("Simulationen", "&Glücksrad")),
+        eintrag<TfrmUrneDlg, TfrmUrne>(QT_TRANSLATE_NOOP("Simulationen", "&Urne")),
+        eintrag<TfrmRouletteDlg, TfrmRoulette>(QT_TRANSLATE_NOOP("Simulationen", "&Roulette")),
+        eintrag<TfrmGaltonbrettDlg, TfrmGaltonbrett>(QT_TRANSLATE_NOOP("Simulationen", "Galton&brett")),
+        eintrag<TfrmGrenzwertDlg, TfrmGrenzwert>(QT_TRANSLATE_NOOP("Simulationen", "Großen &Zahlen")),
     };
     return liste;
 }

@@ -77,7 +77,7 @@ void umschalten(QAction* stoppen)
 {
     Laeuft = !Laeuft;
     if (stoppen)
-        stoppen->setText(QString::fromUtf8(Laeuft ? TextAnhalten : TextFortsetzen));
+        stoppen->setText(QCoreApplication::translate("Lauf", Laeuft ? TextAnhalten : TextFortsetzen));
 }
 
 } // namespace Lauf

@@ -1,5 +1,7 @@
 #include "Zufall.h"
 
+#include <QCoreApplication>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -33,10 +35,13 @@ std::uint64_t uhrzeit()
 
 std::string warnungUngueltig(std::string_view text, std::uint64_t benutzt)
 {
-    return "Kubarix: KUBARIX_SEED=„" + std::string(text)
-           + "“ ist kein gültiger Startwert (erlaubt ist eine ganze Zahl von 0 bis "
-           + std::to_string(UINT64_MAX) + "); verwendet wird der Startwert " + std::to_string(benutzt)
-           + " aus der Uhrzeit.\n";
+    return QCoreApplication::translate("Zufall", "Kubarix: KUBARIX_SEED=„%1“ ist kein gültiger Startwert (erlaubt ist "
+                                                 "eine ganze Zahl von 0 bis %2); verwendet wird der Startwert %3 "
+                                                 "aus der Uhrzeit.\n")
+        .arg(QString::fromUtf8(text.data(), qsizetype(text.size())))
+        .arg(UINT64_MAX)
+        .arg(benutzt)
+        .toStdString();
 }
 } // namespace
 
