@@ -3,6 +3,7 @@
 #include "GlobalU.h"
 #include "Hilfe.h"
 #include "Malflaeche.h"
+#include "Skala.h"
 #include "Sprache.h"
 #include "Zahltext.h"
 
@@ -96,9 +97,8 @@ void fuehrungslinie(Leinwand& c, int x1, int y, int x2)
 }
 } // namespace
 
-void TfrmKennzahlenDlg::pntHPaint(Leinwand& c)
+void TfrmKennzahlenDlg::pntHPaint(Leinwand& c, const Kennzahlen& k)
 {
-    const Kennzahlen& k = KennzahlDaten;
     const QString mittelwert = tr("Mittelwert ( x )");
     const int ende1 = 10 + TextSchreiben(c, mittelwert, 10, 10, FarbeNavy, 12, true);
     const int ende2 = 10 + TextSchreiben(c, tr("Empirische Varianz ( s^2 )"), 10, 40, FarbeNavy, 12, true);
@@ -121,9 +121,8 @@ void TfrmKennzahlenDlg::pntHPaint(Leinwand& c)
     ZahlSchreiben(c, 360, 80, FarbeNavy, KennzahlText(std::sqrt(static_cast<long double>(k.EmpVarianz))), 12);
 }
 
-void TfrmKennzahlenDlg::pntWPaint(Leinwand& c)
+void TfrmKennzahlenDlg::pntWPaint(Leinwand& c, const Kennzahlen& k)
 {
-    const Kennzahlen& k = KennzahlDaten;
     const int ende1 = 10 + TextSchreiben(c, tr("Erwartungswert ( !m )"), 10, 10, FarbeMaroon, 12, true);
     const int ende2 = 10 + TextSchreiben(c, tr("Varianz ( !s^2 )"), 10, 40, FarbeMaroon, 12, true);
     const int ende3 = 10 + TextSchreiben(c, tr("Standardabweichung ( !s )"), 10, 70, FarbeMaroon, 12, true);
@@ -157,13 +156,13 @@ TfrmKennzahlenDlg::TfrmKennzahlenDlg()
     setFont(f);
 
     auto block = [this](QGroupBox*& grp, Malflaeche*& pnt, const QString& titel, int oben,
-                        void (*malen)(Leinwand&)) {
+                        void (*malen)(Leinwand&, const Kennzahlen&)) {
         grp = new QGroupBox(titel, this);
         grp->setGeometry(5, oben, 410, 130);
         pnt = new Malflaeche(grp);
         pnt->setGeometry(2, 21, 406, 107);
         pnt->setHintergrund(palette().color(QPalette::Window));
-        pnt->setMalen(malen);
+        pnt->setMalen([this, malen](Leinwand& c) { malen(c, m_daten); });
     };
     block(GrpHaufigkeit, pntH, tr(" Häufigkeitsverteilung "), 10, &pntHPaint);
     block(Grpwahrscheinlichkeit, pntW, tr(" Wahrscheinlichkeitsverteilung "), 150, &pntWPaint);
@@ -189,11 +188,17 @@ TfrmKennzahlenDlg::TfrmKennzahlenDlg()
     connect(f1, &QShortcut::activated, this, [] { Hilfe::zeigen(107); });
 }
 
+void TfrmKennzahlenDlg::zeigen(const Kennzahlen& k, std::optional<std::uint64_t> startwert)
+{
+    m_daten = k;
+    m_startwert = startwert;
+    exec();
+}
+
 void TfrmKennzahlenDlg::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    lblStartwert->setText(SerienStartwert ? tr("Startwert der Serie:\n%1").arg(*SerienStartwert)
-                                            : QString());
+    lblStartwert->setText(m_startwert ? tr("Startwert der Serie:\n%1").arg(*m_startwert) : QString());
     pntH->neuZeichnen();
     pntW->neuZeichnen();
     btnOk->setFocus();

@@ -4,30 +4,48 @@
 <context>
     <name>Befehlszeile</name>
     <message>
-        <source>kubarix: %1.
-Aufruf: kubarix [--seed Zahl] [--sprache de|en] – mehr mit „kubarix --help“.
-</source>
-        <translation>kubarix: %1.
-Usage: kubarix [--seed number] [--sprache de|en] – more with &quot;kubarix --help&quot;.
-</translation>
-    </message>
-    <message>
-        <source>unbekannte Option „%1“</source>
-        <translation>unknown option &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>bei --sprache fehlt die Sprache</source>
-        <translation>--sprache lacks the language</translation>
-    </message>
-    <message>
-        <source>bei --seed fehlt die Zahl</source>
-        <translation>--seed lacks the number</translation>
-    </message>
-    <message>
         <source>kubarix: „%1“ ist keine Sprache für --sprache (erlaubt sind de und en).
 </source>
         <translation>kubarix: &quot;%1&quot; is not a language for --sprache (allowed are de and en).
 </translation>
+    </message>
+    <message>
+        <source>kubarix: „%1“ ist kein gültiger Startwert für --seed (erlaubt ist eine ganze Zahl von 0 bis 18446744073709551615).
+</source>
+        <translation>kubarix: &quot;%1&quot; is not a valid seed for --seed (allowed is a whole number from 0 to 18446744073709551615).
+</translation>
+    </message>
+    <message>
+        <source>Aufruf: kubarix [--seed Zahl] – mehr mit „kubarix --help“.</source>
+        <translation>Usage: kubarix [--seed number] [--sprache de|en] – more with &quot;kubarix --help&quot;.</translation>
+    </message>
+    <message>
+        <source>bei „-%1“ folgt der Wert nach einem Leerzeichen, nicht nach „=“.</source>
+        <translation>after &quot;-%1&quot; the value follows after a blank, not after &quot;=&quot;.</translation>
+    </message>
+    <message>
+        <source>unbekannte Option „%1“.</source>
+        <translation>unknown option &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>bei --seed fehlt die Zahl.</source>
+        <translation>--seed lacks the number.</translation>
+    </message>
+    <message>
+        <source>bei --sprache fehlt die Sprache.</source>
+        <translation>--sprache lacks the language.</translation>
+    </message>
+    <message>
+        <source>bei „-%1“ fehlt der Wert.</source>
+        <translation>&quot;-%1&quot; lacks its value.</translation>
+    </message>
+    <message>
+        <source>unerwartetes Argument „%1“.</source>
+        <translation>unexpected argument &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--%1 ist mehrfach angegeben.</source>
+        <translation>--%1 is given more than once.</translation>
     </message>
     <message>
         <source>Aufruf: kubarix [Optionen]
@@ -44,6 +62,8 @@ Optionen:
                  Sprache der Oberfläche, der Zahlen und der CSV-Dateien:
                  de Deutsch, en Englisch. Ohne die Option gilt die Sprache
                  des Systems (Englisch bei LANG=en_…, sonst Deutsch).
+Dazu die Optionen jedes Qt-Programms, etwa -platform &lt;Name&gt;, -display &lt;Anzeige&gt;,
+-style &lt;Stil&gt; und -reverse.
 
 Umgebung:
   KUBARIX_SEED   wie --seed, wenn --seed fehlt.
@@ -63,15 +83,33 @@ Options:
                  Language of the interface, the numbers and the CSV files:
                  de German, en English. Without the option the system&apos;s
                  language applies (English for LANG=en_…, German otherwise).
+And the options of every Qt program, such as -platform &lt;name&gt;, -display &lt;display&gt;,
+-style &lt;style&gt; and -reverse.
 
 Environment:
   KUBARIX_SEED   like --seed, when --seed is not given.
 </translation>
     </message>
     <message>
-        <source>kubarix: „%1“ ist kein gültiger Startwert für --seed (erlaubt ist eine ganze Zahl von 0 bis 18446744073709551615).
+        <source>die Qt-Plattform „%1“ ließ sich nicht starten</source>
+        <translation>the Qt platform &quot;%1&quot; could not be started</translation>
+    </message>
+    <message>
+        <source>weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt</source>
+        <translation>neither DISPLAY nor WAYLAND_DISPLAY is set</translation>
+    </message>
+    <message>
+        <source>die Anzeige „%1“ aus DISPLAY antwortet nicht</source>
+        <translation>the display &quot;%1&quot; from DISPLAY does not answer</translation>
+    </message>
+    <message>
+        <source>die Wayland-Anzeige „%1“ aus WAYLAND_DISPLAY antwortet nicht</source>
+        <translation>the Wayland display &quot;%1&quot; from WAYLAND_DISPLAY does not answer</translation>
+    </message>
+    <message>
+        <source>kubarix: Keine grafische Anzeige gefunden (%1). Kubarix braucht eine grafische Oberfläche (X11 oder Wayland); ohne sie antworten nur „kubarix --help“ und „kubarix --version“.
 </source>
-        <translation>kubarix: &quot;%1&quot; is not a valid seed for --seed (allowed is a whole number from 0 to 18446744073709551615).
+        <translation>kubarix: No graphical display found (%1). Kubarix needs a graphical desktop (X11 or Wayland); without one only &quot;kubarix --help&quot; and &quot;kubarix --version&quot; answer.
 </translation>
     </message>
 </context>
@@ -1135,10 +1173,8 @@ Environment:
 <context>
     <name>Zufall</name>
     <message>
-        <source>Kubarix: KUBARIX_SEED=„%1“ ist kein gültiger Startwert (erlaubt ist eine ganze Zahl von 0 bis %2); verwendet wird der Startwert %3 aus der Uhrzeit.
-</source>
-        <translation>Kubarix: KUBARIX_SEED=&quot;%1&quot; is not a valid seed (allowed is a whole number from 0 to %2); the seed %3 from the clock is used instead.
-</translation>
+        <source>Kubarix: KUBARIX_SEED=„%1“ ist kein gültiger Startwert (erlaubt ist eine ganze Zahl von 0 bis %2); diese Serie verwendet den Startwert %3 aus der Uhrzeit, der auch oben rechts im Fenster steht.</source>
+        <translation>Kubarix: KUBARIX_SEED=&quot;%1&quot; is not a valid seed (allowed is a whole number from 0 to %2); this series uses the seed %3 from the clock, which the window also shows at the top right.</translation>
     </message>
 </context>
 </TS>
