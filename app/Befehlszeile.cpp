@@ -52,8 +52,11 @@ Befehlszeile BefehlszeileLesen(const QStringList& argumente)
     p.addOption(hilfe);
     p.addOption(version);
     p.addOption(seed);
+    QCommandLineOption sprache(QStringLiteral("sprache"));
+    sprache.setValueName(QStringLiteral("de|en"));
+    p.addOption(sprache);
     // Our options that take a value: each may be given once.
-    const QList<QCommandLineOption> einmalig{seed};
+    const QList<QCommandLineOption> einmalig{seed, sprache};
     for (const QtOption& o : qtOptionen) {
         QCommandLineOption option(QString::fromLatin1(o.name));
         if (o.wert)
@@ -89,6 +92,8 @@ Befehlszeile BefehlszeileLesen(const QStringList& argumente)
             const QString name = argumente.last().section(QLatin1Char('-'), -1);
             b.text = fehler(name == seed.names().first()
                     ? QCoreApplication::translate("Befehlszeile", "bei --seed fehlt die Zahl.")
+                    : name == sprache.names().first()
+                    ? QCoreApplication::translate("Befehlszeile", "bei --sprache fehlt die Sprache.")
                     : QCoreApplication::translate("Befehlszeile", "bei „-%1“ fehlt der Wert.").arg(name));
         }
         return b;
@@ -104,6 +109,16 @@ Befehlszeile BefehlszeileLesen(const QStringList& argumente)
                 QCoreApplication::translate("Befehlszeile", "--%1 ist mehrfach angegeben.").arg(o.names().first()));
             return b;
         }
+    if (p.isSet(sprache)) {
+        const QString wert = p.value(sprache);
+        b.sprache = SpracheAusKuerzel(wert);
+        if (!b.sprache) {
+            b.text = QCoreApplication::translate("Befehlszeile", "kubarix: „%1“ ist keine Sprache für --sprache "
+                                                                 "(erlaubt sind de und en).\n")
+                         .arg(wert);
+            return b;
+        }
+    }
     b.aktion = Befehlszeile::Starten;
     if (p.isSet(hilfe)) {
         b.aktion = Befehlszeile::HilfeZeigen;
@@ -118,6 +133,10 @@ Befehlszeile BefehlszeileLesen(const QStringList& argumente)
             "                 Derselbe Startwert wiederholt eine Serie genau, auf jedem\n"
             "                 Rechner. Jede Serie zeigt ihren Startwert oben rechts im\n"
             "                 Fenster und im Fenster „Kennzahlen“.\n"
+            "  --sprache <de|en>\n"
+            "                 Sprache der Oberfläche, der Zahlen und der CSV-Dateien:\n"
+            "                 de Deutsch, en Englisch. Ohne die Option gilt die Sprache\n"
+            "                 des Systems (Englisch bei LANG=en_…, sonst Deutsch).\n"
             "Dazu die Optionen jedes Qt-Programms, etwa -platform <Name>, -display <Anzeige>,\n"
             "-style <Stil> und -reverse.\n\n"
             "Umgebung:\n"

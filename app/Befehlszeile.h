@@ -1,4 +1,6 @@
 #pragma once
+#include "Sprache.h"
+
 #include <QStringList>
 #include <cstdint>
 #include <optional>
@@ -10,8 +12,9 @@ struct Befehlszeile {
     enum Aktion { Starten, HilfeZeigen, VersionZeigen, Fehler };
     Aktion aktion = Starten;
     std::optional<std::uint64_t> startwert;
+    std::optional<Sprache> sprache; // --sprache; without it the system's language
     QString plattform; // -platform's value, if given
-    QString text;      // what to print for help, version or an error
+    QString text;      // what to print for help, version or an error, in the installed language
 };
 
 Befehlszeile BefehlszeileLesen(const QStringList& argumente);

@@ -17,7 +17,7 @@
 
 namespace {
 template <class Dlg, class Fenster>
-Simulation eintrag(const char* name, const QString& menue)
+Simulation eintrag(const char* name, const char* menue)
 {
     return {QString::fromLatin1(name), menue, [] { Dlg::instanz(); },
             []() -> SimFenster& { return Fenster::instanz(); }};
@@ -27,13 +27,13 @@ Simulation eintrag(const char* name, const QString& menue)
 const QList<Simulation>& Simulationen()
 {
     static const QList<Simulation> liste{
-        eintrag<TfrmWuerfelDlg, TfrmWuerfel>("wuerfel", QStringLiteral("&Würfel")),
-        eintrag<TfrmMuenzenDlg, TfrmMuenzen>("muenzen", QStringLiteral("&Münzen")),
-        eintrag<TfrmGluecksradDlg, TfrmGluecksrad>("gluecksrad", QStringLiteral("&Glücksrad")),
-        eintrag<TfrmUrneDlg, TfrmUrne>("urne", QStringLiteral("&Urne")),
-        eintrag<TfrmRouletteDlg, TfrmRoulette>("roulette", QStringLiteral("&Roulette")),
-        eintrag<TfrmGaltonbrettDlg, TfrmGaltonbrett>("galtonbrett", QStringLiteral("Galton&brett")),
-        eintrag<TfrmGrenzwertDlg, TfrmGrenzwert>("grenzwert", QStringLiteral("Großen &Zahlen")),
+        eintrag<TfrmWuerfelDlg, TfrmWuerfel>("wuerfel", QT_TRANSLATE_NOOP("Simulationen", "&Würfel")),
+        eintrag<TfrmMuenzenDlg, TfrmMuenzen>("muenzen", QT_TRANSLATE_NOOP("Simulationen", "&Münzen")),
+        eintrag<TfrmGluecksradDlg, TfrmGluecksrad>("gluecksrad", QT_TRANSLATE_NOOP("Simulationen", "&Glücksrad")),
+        eintrag<TfrmUrneDlg, TfrmUrne>("urne", QT_TRANSLATE_NOOP("Simulationen", "&Urne")),
+        eintrag<TfrmRouletteDlg, TfrmRoulette>("roulette", QT_TRANSLATE_NOOP("Simulationen", "&Roulette")),
+        eintrag<TfrmGaltonbrettDlg, TfrmGaltonbrett>("galtonbrett", QT_TRANSLATE_NOOP("Simulationen", "Galton&brett")),
+        eintrag<TfrmGrenzwertDlg, TfrmGrenzwert>("grenzwert", QT_TRANSLATE_NOOP("Simulationen", "Großen &Zahlen")),
     };
     return liste;
 }

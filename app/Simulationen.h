@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -10,9 +11,11 @@ class SimFenster;
 // name to the list in CMakeLists.txt.
 struct Simulation {
     QString name;                           // its folder sim/<name>/, as in the build's list
-    QString menue;
+    const char* menue; // German source text, translated by menueText()
     std::function<void()> dialogAnlegen;    // creates its start-values dialog once
     std::function<SimFenster&()> fenster;   // its window, created on first use
+
+    QString menueText() const { return QCoreApplication::translate("Simulationen", menue); }
 };
 
 const QList<Simulation>& Simulationen();

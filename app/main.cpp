@@ -1,5 +1,6 @@
 #include "Befehlszeile.h"
 #include "Malflaeche.h"
+#include "Sprache.h"
 #include "StartU.h"
 #include "Startmessung.h"
 #include "Zufall.h"
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <tuple>
 #include <memory>
+#include <optional>
 
 namespace {
 // Without a display Qt ends the start with an English text and abort(). Until
@@ -46,17 +48,19 @@ int main(int argc, char* argv[])
     QStringList argumente;
     for (int i = 0; i < argc; ++i)
         argumente << QString::fromLocal8Bit(argv[i]);
-    const Befehlszeile b = BefehlszeileLesen(argumente);
-    switch (b.aktion) {
-    case Befehlszeile::HilfeZeigen:
-    case Befehlszeile::VersionZeigen:
-        std::fputs(b.text.toUtf8().constData(), stdout);
-        return 0;
-    case Befehlszeile::Fehler:
-        std::fputs(b.text.toUtf8().constData(), stderr);
-        return 2;
-    case Befehlszeile::Starten:
-        break;
+    Befehlszeile b = BefehlszeileLesen(argumente);
+    SpracheSetzen(b.sprache.value_or(SpracheDesSystems()));
+    if (b.aktion != Befehlszeile::Starten) {
+        // Help and errors in English need our texts, and those an application object;
+        // German, the source language, needs neither.
+        std::optional<QCoreApplication> kurz;
+        if (AktuelleSprache() != Sprache::Deutsch) {
+            kurz.emplace(argc, argv);
+            UebersetzungenLaden();
+            b = BefehlszeileLesen(argumente);
+        }
+        std::fputs(b.text.toUtf8().constData(), b.aktion == Befehlszeile::Fehler ? stderr : stdout);
+        return b.aktion == Befehlszeile::Fehler ? 2 : 0;
     }
     Zufall::festerStartwertSetzen(b.startwert);
 

@@ -77,7 +77,7 @@ void umschalten(Fensterzustand& z, QAction* stoppen)
 {
     z.Laeuft = !z.Laeuft;
     if (stoppen)
-        stoppen->setText(QString::fromUtf8(z.Laeuft ? TextAnhalten : TextFortsetzen));
+        stoppen->setText(QCoreApplication::translate("Lauf", z.Laeuft ? TextAnhalten : TextFortsetzen));
 }
 
 } // namespace Lauf

@@ -1,6 +1,7 @@
 #pragma once
 #include "Fensterzustand.h"
 
+#include <QtGlobal>
 #include <functional>
 
 class QAction;
@@ -8,8 +9,9 @@ class QAction;
 // Run control shared by every series: delay, pause / continue, and the loop itself.
 namespace Lauf {
 
-inline constexpr const char* TextAnhalten = "Berechnung anhalten (Abbruch mit ESC)";
-inline constexpr const char* TextFortsetzen = "Berechnung fortsetzen (Abbruch mit ESC)";
+// Translated where shown (context "Lauf").
+inline constexpr const char* TextAnhalten = QT_TRANSLATE_NOOP("Lauf", "Berechnung anhalten (Abbruch mit ESC)");
+inline constexpr const char* TextFortsetzen = QT_TRANSLATE_NOOP("Lauf", "Berechnung fortsetzen (Abbruch mit ESC)");
 
 // Sleeps Faktor milliseconds (nothing for 0).
 void warten();

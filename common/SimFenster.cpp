@@ -53,24 +53,24 @@ SimFenster::SimFenster(const FensterArt& art, QWidget* eltern)
     QFont menueSchrift = QApplication::font(leiste);
     menueSchrift.setResolveMask(QFont::AllPropertiesResolved);
     leiste->setFont(menueSchrift);
-    menSchliessen = leiste->addAction(QStringLiteral("Schließen"));
-    Formular = leiste->addMenu(QStringLiteral("&Formular"));
+    menSchliessen = leiste->addAction(tr("Schließen"));
+    Formular = leiste->addMenu(tr("&Formular"));
     m_formularAktion = Formular->menuAction();
     Speichern = Formular->addMenu(art.speichern);
-    Zwischenablage = Speichern->addAction(QStringLiteral("&Zwischenablage"));
-    Datei = Speichern->addAction(QStringLiteral("&JPG-Datei"));
-    CsvDatei = Speichern->addAction(QStringLiteral("&CSV-Datei"));
-    Drucken = Formular->addAction(QStringLiteral("&Drucken"));
-    Startwerte = leiste->addAction(QStringLiteral("&Startwerte"));
-    Simulation = leiste->addAction(QStringLiteral("S&imulation"));
+    Zwischenablage = Speichern->addAction(tr("&Zwischenablage"));
+    Datei = Speichern->addAction(tr("&JPG-Datei"));
+    CsvDatei = Speichern->addAction(tr("&CSV-Datei"));
+    Drucken = Formular->addAction(tr("&Drucken"));
+    Startwerte = leiste->addAction(tr("&Startwerte"));
+    Simulation = leiste->addAction(tr("S&imulation"));
     if (art.drittes != DrittesMenue::Keines) {
-        Drittes = leiste->addAction(art.drittes == DrittesMenue::Kennzahlen ? QStringLiteral("&Kennzahlen")
-                                                                             : QStringLiteral("&Zusatzberechnung"));
+        Drittes = leiste->addAction(art.drittes == DrittesMenue::Kennzahlen ? tr("&Kennzahlen")
+                                                                             : tr("&Zusatzberechnung"));
         Drittes->setEnabled(false);
         connect(Drittes, &QAction::triggered, this, &SimFenster::DrittesClick);
     }
-    Erklaerung = leiste->addAction(QStringLiteral("&Erklärung (F1)"));
-    Stoppen = leiste->addAction(QString::fromUtf8(Lauf::TextAnhalten));
+    Erklaerung = leiste->addAction(tr("&Erklärung (F1)"));
+    Stoppen = leiste->addAction(QCoreApplication::translate("Lauf", Lauf::TextAnhalten));
     Stoppen->setVisible(false);
     // Where a teacher reads the seed that replays the series just shown.
     lblStartwert = new QLabel(leiste);
@@ -227,7 +227,7 @@ void SimFenster::SimulationClick()
     vorSerie();
     z.ErgebnisDa = !m_art.ergebnisNachSerie;
     z.SerienStartwert = Zufall::serieSaeen();
-    lblStartwert->setText(QStringLiteral("Startwert: %1").arg(*z.SerienStartwert));
+    lblStartwert->setText(tr("Startwert: %1").arg(*z.SerienStartwert));
 
     m_serie = true;
     simulieren();

@@ -3,6 +3,7 @@
 #include "Kennzahlen.h"
 #include "Lauf.h"
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QPointer>
 #include <QRect>
@@ -38,13 +39,13 @@ struct FensterArt {
     QString ueberschriftAbbruch; // title after the dialog was cancelled; empty: the same
     int faktor = 100;       // delay stored when the window opens
     QSize client{1016, 714};
-    QString stoppenStart = QString::fromUtf8(Lauf::TextAnhalten);
+    QString stoppenStart = QCoreApplication::translate("Lauf", Lauf::TextAnhalten);
     // ErgebnisDa only once the series has ended: while it runs, a repaint shows the
     // bare table and the results stand only where the series itself wrote them.
     bool ergebnisNachSerie = false;
     // The box that shows the accepted count of repetitions; an empty frame: none.
     QRect anzahl{760, 60, 249, 50};
-    QString anzahlTitel = QStringLiteral(" Anzahl der Wiederholungen ");
+    QString anzahlTitel = QCoreApplication::translate("SimFenster", " Anzahl der Wiederholungen ");
     QRect anzahlEtikett{2, 21, 245, 27};
 };
 

@@ -18,13 +18,13 @@ using M = GaltonbrettModell;
 FensterArt fensterArt()
 {
     FensterArt a;
-    a.titel = QStringLiteral("Galtonbrett");
+    a.titel = TfrmGaltonbrett::tr("Galtonbrett");
     a.hilfe = 106;
-    a.speichern = QStringLiteral("&Speichern");
+    a.speichern = TfrmGaltonbrett::tr("&Speichern");
     a.drittes = DrittesMenue::Kennzahlen;
-    a.dateiname = QStringLiteral("Galtonbrett");
-    a.ueberschrift = QStringLiteral("Galtonbrett–Simulation");
-    a.ueberschriftAbbruch = QStringLiteral("Galtonbrett–Simulationen");
+    a.dateiname = TfrmGaltonbrett::tr("Galtonbrett");
+    a.ueberschrift = TfrmGaltonbrett::tr("Galtonbrett–Simulation");
+    a.ueberschriftAbbruch = TfrmGaltonbrett::tr("Galtonbrett–Simulationen");
     a.faktor = 1;
     a.client = {1016, 722};
     return a;
@@ -67,7 +67,7 @@ TfrmGaltonbrett::TfrmGaltonbrett() : SimFenster(fensterArt())
     QWidget* c = flaeche();
     fensterMalflaeche()->setMalen([this](Leinwand& l) { FormPaint(l); });
 
-    grpAktuell = new QGroupBox(QStringLiteral(" Aktueller Versuch "), c);
+    grpAktuell = new QGroupBox(tr(" Aktueller Versuch "), c);
     grpAktuell->setGeometry(5, 58, 330, 50);
     lblAktuell = wertEtikett(grpAktuell, {2, 21, 326, 27}, QStringLiteral("0"));
     grpAktuell->hide();

@@ -11,12 +11,12 @@ namespace {
 FensterArt fensterArt()
 {
     FensterArt a;
-    a.titel = QStringLiteral("Glücksrad");
+    a.titel = TfrmGluecksrad::tr("Glücksrad");
     a.hilfe = 103;
-    a.speichern = QStringLiteral("&Speichern");
-    a.dateiname = QStringLiteral("Glücksrad");
-    a.ueberschrift = QStringLiteral("Glücksradsimulation");
-    a.stoppenStart = QStringLiteral("Berechnung anhalten ( ABBRUCH mit ESC )");
+    a.speichern = TfrmGluecksrad::tr("&Speichern");
+    a.dateiname = TfrmGluecksrad::tr("Glücksrad");
+    a.ueberschrift = TfrmGluecksrad::tr("Glücksradsimulation");
+    a.stoppenStart = TfrmGluecksrad::tr("Berechnung anhalten ( ABBRUCH mit ESC )");
     return a;
 }
 
@@ -36,7 +36,7 @@ TfrmGluecksrad& TfrmGluecksrad::instanz()
 
 TfrmGluecksrad::TfrmGluecksrad() : VerteilungsFenster(fensterArt(), verteilungsArt())
 {
-    GrpWinkel = new QGroupBox(QStringLiteral(" Winkel der Sektoren "), flaeche());
+    GrpWinkel = new QGroupBox(tr(" Winkel der Sektoren "), flaeche());
     GrpWinkel->setGeometry(5, 60, 400, 50);
     for (int i = 0; i < 4; ++i)
         pnl[i] = wertEtikett(GrpWinkel, QRect(5 + 100 * i, 20, 90, 25), QString());

@@ -40,9 +40,9 @@ TfrmGrenzwertDlg& TfrmGrenzwertDlg::instanz()
 TfrmGrenzwertDlg::TfrmGrenzwertDlg() : StartwerteDlg(dialogArt())
 {
     btnAbbrechen = btnAbbruch;
-    grpAuswahl = new Radiogruppe(QStringLiteral(" Simulationsauswahl "),
-                                 {QStringLiteral("Werfen einer Münze"), QStringLiteral("Werfen eines Würfels"),
-                                  QStringLiteral("Drehen eines Glücksrades")},
+    grpAuswahl = new Radiogruppe(tr(" Simulationsauswahl "),
+                                 {tr("Werfen einer Münze"), tr("Werfen eines Würfels"),
+                                  tr("Drehen eines Glücksrades")},
                                  1, this);
     grpAuswahl->setGeometry(8, 10, 320, 162);
     connect(grpAuswahl, &Radiogruppe::geklickt, this, &TfrmGrenzwertDlg::grpAuswahlClick);

@@ -15,12 +15,12 @@ namespace {
 FensterArt fensterArt()
 {
     FensterArt a;
-    a.titel = QStringLiteral("Gesetz der großen Zahlen");
+    a.titel = TfrmGrenzwert::tr("Gesetz der großen Zahlen");
     a.hilfe = 108;
-    a.speichern = QStringLiteral("&Speichern");
+    a.speichern = TfrmGrenzwert::tr("&Speichern");
     a.drittes = DrittesMenue::Keines;
-    a.dateiname = QStringLiteral("Große Zahlen");
-    a.ueberschrift = QStringLiteral("Empirisches Gesetz der großen Zahlen");
+    a.dateiname = TfrmGrenzwert::tr("Große Zahlen");
+    a.ueberschrift = TfrmGrenzwert::tr("Empirisches Gesetz der großen Zahlen");
     a.anzahl = {}; // the count stands in the count table
     return a;
 }

@@ -2,6 +2,7 @@
 
 #include "GlobalU.h"
 #include "MuenzenDlgU.h"
+#include "Zahltext.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -10,11 +11,11 @@ namespace {
 FensterArt fensterArt()
 {
     FensterArt a;
-    a.titel = QStringLiteral("Münzen");
+    a.titel = TfrmMuenzen::tr("Münzen");
     a.hilfe = 102;
-    a.speichern = QStringLiteral("&Speichern");
-    a.dateiname = QStringLiteral("Münzen");
-    a.ueberschrift = QStringLiteral("Münzensimulation");
+    a.speichern = TfrmMuenzen::tr("&Speichern");
+    a.dateiname = TfrmMuenzen::tr("Münzen");
+    a.ueberschrift = TfrmMuenzen::tr("Münzensimulation");
     return a;
 }
 } // namespace
@@ -27,9 +28,9 @@ TfrmMuenzen& TfrmMuenzen::instanz()
 
 TfrmMuenzen::TfrmMuenzen() : VerteilungsFenster(fensterArt(), {})
 {
-    grpP = new QGroupBox(QStringLiteral(" Wahrscheinlichkeit für Wappen  "), flaeche());
+    grpP = new QGroupBox(tr(" Wahrscheinlichkeit für Wappen  "), flaeche());
     grpP->setGeometry(5, 60, 280, 50);
-    lblP = wertEtikett(grpP, QRect(2, 21, 276, 27), QStringLiteral("0,5"), FarbeMaroon);
+    lblP = wertEtikett(grpP, QRect(2, 21, 276, 27), DezimalText(0.5L, 1), FarbeMaroon);
 }
 
 StartwerteDlg& TfrmMuenzen::startwerteDialog() { return TfrmMuenzenDlg::instanz(); }

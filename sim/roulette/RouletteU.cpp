@@ -16,11 +16,11 @@ namespace {
 FensterArt fensterArt()
 {
     FensterArt a;
-    a.titel = QStringLiteral("Roulette");
+    a.titel = TfrmRoulette::tr("Roulette");
     a.hilfe = 105;
-    a.speichern = QStringLiteral("S&peichern");
-    a.dateiname = QStringLiteral("Roulette");
-    a.ueberschrift = QStringLiteral("Roulettesimulation");
+    a.speichern = TfrmRoulette::tr("S&peichern");
+    a.dateiname = TfrmRoulette::tr("Roulette");
+    a.ueberschrift = TfrmRoulette::tr("Roulettesimulation");
     a.ergebnisNachSerie = true;
     return a;
 }
@@ -47,7 +47,7 @@ TfrmRoulette& TfrmRoulette::instanz()
 TfrmRoulette::TfrmRoulette() : SimFenster(fensterArt())
 {
     QWidget* c = flaeche();
-    grpDrehung = new QGroupBox(QStringLiteral(" Aktuelle Drehung "), c);
+    grpDrehung = new QGroupBox(tr(" Aktuelle Drehung "), c);
     grpDrehung->setGeometry(5, 58, 330, 50);
     pnlDrehung = wertEtikett(grpDrehung, QRect(2, 21, 326, 27), QStringLiteral("0"));
     grpWH->hide();

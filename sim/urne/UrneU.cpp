@@ -12,14 +12,14 @@ namespace {
 FensterArt fensterArt()
 {
     FensterArt a;
-    a.titel = QStringLiteral("Urne");
+    a.titel = TfrmUrne::tr("Urne");
     a.hilfe = 104;
-    a.speichern = QStringLiteral("S&peichern");
+    a.speichern = TfrmUrne::tr("S&peichern");
     a.drittes = DrittesMenue::Zusatzberechnung;
-    a.dateiname = QStringLiteral("Urne");
-    a.ueberschrift = QStringLiteral("Urnensimulation");
+    a.dateiname = TfrmUrne::tr("Urne");
+    a.ueberschrift = TfrmUrne::tr("Urnensimulation");
     a.anzahl = {870, 60, 140, 50};
-    a.anzahlTitel = QStringLiteral(" Versuche ");
+    a.anzahlTitel = TfrmUrne::tr(" Versuche ");
     a.anzahlEtikett = {2, 24, 136, 24};
     return a;
 }
@@ -34,7 +34,7 @@ VerteilungsArt verteilungsArt()
 
 // The additional table: a first column of 295 for the row texts, then count,
 // share and exact probability; rows of 26 from (10, 10).
-Tabellenlayout zusatzLayout(const QStringList& zeilen)
+Tabellenlayout zusatzLayout(const QStringList& zeilen, const QStringList& codes)
 {
     Tabellenlayout t;
     t.x = 10;
@@ -43,12 +43,12 @@ Tabellenlayout zusatzLayout(const QStringList& zeilen)
     t.zeilenHoehe = 26;
     t.zeilen = int(zeilen.size()) + 1;
     t.fett = false;
-    t.textLinks(0, 0, QStringLiteral("Zusatzberechnungen"), Farbe::Schwarz, 10);
-    t.text(0, 1, QStringLiteral("Anzahl"));
-    t.text(0, 2, QStringLiteral("Simuliert"));
-    t.text(0, 3, QStringLiteral("Berechnet"));
+    t.textLinks(0, 0, TfrmUrne::tr("Zusatzberechnungen"), Farbe::Schwarz, 10);
+    t.text(0, 1, TfrmUrne::tr("Anzahl"));
+    t.text(0, 2, TfrmUrne::tr("Simuliert"));
+    t.text(0, 3, TfrmUrne::tr("Berechnet"));
     for (int i = 0; i < zeilen.size(); ++i)
-        t.textLinks(i + 1, 0, zeilen[i], UrneModell::ZusatzFarbe(zeilen[i]), 10);
+        t.textLinks(i + 1, 0, zeilen[i], UrneModell::ZusatzFarbe(codes[i]), 10);
     return t;
 }
 } // namespace
@@ -62,17 +62,17 @@ TfrmUrne& TfrmUrne::instanz()
 TfrmUrne::TfrmUrne() : VerteilungsFenster(fensterArt(), verteilungsArt())
 {
     QWidget* c = flaeche();
-    grpKugeln = new QGroupBox(QStringLiteral(" Anzahl der Kugeln "), c);
+    grpKugeln = new QGroupBox(tr(" Anzahl der Kugeln "), c);
     grpKugeln->setGeometry(5, 60, 400, 50);
     pnlA = wertEtikett(grpKugeln, QRect(20, 20, 90, 25), QStringLiteral("10"), Qt::red);
     pnlB = wertEtikett(grpKugeln, QRect(150, 20, 90, 25), QStringLiteral("10"), Qt::black);
     pnlC = wertEtikett(grpKugeln, QRect(280, 20, 90, 25), QStringLiteral("10"), Qt::blue);
-    grpZiehung = new QGroupBox(QStringLiteral(" Ziehungen "), c);
+    grpZiehung = new QGroupBox(tr(" Ziehungen "), c);
     grpZiehung->setGeometry(420, 60, 140, 50);
     lblZiehung = wertEtikett(grpZiehung, QRect(2, 24, 136, 24), QStringLiteral("2"));
-    grpZuruecklegen = new QGroupBox(QStringLiteral(" Zurücklegen "), c);
+    grpZuruecklegen = new QGroupBox(tr(" Zurücklegen "), c);
     grpZuruecklegen->setGeometry(650, 60, 140, 50);
-    lblZuruecklegen = wertEtikett(grpZuruecklegen, QRect(2, 24, 136, 24), QStringLiteral("Ja"));
+    lblZuruecklegen = wertEtikett(grpZuruecklegen, QRect(2, 24, 136, 24), tr("Ja"));
 
     pntTab2 = weisseMalflaeche(QRect(420, 115, 590, 595), pnlRahmen2);
     pntTab2->setMalen([this](Leinwand& l) { pntTab2Paint(l); });
@@ -104,7 +104,7 @@ void TfrmUrne::wertAnzeigenZeigen(bool an)
     if (!an)
         return;
     const UrneWerte& w = m_modell.werte();
-    lblZuruecklegen->setText(w.mitZuruecklegen ? QStringLiteral("Ja") : QStringLiteral("Nein"));
+    lblZuruecklegen->setText(w.mitZuruecklegen ? tr("Ja") : tr("Nein"));
     lblZiehung->setText(QString::number(w.ziehungen));
     pnlA->setText(QString::number(w.rot));
     pnlB->setText(QString::number(w.schwarz));
@@ -167,7 +167,7 @@ void TfrmUrne::pntTab2Paint(Leinwand& c)
 void TfrmUrne::ZusatzZeichnen(Leinwand& c, const UrneModell& m, const QList<int>& haeufigkeit, int wiederholungen)
 {
     const QStringList zeilen = m.zusatzZeilen();
-    const Tabellenlayout t = zusatzLayout(zeilen);
+    const Tabellenlayout t = zusatzLayout(zeilen, m.zusatzCodes());
     TabelleZeichnen(c, t);
     const QList<QStringList> werte = m.zusatzAlsText(haeufigkeit, wiederholungen);
     for (int i = 1; i < werte.size(); ++i) {

@@ -7,11 +7,11 @@ namespace {
 FensterArt fensterArt()
 {
     FensterArt a;
-    a.titel = QStringLiteral("Würfel");
+    a.titel = TfrmWuerfel::tr("Würfel");
     a.hilfe = 101;
-    a.speichern = QStringLiteral("S&peichern");
-    a.dateiname = QStringLiteral("Würfel");
-    a.ueberschrift = QStringLiteral("Würfelsimulation");
+    a.speichern = TfrmWuerfel::tr("S&peichern");
+    a.dateiname = TfrmWuerfel::tr("Würfel");
+    a.ueberschrift = TfrmWuerfel::tr("Würfelsimulation");
     return a;
 }
 } // namespace

@@ -54,6 +54,8 @@ private slots:
     void startwertWiederholtSerie();
     void befehlszeile_data();
     void befehlszeile();
+    void sprachwahl_data();
+    void sprachwahl();
     void startwertFalschInDerUmgebung();
     void ohneBildschirm_data();
     void ohneBildschirm();
@@ -312,6 +314,63 @@ void TstAusgabe::ohneBildschirm()
     QVERIFY2(!err.contains(QLatin1String("platform plugin")) && !err.contains(QLatin1String("qt.qpa")), qPrintable(err));
     if (code == 0)
         QCOMPARE(err, QString());
+}
+
+// The interface language comes from the locale as Qt reads it (LC_ALL before
+// LC_MESSAGES before LANG), or from --sprache; help and errors already speak it.
+void TstAusgabe::sprachwahl_data()
+{
+    QTest::addColumn<QStringList>("umgebung");
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<int>("ende");
+    QTest::addColumn<QString>("ausgabe"); // beginning of stdout, or part of stderr when ende is 2
+    const QString de = QStringLiteral("Aufruf: kubarix [Optionen]");
+    const QString en = QStringLiteral("Usage: kubarix [options]");
+    const QStringList hilfe{QStringLiteral("--help")};
+    QTest::newRow("LANG=de_DE") << QStringList{"LANG=de_DE.UTF-8"} << hilfe << 0 << de;
+    QTest::newRow("LANG=en_US") << QStringList{"LANG=en_US.UTF-8"} << hilfe << 0 << en;
+    QTest::newRow("LANG=en_GB") << QStringList{"LANG=en_GB.UTF-8"} << hilfe << 0 << en;
+    QTest::newRow("LANG=fr_FR") << QStringList{"LANG=fr_FR.UTF-8"} << hilfe << 0 << de;
+    QTest::newRow("LANG=C") << QStringList{"LANG=C"} << hilfe << 0 << de;
+    QTest::newRow("LC_ALL vor LANG") << QStringList{"LANG=de_DE.UTF-8", "LC_ALL=en_US.UTF-8"} << hilfe << 0 << en;
+    QTest::newRow("LC_MESSAGES vor LANG") << QStringList{"LANG=de_DE.UTF-8", "LC_MESSAGES=en_US.UTF-8"} << hilfe << 0
+                                          << en;
+    QTest::newRow("--sprache en") << QStringList{"LANG=de_DE.UTF-8"} << QStringList{"--sprache", "en", "--help"} << 0
+                                  << en;
+    QTest::newRow("--sprache=de") << QStringList{"LANG=en_US.UTF-8"} << QStringList{"--sprache=de", "--help"} << 0
+                                  << de;
+    QTest::newRow("--sprache fr") << QStringList{"LANG=de_DE.UTF-8"} << QStringList{"--sprache", "fr"} << 2
+                                  << QStringLiteral("„fr“ ist keine Sprache für --sprache (erlaubt sind de und en)");
+    QTest::newRow("--sprache fr englisch") << QStringList{"LANG=en_US.UTF-8"} << QStringList{"--sprache", "fr"} << 2
+                                           << QStringLiteral("\"fr\" is not a language for --sprache");
+    QTest::newRow("--sprache ohne Wert") << QStringList{"LANG=de_DE.UTF-8"} << QStringList{"--sprache"} << 2
+                                         << QStringLiteral("bei --sprache fehlt die Sprache");
+    QTest::newRow("--seed abc englisch") << QStringList{"LANG=de_DE.UTF-8"}
+                                         << QStringList{"--sprache", "en", "--seed", "abc"} << 2
+                                         << QStringLiteral("\"abc\" is not a valid seed for --seed");
+}
+
+void TstAusgabe::sprachwahl()
+{
+    QFETCH(QStringList, umgebung);
+    QFETCH(QStringList, argumente);
+    QFETCH(int, ende);
+    QFETCH(QString, ausgabe);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* n : {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "DISPLAY", "WAYLAND_DISPLAY"})
+        env.remove(QString::fromLatin1(n));
+    for (const QString& e : umgebung)
+        env.insert(e.section(QLatin1Char('='), 0, 0), e.section(QLatin1Char('='), 1));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(KUBARIX_PROGRAMM), argumente);
+    QVERIFY(p.waitForFinished(20000));
+    QCOMPARE(p.exitCode(), ende);
+    const QString aus = QString::fromUtf8(ende == 0 ? p.readAllStandardOutput() : p.readAllStandardError());
+    if (ende == 0)
+        QVERIFY2(aus.startsWith(ausgabe), qPrintable(aus));
+    else
+        QVERIFY2(aus.contains(ausgabe), qPrintable(aus));
 }
 
 QTEST_MAIN(TstAusgabe)

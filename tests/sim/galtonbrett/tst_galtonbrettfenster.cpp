@@ -173,8 +173,8 @@ void TstGaltonbrettFenster::pruefungBeimEintreten_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("meldung");
-    QTest::newRow("zu klein") << "5" << MeldungBereich;
-    QTest::newRow("leer") << "" << MeldungLeer;
+    QTest::newRow("zu klein") << "5" << MeldungBereich();
+    QTest::newRow("leer") << "" << MeldungLeer();
     QTest::newRow("gültig") << "250" << QString();
 }
 
@@ -231,7 +231,7 @@ void TstGaltonbrettFenster::pruefungBeimZeigen()
         });
     });
     TfrmGaltonbrettDlg::instanz().ausfuehren();
-    QCOMPARE(Meldung::protokoll(), QStringList{MeldungBereich});
+    QCOMPARE(Meldung::protokoll(), QStringList{MeldungBereich()});
     QCOMPARE(feld, QStringLiteral("100"));
 }
 

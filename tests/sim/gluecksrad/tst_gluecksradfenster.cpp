@@ -110,7 +110,7 @@ void TstGluecksradFenster::vierSektorenUndWinkelsumme()
                     mitten << t.pos.x() + f->pntGraf->leinwand().textBreite(t.text) / 2;
         });
     TfrmGluecksrad::instanz().zeigenModal();
-    QCOMPARE(Meldung::protokoll(), QStringList{MeldungWinkelsumme});
+    QCOMPARE(Meldung::protokoll(), QStringList{MeldungWinkelsumme()});
     QCOMPARE(winkel, QStringList({"S1: 120°", "S2: 100°", "S3: 80°", "S4: 60°"}));
     QCOMPARE(farben, QList<QColor>({QColor::fromRgb(SektorFarbe(1)), QColor::fromRgb(SektorFarbe(2)), QColor::fromRgb(SektorFarbe(3)), QColor::fromRgb(SektorFarbe(4))}));
     QCOMPARE(mitten.size(), 4);

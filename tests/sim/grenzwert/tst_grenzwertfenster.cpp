@@ -151,12 +151,12 @@ void TstGrenzwertFenster::dialogPruefung_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("meldung");
     QTest::addColumn<int>("gespeichert");
-    QTest::newRow("499") << "499" << MeldungBereich << 499;
+    QTest::newRow("499") << "499" << MeldungBereich() << 499;
     QTest::newRow("500") << "500" << QString() << 500;
     QTest::newRow("5000") << "5000" << QString() << 5000;
-    QTest::newRow("5001") << "5001" << MeldungBereich << 5001;
+    QTest::newRow("5001") << "5001" << MeldungBereich() << 5001;
     QTest::newRow("0800") << "0800" << QString() << 800;
-    QTest::newRow("leer") << "" << MeldungLeer << -1;
+    QTest::newRow("leer") << "" << MeldungLeer() << -1;
 }
 
 void TstGrenzwertFenster::dialogPruefung()
@@ -269,7 +269,7 @@ void TstGrenzwertFenster::abgelehnteAnzahlErreichtFensterNicht()
     QCOMPARE(ueberschrift, QStringLiteral("Empirisches Gesetz der großen Zahlen"));
     QVERIFY(leer);
     QCOMPARE(anzahlImFenster, 1000);
-    QCOMPARE(Meldung::protokoll(), QStringList{MeldungBereich});
+    QCOMPARE(Meldung::protokoll(), QStringList{MeldungBereich()});
 }
 
 void TstGrenzwertFenster::auswahlBeimOeffnenZurueck()

@@ -160,7 +160,7 @@ void TstUrneFenster::leereUrneAbgelehnt()
         },
         [&](Fenster* f) { abgebrochen = !f->Simulation->isEnabled(); });
     QVERIFY(offenNachOk);
-    QCOMPARE(Meldung::protokoll(), QStringList{MeldungZuWenigKugeln});
+    QCOMPARE(Meldung::protokoll(), QStringList{MeldungZuWenigKugeln()});
     QVERIFY(!abgebrochen);
 }
 

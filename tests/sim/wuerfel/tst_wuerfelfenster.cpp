@@ -102,14 +102,14 @@ void TstWuerfelFenster::dialogPruefung_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("meldung");
     QTest::addColumn<int>("wiederholungen");
-    QTest::newRow("9") << "9" << MeldungBereich << 9;
+    QTest::newRow("9") << "9" << MeldungBereich() << 9;
     QTest::newRow("10") << "10" << QString() << 10;
     QTest::newRow("10000") << "10000" << QString() << 10000;
-    QTest::newRow("10001") << "10001" << MeldungBereich << 10001;
-    QTest::newRow("leer") << "" << MeldungLeer << -1;
+    QTest::newRow("10001") << "10001" << MeldungBereich() << 10001;
+    QTest::newRow("leer") << "" << MeldungLeer() << -1;
     QTest::newRow("0010") << "0010" << QString() << 10;
-    QTest::newRow("Buchstaben") << "12ab" << MeldungBereich << -1;
-    QTest::newRow("zu groß") << "99999999999" << MeldungBereich << -1;
+    QTest::newRow("Buchstaben") << "12ab" << MeldungBereich() << -1;
+    QTest::newRow("zu groß") << "99999999999" << MeldungBereich() << -1;
 }
 
 void TstWuerfelFenster::dialogPruefung()
