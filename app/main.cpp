@@ -9,8 +9,8 @@
 #include <QScreen>
 #include <cstdio>
 #include <cstdlib>
-#include <tuple>
 #include <memory>
+#include <tuple>
 
 namespace {
 // Without a display Qt ends the start with an English text and abort(). Until
