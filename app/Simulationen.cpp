@@ -17,22 +17,23 @@
 
 namespace {
 template <class Dlg, class Fenster>
-Simulation eintrag(const QString& menue)
+Simulation eintrag(const char* name, const QString& menue)
 {
-    return {menue, [] { Dlg::instanz(); }, []() -> SimFenster& { return Fenster::instanz(); }};
+    return {QString::fromLatin1(name), menue, [] { Dlg::instanz(); },
+            []() -> SimFenster& { return Fenster::instanz(); }};
 }
 } // namespace
 
 const QList<Simulation>& Simulationen()
 {
     static const QList<Simulation> liste{
-        eintrag<TfrmWuerfelDlg, TfrmWuerfel>(QStringLiteral("&Würfel")),
-        eintrag<TfrmMuenzenDlg, TfrmMuenzen>(QStringLiteral("&Münzen")),
-        eintrag<TfrmGluecksradDlg, TfrmGluecksrad>(QStringLiteral("&Glücksrad")),
-        eintrag<TfrmUrneDlg, TfrmUrne>(QStringLiteral("&Urne")),
-        eintrag<TfrmRouletteDlg, TfrmRoulette>(QStringLiteral("&Roulette")),
-        eintrag<TfrmGaltonbrettDlg, TfrmGaltonbrett>(QStringLiteral("Galton&brett")),
-        eintrag<TfrmGrenzwertDlg, TfrmGrenzwert>(QStringLiteral("Großen &Zahlen")),
+        eintrag<TfrmWuerfelDlg, TfrmWuerfel>("wuerfel", QStringLiteral("&Würfel")),
+        eintrag<TfrmMuenzenDlg, TfrmMuenzen>("muenzen", QStringLiteral("&Münzen")),
+        eintrag<TfrmGluecksradDlg, TfrmGluecksrad>("gluecksrad", QStringLiteral("&Glücksrad")),
+        eintrag<TfrmUrneDlg, TfrmUrne>("urne", QStringLiteral("&Urne")),
+        eintrag<TfrmRouletteDlg, TfrmRoulette>("roulette", QStringLiteral("&Roulette")),
+        eintrag<TfrmGaltonbrettDlg, TfrmGaltonbrett>("galtonbrett", QStringLiteral("Galton&brett")),
+        eintrag<TfrmGrenzwertDlg, TfrmGrenzwert>("grenzwert", QStringLiteral("Großen &Zahlen")),
     };
     return liste;
 }

@@ -3,6 +3,7 @@
 #include "GlobalU.h"
 #include "Hilfe.h"
 #include "Malflaeche.h"
+#include "Skala.h"
 #include "Zahltext.h"
 
 #include <QGroupBox>
@@ -83,9 +84,8 @@ void fuehrungslinie(Leinwand& c, int x1, int y, int x2)
 }
 } // namespace
 
-void TfrmKennzahlenDlg::pntHPaint(Leinwand& c)
+void TfrmKennzahlenDlg::pntHPaint(Leinwand& c, const Kennzahlen& k)
 {
-    const Kennzahlen& k = KennzahlDaten;
     TextSchreiben(c, QStringLiteral("Mittelwert ( x )"), 10, 10, FarbeNavy, 12, true);
     TextSchreiben(c, QStringLiteral("Empirische Varianz ( s^2 )"), 10, 40, FarbeNavy, 12, true);
     TextSchreiben(c, QStringLiteral("Empirische Standardabweichung ( s )"), 10, 70, FarbeNavy, 12, true);
@@ -103,9 +103,8 @@ void TfrmKennzahlenDlg::pntHPaint(Leinwand& c)
     ZahlSchreiben(c, 360, 80, FarbeNavy, KennzahlText(std::sqrt(static_cast<long double>(k.EmpVarianz))), 12);
 }
 
-void TfrmKennzahlenDlg::pntWPaint(Leinwand& c)
+void TfrmKennzahlenDlg::pntWPaint(Leinwand& c, const Kennzahlen& k)
 {
-    const Kennzahlen& k = KennzahlDaten;
     TextSchreiben(c, QStringLiteral("Erwartungswert ( !m )"), 10, 10, FarbeMaroon, 12, true);
     TextSchreiben(c, QStringLiteral("Varianz ( !s^2 )"), 10, 40, FarbeMaroon, 12, true);
     TextSchreiben(c, QStringLiteral("Standardabweichung ( !s )"), 10, 70, FarbeMaroon, 12, true);
@@ -139,13 +138,13 @@ TfrmKennzahlenDlg::TfrmKennzahlenDlg()
     setFont(f);
 
     auto block = [this](QGroupBox*& grp, Malflaeche*& pnt, const QString& titel, int oben,
-                        void (*malen)(Leinwand&)) {
+                        void (*malen)(Leinwand&, const Kennzahlen&)) {
         grp = new QGroupBox(titel, this);
         grp->setGeometry(5, oben, 410, 130);
         pnt = new Malflaeche(grp);
         pnt->setGeometry(2, 21, 406, 107);
         pnt->setHintergrund(palette().color(QPalette::Window));
-        pnt->setMalen(malen);
+        pnt->setMalen([this, malen](Leinwand& c) { malen(c, m_daten); });
     };
     block(GrpHaufigkeit, pntH, QStringLiteral(" Häufigkeitsverteilung "), 10, &pntHPaint);
     block(Grpwahrscheinlichkeit, pntW, QStringLiteral(" Wahrscheinlichkeitsverteilung "), 150, &pntWPaint);
@@ -171,11 +170,17 @@ TfrmKennzahlenDlg::TfrmKennzahlenDlg()
     connect(f1, &QShortcut::activated, this, [] { Hilfe::zeigen(107); });
 }
 
+void TfrmKennzahlenDlg::zeigen(const Kennzahlen& k, std::optional<std::uint64_t> startwert)
+{
+    m_daten = k;
+    m_startwert = startwert;
+    exec();
+}
+
 void TfrmKennzahlenDlg::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    lblStartwert->setText(SerienStartwert ? QStringLiteral("Startwert der Serie:\n%1").arg(*SerienStartwert)
-                                            : QString());
+    lblStartwert->setText(m_startwert ? QStringLiteral("Startwert der Serie:\n%1").arg(*m_startwert) : QString());
     pntH->neuZeichnen();
     pntW->neuZeichnen();
     btnOk->setFocus();

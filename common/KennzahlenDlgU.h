@@ -1,7 +1,10 @@
 #pragma once
+#include "Kennzahlen.h"
 #include "Leinwand.h"
 
 #include <QDialog>
+#include <cstdint>
+#include <optional>
 
 class Malflaeche;
 class QGroupBox;
@@ -15,11 +18,14 @@ void TextSchreiben(Leinwand& c, const QString& text, int x, int y, const QColor&
 void ZahlSchreiben(Leinwand& c, int x, int y, const QColor& farbe, const QString& text, int groesse);
 
 // Key figures of the last series beside those of its probability distribution.
-// One dialog for the whole program; it only reads the key-figures data.
+// One dialog for the whole program; it shows what the window hands it.
 class TfrmKennzahlenDlg : public QDialog {
     Q_OBJECT
 public:
     static TfrmKennzahlenDlg& instanz();
+
+    // Shows the key figures of a series and the seed that replays it, modally.
+    void zeigen(const Kennzahlen& k, std::optional<std::uint64_t> startwert);
 
     QGroupBox* GrpHaufigkeit = nullptr;
     Malflaeche* pntH = nullptr;
@@ -29,8 +35,8 @@ public:
     QPushButton* btnOk = nullptr;
     QLabel* lblStartwert = nullptr; // the series' seed, to replay it
 
-    static void pntHPaint(Leinwand& c);
-    static void pntWPaint(Leinwand& c);
+    static void pntHPaint(Leinwand& c, const Kennzahlen& k);
+    static void pntWPaint(Leinwand& c, const Kennzahlen& k);
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -38,4 +44,7 @@ protected:
 
 private:
     TfrmKennzahlenDlg();
+
+    Kennzahlen m_daten;
+    std::optional<std::uint64_t> m_startwert;
 };

@@ -5,6 +5,7 @@
 #include "Hilfe.h"
 #include "KennzahlenDlgU.h"
 #include "Malflaeche.h"
+#include "StartwerteDlg.h"
 #include "Zufall.h"
 
 #include <QApplication>
@@ -151,11 +152,11 @@ void SimFenster::formActivate()
 {
     Zufall::saeen();
     lblStartwert->clear();
-    SerienStartwert.reset();
-    StartwerteOk = false;
-    Abbruch = false;
-    Laeuft = true;
-    ErgebnisDa = false;
+    z.SerienStartwert.reset();
+    z.StartwerteOk = false;
+    z.Abbruch = false;
+    z.Laeuft = true;
+    z.ErgebnisDa = false;
     Faktor = m_art.faktor;
     Simulation->setEnabled(false);
     exportFreigeben(false);
@@ -170,24 +171,27 @@ void SimFenster::StartwerteClick()
 {
     if (m_serie)
         return;
-    StartwerteOk = false;
-    ErgebnisDa = false;
-    DlgAbbruch = false;
+    z.StartwerteOk = false;
+    z.ErgebnisDa = false;
     if (Drittes)
         Drittes->setEnabled(false);
 
-    DlgAbbruch = !dialogZeigen();
+    StartwerteDlg& dlg = startwerteDialog();
+    const bool angenommen = dlg.ausfuehren();
+    // Only an accepted dialog's count: a cancelled one may hold one that failed its check.
+    if (angenommen)
+        z.Wiederholungen = dlg.anzahl();
 
-    nachDialog();
+    nachDialog(angenommen);
     allesNeuZeichnen();
-    if (DlgAbbruch) {
+    if (!angenommen) {
         ueberschriftSetzen(m_art.ueberschriftAbbruch.isEmpty() ? m_art.ueberschrift : m_art.ueberschriftAbbruch, true);
         Simulation->setEnabled(false);
     } else {
         wertAnzeigenZeigen(true);
         ueberschriftSetzen(beschreibung(), false);
         Simulation->setEnabled(true);
-        StartwerteOk = true;
+        z.StartwerteOk = true;
         allesNeuZeichnen();
     }
     exportFreigeben(false);
@@ -199,7 +203,7 @@ void SimFenster::wertAnzeigenZeigen(bool an)
         return;
     grpWH->setVisible(an);
     if (an)
-        lblWH->setText(QString::number(Wiederholungen));
+        lblWH->setText(QString::number(z.Wiederholungen));
 }
 
 void SimFenster::menuWaehrendSerie(bool serie)
@@ -215,20 +219,20 @@ void SimFenster::menuWaehrendSerie(bool serie)
 
 void SimFenster::SimulationClick()
 {
-    if (m_serie || !StartwerteOk || !m_offen)
+    if (m_serie || !z.StartwerteOk || !m_offen)
         return;
     Stoppen->setText(m_art.stoppenStart);
     menuWaehrendSerie(true);
-    ErgebnisDa = false;
+    z.ErgebnisDa = false;
     vorSerie();
-    ErgebnisDa = !m_art.ergebnisNachSerie;
-    SerienStartwert = Zufall::serieSaeen();
-    lblStartwert->setText(QStringLiteral("Startwert: %1").arg(*SerienStartwert));
+    z.ErgebnisDa = !m_art.ergebnisNachSerie;
+    z.SerienStartwert = Zufall::serieSaeen();
+    lblStartwert->setText(QStringLiteral("Startwert: %1").arg(*z.SerienStartwert));
 
     m_serie = true;
     simulieren();
     m_serie = false;
-    ErgebnisDa = true;
+    z.ErgebnisDa = true;
 
     menuWaehrendSerie(false);
     // What a series drew in passing is drawn once more from the counts, so that every
@@ -242,7 +246,7 @@ void SimFenster::SimulationClick()
         close();
 }
 
-void SimFenster::StoppenClick() { Lauf::umschalten(Stoppen); }
+void SimFenster::StoppenClick() { Lauf::umschalten(z, Stoppen); }
 
 void SimFenster::DrittesClick()
 {
@@ -260,8 +264,7 @@ void SimFenster::KennzahlenClick()
 {
     if (m_serie || !Drittes || !Drittes->isEnabled() || m_art.drittes != DrittesMenue::Kennzahlen)
         return;
-    kennzahlenBerechnen();
-    TfrmKennzahlenDlg::instanz().exec();
+    TfrmKennzahlenDlg::instanz().zeigen(kennzahlenBerechnen(), z.SerienStartwert);
 }
 
 QLabel* SimFenster::wertEtikett(QWidget* eltern, const QRect& r, const QString& text, const QColor& farbe)

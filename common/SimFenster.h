@@ -1,4 +1,6 @@
 #pragma once
+#include "Fensterzustand.h"
+#include "Kennzahlen.h"
 #include "Lauf.h"
 
 #include <QMainWindow>
@@ -16,6 +18,7 @@ class QMenu;
 class QPrinter;
 class Malflaeche;
 class Platte;
+class StartwerteDlg;
 
 // The window's third menu item, after "S&imulation", by what it does.
 enum class DrittesMenue {
@@ -59,6 +62,10 @@ public:
 
     const FensterArt& art() const { return m_art; }
     bool serieLaeuft() const { return m_serie; }
+    // The open window's state: counts of the series, flags, the last series' seed.
+    const Fensterzustand& zustand() const { return z; }
+    // The window's start-values dialog, created on first use.
+    virtual StartwerteDlg& startwerteDialog() = 0;
     QWidget* flaeche() const { return m_flaeche; }
     // A paint box over the whole client area, beneath every control, for a window
     // that paints on its own surface; made on first use.
@@ -109,10 +116,9 @@ protected:
 
     // The window's own preparation when it opens, before the start values.
     virtual void vorbereiten() {}
-    // Shows the start-values dialog; true when the values were accepted.
-    virtual bool dialogZeigen() = 0;
-    // Right after the dialog closed, accepted or not (colours, probabilities).
-    virtual void nachDialog() {}
+    // Right after the dialog closed, accepted or not (models, probabilities); when
+    // accepted, Wiederholungen already holds the dialog's count.
+    virtual void nachDialog(bool angenommen) { Q_UNUSED(angenommen); }
     // Shows or hides the boxes that show the accepted values; here the count box.
     virtual void wertAnzeigenZeigen(bool an);
     // The heading once start values are accepted.
@@ -122,8 +128,8 @@ protected:
     // Before a series: clears what a previous series painted.
     virtual void vorSerie() { allesNeuZeichnen(); }
     virtual void simulieren() = 0;
-    // Fills the key-figures data from the last series.
-    virtual void kennzahlenBerechnen() {}
+    // The key figures of the last series.
+    virtual Kennzahlen kennzahlenBerechnen() const { return {}; }
     // Whether the third item is offered after a series.
     virtual bool drittesNachSerie() const { return true; }
     // The additional calculation behind the third item.
@@ -134,6 +140,9 @@ protected:
     virtual void freigeben() {}
 
     void closeEvent(QCloseEvent* e) override;
+
+    // Written by the frame and the series loop; the window's painters read it.
+    Fensterzustand z;
 
 private:
     void formActivate();

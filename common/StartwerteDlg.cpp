@@ -173,8 +173,8 @@ bool StartwerteDlg::FehlerPruefung()
     // neither may start the check again.
     QScopedValueRollback<bool> laeuft(m_pruefungLaeuft, true);
     const AnzahlPruefung p = PruefeAnzahl(edtAnzahl->text(), m_art.min, m_art.max);
-    if (p.gelesen && m_art.ziel)
-        *m_art.ziel = p.wert;
+    if (p.gelesen)
+        m_anzahl = p.wert;
     if (p.ergebnis == AnzahlPruefung::Gueltig)
         return true;
     Meldung::fehler(this, p.ergebnis == AnzahlPruefung::Leer ? MeldungLeer : MeldungBereich);
@@ -193,7 +193,6 @@ void StartwerteDlg::btnAbbruchClick() { reject(); }
 
 void StartwerteDlg::reject()
 {
-    DlgAbbruch = true;
     abgebrochen();
     QDialog::reject();
 }

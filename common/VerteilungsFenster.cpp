@@ -1,6 +1,5 @@
 #include "VerteilungsFenster.h"
 
-#include "GlobalU.h"
 #include "Lauf.h"
 #include "Malflaeche.h"
 
@@ -16,30 +15,29 @@ VerteilungsFenster::VerteilungsFenster(const FensterArt& art, const VerteilungsA
 
 void VerteilungsFenster::pntTabPaint(Leinwand& c)
 {
-    if (!StartwerteOk)
+    if (!z.StartwerteOk)
         return;
     Verteilungsanzeige::tabelleZeichnen(c, m_verteilung);
     tabelleErgaenzen(c);
-    if (ErgebnisDa)
-        Verteilungsanzeige::ergebnisseZeichnen(c, m_verteilung, m_haeufigkeit, Versuch, Wiederholungen);
+    if (z.ErgebnisDa)
+        Verteilungsanzeige::ergebnisseZeichnen(c, m_verteilung, m_haeufigkeit, z.Versuch, z.Wiederholungen);
 }
 
 void VerteilungsFenster::pntGrafPaint(Leinwand& c)
 {
-    if (!StartwerteOk)
+    if (!z.StartwerteOk)
         return;
     const Verteilung& v = m_verteilung;
-    SkalaMax = Verteilungsanzeige::grafikZeichnen(c, v, Wiederholungen);
-    Balkenbreite = v.balkenbreite;
-    if (ErgebnisDa)
+    z.SkalaMax = Verteilungsanzeige::grafikZeichnen(c, v, z.Wiederholungen);
+    if (z.ErgebnisDa)
         for (const auto& a : v.werte)
             if (m_haeufigkeit.value(a.k) > 0)
-                Verteilungsanzeige::balkenZeichnen(c, v, a, m_haeufigkeit[a.k], SkalaMax);
+                Verteilungsanzeige::balkenZeichnen(c, v, a, m_haeufigkeit[a.k], z.SkalaMax);
 }
 
 void VerteilungsFenster::allesNeuZeichnen()
 {
-    if (StartwerteOk)
+    if (z.StartwerteOk)
         m_verteilung = verteilungBilden();
     pntTab->neuZeichnen();
     if (pntGraf)
@@ -50,7 +48,7 @@ void VerteilungsFenster::vorSerie()
 {
     // Rows the new series has not reached yet must not show the last series' counts.
     m_haeufigkeit = QList<int>(m_verteilung.anzahlK(), 0);
-    Versuch = 0;
+    z.Versuch = 0;
     allesNeuZeichnen();
 }
 
@@ -62,19 +60,18 @@ void VerteilungsFenster::simulieren()
     Leinwand* graf = pntGraf ? &pntGraf->leinwand() : nullptr;
 
     m_haeufigkeit = QList<int>(v.anzahlK(), 0);
-    Balkenbreite = v.balkenbreite;
     Lauf::Serie serie;
     serie.versuch = [&](int i) {
         const int k = versuchZiehen();
         if (k >= 0 && k < m_haeufigkeit.size()) {
             ++m_haeufigkeit[k];
             if (const Auspraegung* a = zu[k])
-                Verteilungsanzeige::ergebnisZeichnen(tab, graf, v, *a, m_haeufigkeit[k], Wiederholungen, SkalaMax);
+                Verteilungsanzeige::ergebnisZeichnen(tab, graf, v, *a, m_haeufigkeit[k], z.Wiederholungen, z.SkalaMax);
         }
         Lauf::warten();
-        Verteilungsanzeige::summeZeichnen(tab, v, i, Wiederholungen);
+        Verteilungsanzeige::summeZeichnen(tab, v, i, z.Wiederholungen);
     };
-    Lauf::serie(Wiederholungen, serie);
+    Lauf::serie(z, z.Wiederholungen, serie);
     pntTab->sofortZeigen();
     if (pntGraf)
         pntGraf->sofortZeigen();
@@ -82,5 +79,5 @@ void VerteilungsFenster::simulieren()
 
 QList<QStringList> VerteilungsFenster::csvTabelle() const
 {
-    return m_verteilung.alsText(m_haeufigkeit, Versuch, Wiederholungen);
+    return m_verteilung.alsText(m_haeufigkeit, z.Versuch, z.Wiederholungen);
 }

@@ -22,7 +22,6 @@ DialogArt dialogArt()
     a.fokusAnzahl = true;
     a.pruefenBeiFokus = true;
     a.hilfe = 106;
-    a.ziel = &Wiederholungen;
     return a;
 }
 } // namespace

@@ -97,12 +97,12 @@ void TfrmGaltonbrett::freigeben()
     m_kugelBild.reset();
 }
 
-bool TfrmGaltonbrett::dialogZeigen() { return TfrmGaltonbrettDlg::instanz().ausfuehren(); }
+StartwerteDlg& TfrmGaltonbrett::startwerteDialog() { return TfrmGaltonbrettDlg::instanz(); }
 
-void TfrmGaltonbrett::nachDialog()
+void TfrmGaltonbrett::nachDialog(bool angenommen)
 {
     wertAnzeigenZeigen(false);
-    if (DlgAbbruch)
+    if (!angenommen)
         return;
     m_modell = GaltonbrettModell(TfrmGaltonbrettDlg::instanz().werte(), m_modell.mitte());
     m_haeufigkeit = QList<int>(m_modell.faecher(), 0);
@@ -123,7 +123,7 @@ void TfrmGaltonbrett::wertAnzeigenZeigen(bool an)
         lblAktuell->setText(QStringLiteral("0"));
 }
 
-QString TfrmGaltonbrett::beschreibung() const { return m_modell.Ueberschrift(Wiederholungen); }
+QString TfrmGaltonbrett::beschreibung() const { return m_modell.Ueberschrift(z.Wiederholungen); }
 
 void TfrmGaltonbrett::allesNeuZeichnen()
 {
@@ -133,7 +133,7 @@ void TfrmGaltonbrett::allesNeuZeichnen()
 
 void TfrmGaltonbrett::FormPaint(Leinwand&)
 {
-    if (StartwerteOk && m_hintergrund)
+    if (z.StartwerteOk && m_hintergrund)
         BrettZeichnen();
 }
 
@@ -184,14 +184,13 @@ void TfrmGaltonbrett::KugelLoeschen()
 
 void TfrmGaltonbrett::binSchreiben(Leinwand& c, const Tabellenlayout& t, int k, bool kasten)
 {
-    const int h = m_haeufigkeit.value(k);
-    ZelleSchreiben(c, t, M::eintrag(k), M::Anzahl, M::FarbeAnzahl, QString::number(h), kasten);
-    ZelleSchreiben(c, t, M::eintrag(k), M::Simuliert, M::FarbeSimuliert, AnteilText(h, Wiederholungen), kasten);
+    AnzahlUndAnteilSchreiben(c, t, M::eintrag(k), {M::Anzahl, M::Simuliert, M::FarbeAnzahl, M::FarbeSimuliert},
+                             m_haeufigkeit.value(k), z.Wiederholungen, kasten);
 }
 
 void TfrmGaltonbrett::pntTabPaint(Leinwand& c)
 {
-    if (!StartwerteOk || !m_hintergrund)
+    if (!z.StartwerteOk || !m_hintergrund)
         return;
     const Tabellenlayout t = m_modell.tabelle();
     c.pinsel.stil = PinselStil::Voll;
@@ -236,7 +235,7 @@ void TfrmGaltonbrett::simulieren()
         lblAktuell->setText(QString::number(ball));
     };
     serie.inPause = [this] { KugelZeichnen(); };
-    Lauf::serie(Wiederholungen, serie);
+    Lauf::serie(z, z.Wiederholungen, serie);
     fensterMalflaeche()->sofortZeigen();
     pntTab->sofortZeigen();
 }
@@ -250,10 +249,10 @@ void TfrmGaltonbrett::EndWerte()
     for (int k = 0; k <= m_modell.reihen(); ++k)
         binSchreiben(tab, t, k, true);
     KugelZeichnen();
-    lblAktuell->setText(QString::number(Versuch));
+    lblAktuell->setText(QString::number(z.Versuch));
 }
 
-void TfrmGaltonbrett::kennzahlenBerechnen()
+Kennzahlen TfrmGaltonbrett::kennzahlenBerechnen() const
 {
-    KennzahlDaten = m_modell.KennzahlenBerechnen(m_haeufigkeit, Wiederholungen);
+    return m_modell.KennzahlenBerechnen(m_haeufigkeit, z.Wiederholungen);
 }

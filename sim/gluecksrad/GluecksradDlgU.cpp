@@ -30,7 +30,6 @@ DialogArt dialogArt()
     a.piepen = false;
     a.fokusAnzahl = true;
     a.hilfe = 103;
-    a.ziel = &Wiederholungen;
     return a;
 }
 

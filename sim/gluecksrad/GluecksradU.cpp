@@ -48,13 +48,13 @@ void TfrmGluecksrad::vorbereiten()
     TfrmGluecksradDlg::instanz().winkelZuruecksetzen();
 }
 
-bool TfrmGluecksrad::dialogZeigen() { return TfrmGluecksradDlg::instanz().ausfuehren(); }
+StartwerteDlg& TfrmGluecksrad::startwerteDialog() { return TfrmGluecksradDlg::instanz(); }
 
-void TfrmGluecksrad::nachDialog()
+void TfrmGluecksrad::nachDialog(bool angenommen)
 {
     GrpWinkel->hide();
     grpWH->hide();
-    if (DlgAbbruch)
+    if (!angenommen)
         return;
     m_modell = GluecksradModell(TfrmGluecksradDlg::instanz().werte());
 }
@@ -77,9 +77,9 @@ void TfrmGluecksrad::wertAnzeigenZeigen(bool an)
     }
 }
 
-QString TfrmGluecksrad::beschreibung() const { return m_modell.Ueberschrift(Wiederholungen); }
+QString TfrmGluecksrad::beschreibung() const { return m_modell.Ueberschrift(z.Wiederholungen); }
 
-Verteilung TfrmGluecksrad::verteilungBilden() const { return m_modell.verteilung(Wiederholungen); }
+Verteilung TfrmGluecksrad::verteilungBilden() const { return m_modell.verteilung(z.Wiederholungen); }
 
 int TfrmGluecksrad::versuchZiehen() { return m_modell.Dreh(); }
 
@@ -91,7 +91,7 @@ void TfrmGluecksrad::tabelleErgaenzen(Leinwand& c)
     SektorenZeichnen(c, QPoint(198, 400), 148, 100, m_modell.werte());
 }
 
-void TfrmGluecksrad::kennzahlenBerechnen()
+Kennzahlen TfrmGluecksrad::kennzahlenBerechnen() const
 {
-    KennzahlDaten = m_modell.KennzahlenBerechnen(m_haeufigkeit, Wiederholungen);
+    return m_modell.KennzahlenBerechnen(m_haeufigkeit, z.Wiederholungen);
 }

@@ -88,18 +88,14 @@ void GrafikErgebnisse(Leinwand& c, const GrenzwertSerie& s)
 // Row of outcome i in the count table.
 void ZaehlZeileSchreiben(Leinwand& c, const Tabellenlayout& t, const GrenzwertSerie& s, int i)
 {
-    const int h = s.Haeufigkeit().value(i);
     const Farbwert f = GrenzwertModell::AusgangsFarbe(i);
-    ZelleSchreiben(c, t, i + 1, 1, f, QString::number(h));
-    ZelleSchreiben(c, t, i + 1, 2, f, AnteilText(h, s.modell().Versuchsanzahl()));
+    AnzahlUndAnteilSchreiben(c, t, i + 1, {1, 2, f, f}, s.Haeufigkeit().value(i), s.modell().Versuchsanzahl());
 }
 
 // The count table's sum row after the trials done.
 void SummeSchreiben(Leinwand& c, const Tabellenlayout& t, const GrenzwertSerie& s)
 {
-    const int zeile = s.modell().SummenZeile();
-    ZelleSchreiben(c, t, zeile, 1, Farbe::Schwarz, QString::number(s.versuche()));
-    ZelleSchreiben(c, t, zeile, 2, Farbe::Schwarz, AnteilText(s.versuche(), s.modell().Versuchsanzahl()));
+    AnzahlUndAnteilSchreiben(c, t, s.modell().SummenZeile(), {}, s.versuche(), s.modell().Versuchsanzahl());
 }
 
 // Checkpoint column q.
@@ -142,13 +138,13 @@ TfrmGrenzwert::TfrmGrenzwert() : SimFenster(fensterArt())
 
 void TfrmGrenzwert::vorbereiten() { TfrmGrenzwertDlg::instanz().auswahlZuruecksetzen(); }
 
-bool TfrmGrenzwert::dialogZeigen() { return TfrmGrenzwertDlg::instanz().ausfuehren(); }
+StartwerteDlg& TfrmGrenzwert::startwerteDialog() { return TfrmGrenzwertDlg::instanz(); }
 
-void TfrmGrenzwert::nachDialog()
+void TfrmGrenzwert::nachDialog(bool angenommen)
 {
     // Only accepted values make a model: a cancelled dialog may hold a count that
     // failed its check, or none at all.
-    if (DlgAbbruch)
+    if (!angenommen)
         return;
     m_modell = GrenzwertModell(TfrmGrenzwertDlg::instanz().werte());
     m_serie = GrenzwertSerie(m_modell);
@@ -166,7 +162,7 @@ void TfrmGrenzwert::allesNeuZeichnen()
 void TfrmGrenzwert::vorSerie()
 {
     m_serie = GrenzwertSerie(m_modell);
-    Versuch = 0;
+    z.Versuch = 0;
     allesNeuZeichnen();
 }
 
@@ -189,7 +185,7 @@ void TfrmGrenzwert::simulieren()
         if (const int q = m_serie.kontrollspalte())
             KontrollspalteSchreiben(tab2, kontroll, m_serie, q);
     };
-    Lauf::serie(m_modell.Versuchsanzahl(), serie);
+    Lauf::serie(z, m_modell.Versuchsanzahl(), serie);
     pntTab1->sofortZeigen();
     pntTab2->sofortZeigen();
     pntGraf->sofortZeigen();
@@ -197,29 +193,29 @@ void TfrmGrenzwert::simulieren()
 
 void TfrmGrenzwert::pntTab1Paint(Leinwand& c)
 {
-    if (!StartwerteOk)
+    if (!z.StartwerteOk)
         return;
     const Tabellenlayout t = m_modell.ZaehlTabelle();
     TabelleZeichnen(c, t);
-    if (ErgebnisDa)
+    if (z.ErgebnisDa)
         Tabelle1Ergebnisse(c, t, m_serie);
 }
 
 void TfrmGrenzwert::pntTab2Paint(Leinwand& c)
 {
-    if (!StartwerteOk)
+    if (!z.StartwerteOk)
         return;
     const Tabellenlayout t = m_modell.KontrollTabelle();
     TabelleZeichnen(c, t);
-    if (ErgebnisDa)
+    if (z.ErgebnisDa)
         Tabelle2Ergebnisse(c, t, m_serie);
 }
 
 void TfrmGrenzwert::pntGrafPaint(Leinwand& c)
 {
-    if (!StartwerteOk)
+    if (!z.StartwerteOk)
         return;
     GrafikZeichnen(c, m_modell);
-    if (ErgebnisDa)
+    if (z.ErgebnisDa)
         GrafikErgebnisse(c, m_serie);
 }

@@ -18,7 +18,6 @@ DialogArt dialogArt()
     a.btnOk = {384, 345};
     a.btnAbbruch = {384, 300};
     a.hilfe = 102;
-    a.ziel = &Wiederholungen;
     return a;
 }
 } // namespace

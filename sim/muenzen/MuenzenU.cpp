@@ -32,11 +32,10 @@ TfrmMuenzen::TfrmMuenzen() : VerteilungsFenster(fensterArt(), {})
     lblP = wertEtikett(grpP, QRect(2, 21, 276, 27), QStringLiteral("0,5"), FarbeMaroon);
 }
 
-bool TfrmMuenzen::dialogZeigen() { return TfrmMuenzenDlg::instanz().ausfuehren(); }
+StartwerteDlg& TfrmMuenzen::startwerteDialog() { return TfrmMuenzenDlg::instanz(); }
 
-void TfrmMuenzen::nachDialog()
+void TfrmMuenzen::nachDialog(bool)
 {
-    FarbenSetzen();
     m_modell = MuenzenModell(TfrmMuenzenDlg::instanz().werte());
 }
 
@@ -46,13 +45,13 @@ void TfrmMuenzen::wertAnzeigenZeigen(bool an)
     grpP->setVisible(an);
 }
 
-QString TfrmMuenzen::beschreibung() const { return m_modell.Ueberschrift(Wiederholungen); }
+QString TfrmMuenzen::beschreibung() const { return m_modell.Ueberschrift(z.Wiederholungen); }
 
-Verteilung TfrmMuenzen::verteilungBilden() const { return m_modell.verteilung(Wiederholungen); }
+Verteilung TfrmMuenzen::verteilungBilden() const { return m_modell.verteilung(z.Wiederholungen); }
 
 int TfrmMuenzen::versuchZiehen() { return m_modell.Wurf(); }
 
-void TfrmMuenzen::kennzahlenBerechnen()
+Kennzahlen TfrmMuenzen::kennzahlenBerechnen() const
 {
-    KennzahlDaten = m_modell.KennzahlenBerechnen(m_haeufigkeit, Wiederholungen);
+    return m_modell.KennzahlenBerechnen(m_haeufigkeit, z.Wiederholungen);
 }

@@ -58,7 +58,7 @@ TfrmRoulette::TfrmRoulette() : SimFenster(fensterArt())
     pnt->setMalen([this](Leinwand& l) { pntPaint(l); });
 }
 
-bool TfrmRoulette::dialogZeigen() { return TfrmRouletteDlg::instanz().ausfuehren(); }
+StartwerteDlg& TfrmRoulette::startwerteDialog() { return TfrmRouletteDlg::instanz(); }
 
 void TfrmRoulette::wertAnzeigenZeigen(bool an)
 {
@@ -66,16 +66,16 @@ void TfrmRoulette::wertAnzeigenZeigen(bool an)
     grpDrehung->setVisible(an);
 }
 
-QString TfrmRoulette::beschreibung() const { return RouletteModell::Ueberschrift(Wiederholungen); }
+QString TfrmRoulette::beschreibung() const { return RouletteModell::Ueberschrift(z.Wiederholungen); }
 
 void TfrmRoulette::allesNeuZeichnen() { pnt->neuZeichnen(); }
 
 void TfrmRoulette::pntPaint(Leinwand& c)
 {
-    if (StartwerteOk)
+    if (z.StartwerteOk)
         TischZeichnen(c, m_modell, Links, Oben);
-    if (ErgebnisDa)
-        ErgebnisseZeichnen(c, m_modell, Wiederholungen);
+    if (z.ErgebnisDa)
+        ErgebnisseZeichnen(c, m_modell, z.Wiederholungen);
 }
 
 void TfrmRoulette::simulieren()
@@ -101,18 +101,18 @@ void TfrmRoulette::simulieren()
             drehungZeigen();
             seitAnzeige.restart();
         }
-        Drehung(c, m_modell, RouletteModell::drehen(), Wiederholungen, [this] {
+        Drehung(c, m_modell, RouletteModell::drehen(), z.Wiederholungen, [this] {
             if (Faktor > 0)
                 pnt->jetztZeigen();
             Lauf::warten();
         });
     };
-    Lauf::serie(Wiederholungen, serie);
+    Lauf::serie(z, z.Wiederholungen, serie);
     drehungZeigen();
     pnt->sofortZeigen();
 }
 
-void TfrmRoulette::kennzahlenBerechnen() { KennzahlDaten = m_modell.KennzahlenBerechnen(Wiederholungen); }
+Kennzahlen TfrmRoulette::kennzahlenBerechnen() const { return m_modell.KennzahlenBerechnen(z.Wiederholungen); }
 
 void TfrmRoulette::Raute(Leinwand& c, int x, int y, int halbeBreite, int halbeHoehe, const QColor& farbe)
 {

@@ -23,7 +23,6 @@ DialogArt dialogArt()
     a.btnOk = {465, 420};
     a.btnAbbruch = {305, 420};
     a.hilfe = 104;
-    a.ziel = &Wiederholungen;
     return a;
 }
 } // namespace

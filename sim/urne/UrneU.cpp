@@ -1,6 +1,5 @@
 #include "UrneU.h"
 
-#include "GlobalU.h"
 #include "Malflaeche.h"
 #include "Tabellenmaler.h"
 #include "UrneDlgU.h"
@@ -81,14 +80,12 @@ TfrmUrne::TfrmUrne() : VerteilungsFenster(fensterArt(), verteilungsArt())
 
 void TfrmUrne::vorbereiten() { m_zusatzDa = false; }
 
-bool TfrmUrne::dialogZeigen()
-{
-    m_zusatzDa = false;
-    return TfrmUrneDlg::instanz().ausfuehren();
-}
+StartwerteDlg& TfrmUrne::startwerteDialog() { return TfrmUrneDlg::instanz(); }
 
-void TfrmUrne::nachDialog()
+void TfrmUrne::nachDialog(bool)
 {
+    // New start values, accepted or not, end the last series' additional table.
+    m_zusatzDa = false;
     m_modell = UrneModell(TfrmUrneDlg::instanz().werte());
     // One draw has no additional table; with more, a panel left from an earlier
     // calculation stays, empty until the next one.
@@ -113,9 +110,9 @@ void TfrmUrne::wertAnzeigenZeigen(bool an)
     pnlC->setVisible(w.farben == 3);
 }
 
-QString TfrmUrne::beschreibung() const { return m_modell.Ueberschrift(Wiederholungen); }
+QString TfrmUrne::beschreibung() const { return m_modell.Ueberschrift(z.Wiederholungen); }
 
-Verteilung TfrmUrne::verteilungBilden() const { return m_modell.verteilung(Wiederholungen); }
+Verteilung TfrmUrne::verteilungBilden() const { return m_modell.verteilung(z.Wiederholungen); }
 
 int TfrmUrne::versuchZiehen() { return m_modell.ergebnisIndex(m_modell.ziehen()); }
 
@@ -162,7 +159,7 @@ void TfrmUrne::freigeben() { m_kugelBilder.clear(); }
 void TfrmUrne::pntTab2Paint(Leinwand& c)
 {
     if (m_zusatzDa)
-        ZusatzZeichnen(c, m_modell, m_haeufigkeit, Wiederholungen);
+        ZusatzZeichnen(c, m_modell, m_haeufigkeit, z.Wiederholungen);
 }
 
 void TfrmUrne::ZusatzZeichnen(Leinwand& c, const UrneModell& m, const QList<int>& haeufigkeit, int wiederholungen)
@@ -182,6 +179,6 @@ QList<QStringList> TfrmUrne::csvTabelle() const
 {
     QList<QStringList> zeilen = VerteilungsFenster::csvTabelle();
     if (m_zusatzDa)
-        zeilen << QStringList() << m_modell.zusatzAlsText(m_haeufigkeit, Wiederholungen);
+        zeilen << QStringList() << m_modell.zusatzAlsText(m_haeufigkeit, z.Wiederholungen);
     return zeilen;
 }

@@ -18,7 +18,6 @@ DialogArt dialogArt()
     a.btnOk = {378, 314};
     a.btnAbbruch = {378, 270};
     a.hilfe = 101;
-    a.ziel = &Wiederholungen;
     return a;
 }
 } // namespace

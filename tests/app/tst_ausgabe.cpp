@@ -2,7 +2,6 @@
 #include "Csv.h"
 #include "Dateihilfe.h"
 #include "Export.h"
-#include "GlobalU.h"
 #include "KennzahlenDlgU.h"
 #include "Meldung.h"
 #include "SimFenster.h"
@@ -25,11 +24,13 @@
 
 namespace {
 // Opens simulation nr of the start menu, accepts its dialog with `anzahl` trials
-// and no delay, runs one series and hands the window to f.
-void serieIn(int nr, const QString& anzahl, const std::function<void(SimFenster*)>& f)
+// (at least as many as it allows) and no delay, runs one series and hands the
+// window to f.
+void serieIn(int nr, int anzahl, const std::function<void(SimFenster*)>& f)
 {
     SimFenster& fenster = Simulationen()[nr].fenster();
-    eineSerie<StartwerteDlg, SimFenster>([anzahl](StartwerteDlg*) { return anzahl; }, f);
+    eineSerie<StartwerteDlg, SimFenster>(
+        [anzahl](StartwerteDlg* d) { return QString::number(qMax(anzahl, d->art().min)); }, f);
     fenster.zeigenModal();
 }
 
@@ -82,13 +83,10 @@ void TstAusgabe::csvText()
 void TstAusgabe::csvDerSimulationen_data()
 {
     QTest::addColumn<int>("nr");
-    QTest::addColumn<QString>("anzahl");
     QTest::addColumn<QString>("datei");
     for (int nr = 0; nr < Simulationen().size(); ++nr) {
-        const QString name = QString(Simulationen()[nr].menue).remove(QLatin1Char('&'));
-        const bool grenzwert = name.contains(QStringLiteral("Zahlen"));
-        QTest::newRow(qPrintable(name)) << nr << QString(grenzwert ? "500" : "20")
-                                        << QStringLiteral(KUBARIX_CSV "/%1.csv").arg(nr);
+        const QString name = Simulationen()[nr].name;
+        QTest::newRow(qPrintable(name)) << nr << QStringLiteral(KUBARIX_CSV "/%1.csv").arg(name);
     }
 }
 
@@ -96,11 +94,10 @@ void TstAusgabe::csvDerSimulationen_data()
 void TstAusgabe::csvDerSimulationen()
 {
     QFETCH(int, nr);
-    QFETCH(QString, anzahl);
     QFETCH(QString, datei);
     Zufall::festerStartwertSetzen(7);
     QByteArray text;
-    serieIn(nr, anzahl, [&](SimFenster* f) {
+    serieIn(nr, 20, [&](SimFenster* f) {
         QVERIFY(f->csvTabelle().size() > 2);
         QTemporaryDir ordner;
         QVERIFY(Export::csvSchreiben(f, f->csvTabelle(), ordner.filePath(QStringLiteral("tabelle.txt")),
@@ -117,6 +114,8 @@ void TstAusgabe::csvDerSimulationen()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(text);
     }
+    QVERIFY2(QFile::exists(datei), qPrintable(QStringLiteral("Die erwartete CSV-Datei %1 fehlt (KUBARIX_CSV_NEU=1 "
+                                                             "schreibt sie).").arg(datei)));
     QCOMPARE(QString::fromUtf8(text), QString::fromUtf8(lesen(datei)));
     QVERIFY(text.startsWith("\xEF\xBB\xBF"));
 }
@@ -156,14 +155,14 @@ void TstAusgabe::startwertWiederholtSerie()
     qunsetenv("KUBARIX_SEED");
     QList<QStringList> erste, zweite;
     QString gezeigt, kennzahlen;
-    serieIn(0, QStringLiteral("500"), [&](SimFenster* f) {
+    serieIn(0, 500, [&](SimFenster* f) {
         erste = f->csvTabelle();
         gezeigt = f->lblStartwert->text();
     });
-    const std::uint64_t startwert = SerienStartwert.value_or(0);
+    const std::uint64_t startwert = Simulationen()[0].fenster().zustand().SerienStartwert.value_or(0);
     QCOMPARE(gezeigt, QStringLiteral("Startwert: %1").arg(startwert));
     Zufall::festerStartwertSetzen(startwert);
-    serieIn(0, QStringLiteral("500"), [&](SimFenster* f) {
+    serieIn(0, 500, [&](SimFenster* f) {
         zweite = f->csvTabelle();
         beiModal<QDialog>([&](QDialog* d) {
             kennzahlen = TfrmKennzahlenDlg::instanz().lblStartwert->text();
@@ -173,7 +172,7 @@ void TstAusgabe::startwertWiederholtSerie()
     });
     qputenv("KUBARIX_SEED", umgebung);
     QCOMPARE(zweite, erste);
-    QCOMPARE(SerienStartwert.value_or(0), startwert);
+    QCOMPARE(Simulationen()[0].fenster().zustand().SerienStartwert.value_or(0), startwert);
     QCOMPARE(kennzahlen, QStringLiteral("Startwert der Serie:\n%1").arg(startwert));
 }
 

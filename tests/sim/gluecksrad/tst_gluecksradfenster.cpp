@@ -140,7 +140,8 @@ void TstGluecksradFenster::wechselUndAbbruch()
     QCOMPARE(TfrmGluecksradDlg::instanz().werte().anzahl, 2);
     QCOMPARE(TfrmGluecksradDlg::instanz().werte().winkel[1], 120);
     QCOMPARE(TfrmGluecksradDlg::instanz().werte().winkel[4], 240);
-    QVERIFY(DlgAbbruch);
+    QVERIFY(!TfrmGluecksrad::instanz().zustand().StartwerteOk);
+    QVERIFY(!TfrmGluecksrad::instanz().Simulation->isEnabled());
 }
 
 void TstGluecksradFenster::hintergrundKlickPrueft()
