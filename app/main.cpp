@@ -10,9 +10,9 @@
 #include <QScreen>
 #include <cstdio>
 #include <cstdlib>
-#include <tuple>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 namespace {
 // Without a display Qt ends the start with an English text and abort(). Until

@@ -130,7 +130,7 @@ elseif(MODUS STREQUAL "lintian")
   gebautes_paket()
   # Every error and every warning counts; notes (I:, P:) do not. Root gets a
   # caution on standard error, which is not about the package.
-  execute_process(COMMAND ${lintian} --no-tag-display-limit "${deb}" RESULT_VARIABLE rc OUTPUT_VARIABLE aus
+  execute_process(COMMAND ${lintian} --tag-display-limit 0 "${deb}" RESULT_VARIABLE rc OUTPUT_VARIABLE aus
                   ERROR_VARIABLE fehler)
   string(REGEX MATCHALL "(^|\n)[EW]: [^\n]*" befunde "${aus}")
   if(befunde OR NOT rc MATCHES "^[01]$")
