@@ -330,6 +330,9 @@ int main(int argc, char* argv[])
     // "start" alone: only the start-up figures, from more starts (quick to compare).
     if (QCoreApplication::arguments().contains(QStringLiteral("start")))
         startMessen(15);
+    // "galton" alone: the Galton series (small enough to count its instructions).
+    else if (QCoreApplication::arguments().contains(QStringLiteral("galton")))
+        galtonMessen();
     else
         allesMessen();
 
