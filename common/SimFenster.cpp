@@ -5,6 +5,7 @@
 #include "Hilfe.h"
 #include "KennzahlenDlgU.h"
 #include "Malflaeche.h"
+#include "Menueleiste.h"
 #include "Zufall.h"
 
 #include <QApplication>
@@ -77,6 +78,7 @@ SimFenster::SimFenster(const FensterArt& art, QWidget* eltern)
     lblStartwert->setContentsMargins(0, 0, 8, 0);
     lblStartwert->setTextInteractionFlags(Qt::TextSelectableByMouse);
     leiste->setCornerWidget(lblStartwert, Qt::TopRightCorner);
+    Menueleiste::mnemonikenOrdnen(leiste);
 
     connect(menSchliessen, &QAction::triggered, this, &SimFenster::menSchliessenClick);
     connect(Startwerte, &QAction::triggered, this, &SimFenster::StartwerteClick);
@@ -128,6 +130,15 @@ void SimFenster::zeigenModal()
     m_schleife = nullptr;
 }
 
+void SimFenster::startwertZeigen(const QString& text)
+{
+    lblStartwert->setText(text);
+    // The menu bar sizes its corner widget only when it lays out its items; shown
+    // anew, the label gets the width of its new text at once.
+    lblStartwert->hide();
+    lblStartwert->show();
+}
+
 void SimFenster::ueberschriftSetzen(const QString& text, bool titel)
 {
     // The title large and maroon in the middle; the description navy, as body text.
@@ -150,7 +161,7 @@ void SimFenster::exportFreigeben(bool an)
 void SimFenster::formActivate()
 {
     Zufall::saeen();
-    lblStartwert->clear();
+    startwertZeigen(QString());
     SerienStartwert.reset();
     StartwerteOk = false;
     Abbruch = false;
@@ -223,7 +234,7 @@ void SimFenster::SimulationClick()
     vorSerie();
     ErgebnisDa = !m_art.ergebnisNachSerie;
     SerienStartwert = Zufall::serieSaeen();
-    lblStartwert->setText(QStringLiteral("Startwert: %1").arg(*SerienStartwert));
+    startwertZeigen(QStringLiteral("Startwert: %1").arg(*SerienStartwert));
 
     m_serie = true;
     simulieren();
