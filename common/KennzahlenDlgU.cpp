@@ -53,7 +53,9 @@ void TextSchreiben(Leinwand& c, const QString& text, int x, int y, const QColor&
     }
 }
 
-void ZahlSchreiben(Leinwand& c, int x, int y, const QColor& farbe, const QString& text, int groesse)
+namespace {
+// ZahlSchreiben's lettering; draws only where `zeichnen`, and returns how far it ran.
+int zahlSetzen(Leinwand& c, int x, int y, const QColor& farbe, const QString& text, int groesse, bool zeichnen)
 {
     c.schrift.name = Schriftart;
     c.schrift.fett = true;
@@ -66,13 +68,31 @@ void ZahlSchreiben(Leinwand& c, int x, int y, const QColor& farbe, const QString
         if (z == QLatin1Char('.'))
             z = QLatin1Char(',');
         if (z == QLatin1Char('-')) {
-            c.textAus(x + d + 2, oben - 1, QString(QChar(0x2013)));
+            if (zeichnen)
+                c.textAus(x + d + 2, oben - 1, QString(QChar(0x2013)));
             d += 8 + c.textBreite(QStringLiteral("-"));
         } else {
-            c.textAus(x + d, oben, z);
+            if (zeichnen)
+                c.textAus(x + d, oben, z);
             d += c.textBreite(z);
         }
     }
+    return d;
+}
+
+// The key figures start at x 360; one that would run past the box's right edge
+// (six characters and more) ends at the edge instead, so every digit shows.
+void kennzahlSchreiben(Leinwand& c, int y, const QColor& farbe, const QString& text)
+{
+    constexpr int X = 360, Groesse = 12;
+    const int breite = zahlSetzen(c, 0, y, farbe, text, Groesse, false);
+    ZahlSchreiben(c, qMin(X, c.groesse().width() - breite), y, farbe, text, Groesse);
+}
+} // namespace
+
+void ZahlSchreiben(Leinwand& c, int x, int y, const QColor& farbe, const QString& text, int groesse)
+{
+    zahlSetzen(c, x, y, farbe, text, groesse, true);
 }
 
 namespace {
@@ -98,9 +118,9 @@ void TfrmKennzahlenDlg::pntHPaint(Leinwand& c)
     c.stift.breite = 2;
     c.stift.stil = StiftStil::Durchgehend;
     fuehrungslinie(c, 95, 12, 105); // the bar over x
-    ZahlSchreiben(c, 360, 20, FarbeNavy, KennzahlText(k.Mittelwert), 12);
-    ZahlSchreiben(c, 360, 50, FarbeNavy, KennzahlText(k.EmpVarianz), 12);
-    ZahlSchreiben(c, 360, 80, FarbeNavy, KennzahlText(std::sqrt(static_cast<long double>(k.EmpVarianz))), 12);
+    kennzahlSchreiben(c, 20, FarbeNavy, KennzahlText(k.Mittelwert));
+    kennzahlSchreiben(c, 50, FarbeNavy, KennzahlText(k.EmpVarianz));
+    kennzahlSchreiben(c, 80, FarbeNavy, KennzahlText(std::sqrt(static_cast<long double>(k.EmpVarianz))));
 }
 
 void TfrmKennzahlenDlg::pntWPaint(Leinwand& c)
@@ -115,9 +135,9 @@ void TfrmKennzahlenDlg::pntWPaint(Leinwand& c)
     fuehrungslinie(c, 170, 25, 350);
     fuehrungslinie(c, 115, 55, 350);
     fuehrungslinie(c, 215, 85, 350);
-    ZahlSchreiben(c, 360, 20, FarbeMaroon, KennzahlText(k.Erwartungswert), 12);
-    ZahlSchreiben(c, 360, 50, FarbeMaroon, KennzahlText(k.Varianz), 12);
-    ZahlSchreiben(c, 360, 80, FarbeMaroon, KennzahlText(std::sqrt(static_cast<long double>(k.Varianz))), 12);
+    kennzahlSchreiben(c, 20, FarbeMaroon, KennzahlText(k.Erwartungswert));
+    kennzahlSchreiben(c, 50, FarbeMaroon, KennzahlText(k.Varianz));
+    kennzahlSchreiben(c, 80, FarbeMaroon, KennzahlText(std::sqrt(static_cast<long double>(k.Varianz))));
 }
 
 TfrmKennzahlenDlg& TfrmKennzahlenDlg::instanz()
