@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QShortcut>
@@ -128,7 +129,33 @@ void StartwerteDlg::tabReihenfolge(const QList<QWidget*>& eigene, const QList<QW
         setTabOrder(kette[i], kette[i + 1]);
 }
 
-bool StartwerteDlg::ausfuehren() { return exec() == QDialog::Accepted; }
+bool StartwerteDlg::ausfuehren()
+{
+    mittigSetzen();
+    return exec() == QDialog::Accepted;
+}
+
+void StartwerteDlg::mittigSetzen()
+{
+    // Qt centres a dialog only until it has once been placed, and then by a guess at
+    // the window frame; placed here on every showing, its client area lies centred
+    // on that of its window (the modal simulation window), with or without frames.
+    QWidget* fenster = QApplication::activeModalWidget();
+    if (fenster == this)
+        fenster = nullptr;
+    if (!fenster)
+        fenster = QApplication::activeWindow();
+    QRect ziel;
+    if (fenster && fenster != this)
+        ziel = fenster->window()->geometry();
+    else if (const QScreen* s = screen())
+        ziel = s->availableGeometry();
+    if (ziel.isEmpty())
+        return;
+    QRect r(QPoint(), size());
+    r.moveCenter(ziel.center());
+    setGeometry(r);
+}
 
 void StartwerteDlg::showEvent(QShowEvent* e)
 {

@@ -92,6 +92,8 @@ protected:
 
 private:
     void formActivate();
+    // Centred on the window it is shown over (the screen where there is none).
+    void mittigSetzen();
     // A refused key or text: Caps Lock off and, where the dialog does so, a beep.
     void zeichenAbgewiesen();
 
