@@ -4,12 +4,18 @@
 #include <optional>
 
 // What the command line asks for, read before any window exists, so that --help
-// and --version answer on a terminal without a display.
+// and --version answer on a terminal without a display. Qt's own options
+// (-platform, -display, -style, -reverse, …) are known here and left for Qt.
 struct Befehlszeile {
     enum Aktion { Starten, HilfeZeigen, VersionZeigen, Fehler };
     Aktion aktion = Starten;
     std::optional<std::uint64_t> startwert;
-    QString text; // what to print for help, version or an error
+    QString plattform; // -platform's value, if given
+    QString text;      // what to print for help, version or an error
 };
 
 Befehlszeile BefehlszeileLesen(const QStringList& argumente);
+
+// Why no window can open, for a start in which Qt found no display: names the
+// platform asked for, or DISPLAY and WAYLAND_DISPLAY as they stand.
+QString KeineAnzeige(const Befehlszeile& b);

@@ -8,7 +8,35 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <cstdio>
+#include <cstdlib>
+#include <tuple>
 #include <memory>
+
+namespace {
+// Without a display Qt ends the start with an English text and abort(). Until
+// the application object stands, Qt's words are held back: a fatal one is
+// answered with ours and exit code 1, the others are passed on afterwards.
+QString keineAnzeige;
+QList<std::tuple<QtMsgType, QByteArray, QString>> zurueckgehalten;
+
+void waehrendDesStarts(QtMsgType typ, const QMessageLogContext& kontext, const QString& text)
+{
+    if (typ == QtFatalMsg) {
+        std::fputs(keineAnzeige.toUtf8().constData(), stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    zurueckgehalten.append({typ, QByteArray(kontext.category), text});
+}
+
+void weitergeben()
+{
+    qInstallMessageHandler(nullptr);
+    for (const auto& [typ, kategorie, text] : std::as_const(zurueckgehalten))
+        qt_message_output(typ, QMessageLogContext(nullptr, 0, nullptr, kategorie.constData()), text);
+    zurueckgehalten.clear();
+}
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -32,7 +60,10 @@ int main(int argc, char* argv[])
     }
     Zufall::festerStartwertSetzen(b.startwert);
 
+    keineAnzeige = KeineAnzeige(b);
+    qInstallMessageHandler(waehrendDesStarts);
     QApplication app(argc, argv);
+    weitergeben();
     AnwendungEinrichten();
     TfrmStart start;
     if (const QScreen* s = QGuiApplication::primaryScreen()) {

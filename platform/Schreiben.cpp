@@ -84,9 +84,27 @@ bool scheitern(int fehlernummer, QString* grund)
 
 bool dateiErsetzen(const QString& pfad, const QByteArray& daten, QString* grund)
 {
-    const QFileInfo ziel(pfad);
+    // As QSaveFile does: a symbolic link is followed, so the file it names is
+    // replaced and the link stays; even when that file does not exist yet.
+    QFileInfo ziel(pfad);
+    for (int tiefe = 0; ziel.isSymLink(); ++tiefe) {
+        if (tiefe == 40)
+            return scheitern(ELOOP, grund);
+        ziel.setFile(ziel.symLinkTarget());
+    }
     const QByteArray zielName = QFile::encodeName(ziel.absoluteFilePath());
     const QString ordner = ziel.absolutePath();
+
+    // A file the user may not write is refused, not replaced behind its back by
+    // a rename that the folder's permissions would allow.
+    struct stat alt;
+    const bool vorhanden = ::stat(zielName.constData(), &alt) == 0 && S_ISREG(alt.st_mode);
+    if (vorhanden) {
+        const int probe = ::open(zielName.constData(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
+        if (probe < 0)
+            return scheitern(errno, grund);
+        ::close(probe);
+    }
 
     // In the target's own folder, so the final rename never crosses file systems.
     QByteArray temp;
@@ -99,8 +117,7 @@ bool dateiErsetzen(const QString& pfad, const QByteArray& daten, QString* grund)
             return scheitern(errno, grund);
     }
     // An overwritten file keeps its permissions.
-    struct stat alt;
-    if (::stat(zielName.constData(), &alt) == 0 && S_ISREG(alt.st_mode))
+    if (vorhanden)
         ::fchmod(fd, alt.st_mode & 07777);
 
     int fehler = 0;

@@ -54,7 +54,9 @@ private slots:
     void startwertWiederholtSerie();
     void befehlszeile_data();
     void befehlszeile();
-    void versionOhneBildschirm();
+    void startwertFalschInDerUmgebung();
+    void ohneBildschirm_data();
+    void ohneBildschirm();
 };
 
 void TstAusgabe::csvText_data()
@@ -196,6 +198,35 @@ void TstAusgabe::befehlszeile_data()
     QTest::newRow("--seed ohne Zahl") << QStringList{"--seed"} << int(Befehlszeile::Fehler) << "fehlt die Zahl" << 0ull;
     QTest::newRow("unbekannt") << QStringList{"--farbe"} << int(Befehlszeile::Fehler)
                                << "unbekannte Option „farbe“" << 0ull;
+    QTest::newRow("--seed doppelt") << QStringList{"--seed", "1", "--seed", "2"} << int(Befehlszeile::Fehler)
+                                    << "--seed ist mehrfach angegeben" << 0ull;
+    QTest::newRow("--seed zweimal gleich") << QStringList{"--seed=3", "--seed", "3"} << int(Befehlszeile::Fehler)
+                                           << "--seed ist mehrfach angegeben" << 0ull;
+    QTest::newRow("Argument ohne Option") << QStringList{"--seed", "1", "2"} << int(Befehlszeile::Fehler)
+                                          << "unerwartetes Argument „2“" << 0ull;
+    QTest::newRow("Dateiname") << QStringList{"wuerfel.csv"} << int(Befehlszeile::Fehler)
+                               << "unerwartetes Argument „wuerfel.csv“" << 0ull;
+    // Qt's own options are left for Qt, in both spellings Qt reads.
+    QTest::newRow("-platform") << QStringList{"-platform", "offscreen", "--seed", "5"} << int(Befehlszeile::Starten)
+                               << QString() << 5ull;
+    QTest::newRow("--platform") << QStringList{"--platform", "offscreen"} << int(Befehlszeile::Starten) << QString()
+                                << 0ull;
+    QTest::newRow("-display") << QStringList{"-display", ":0"} << int(Befehlszeile::Starten) << QString() << 0ull;
+    QTest::newRow("--display") << QStringList{"--display", ":1"} << int(Befehlszeile::Starten) << QString() << 0ull;
+    QTest::newRow("-style") << QStringList{"-style", "fusion"} << int(Befehlszeile::Starten) << QString() << 0ull;
+    QTest::newRow("-style=") << QStringList{"-style=fusion"} << int(Befehlszeile::Starten) << QString() << 0ull;
+    QTest::newRow("--style=") << QStringList{"--style=fusion"} << int(Befehlszeile::Starten) << QString() << 0ull;
+    QTest::newRow("-reverse") << QStringList{"-reverse"} << int(Befehlszeile::Starten) << QString() << 0ull;
+    QTest::newRow("--reverse") << QStringList{"--reverse"} << int(Befehlszeile::Starten) << QString() << 0ull;
+    QTest::newRow("mehrere Qt-Optionen")
+        << QStringList{"-reverse", "-platform", "xcb", "-display", ":0", "-style", "fusion", "--seed", "9"}
+        << int(Befehlszeile::Starten) << QString() << 9ull;
+    QTest::newRow("-platform ohne Wert") << QStringList{"-platform"} << int(Befehlszeile::Fehler)
+                                         << "bei „-platform“ fehlt der Wert" << 0ull;
+    QTest::newRow("-platform=") << QStringList{"-platform=offscreen"} << int(Befehlszeile::Fehler)
+                                << "nicht nach „=“" << 0ull;
+    QTest::newRow("-reverse mit Argument") << QStringList{"-reverse", "links"} << int(Befehlszeile::Fehler)
+                                           << "unerwartetes Argument „links“" << 0ull;
 }
 
 void TstAusgabe::befehlszeile()
@@ -210,30 +241,77 @@ void TstAusgabe::befehlszeile()
     QVERIFY2(b.text.contains(enthaelt), qPrintable(b.text));
     if (startwert)
         QCOMPARE(b.startwert.value_or(0), startwert);
+    if (b.aktion == Befehlszeile::Fehler)
+        QVERIFY2(b.text.startsWith(QLatin1String("kubarix: ")), qPrintable(b.text));
 }
 
-// --help and --version answer on a terminal without any display.
-void TstAusgabe::versionOhneBildschirm()
+// A wrong KUBARIX_SEED is named with the seed that the series then shows and replays.
+void TstAusgabe::startwertFalschInDerUmgebung()
 {
+#ifdef Q_OS_UNIX
+    const QByteArray umgebung = qgetenv("KUBARIX_SEED");
+    qputenv("KUBARIX_SEED", "abc");
+    QString gezeigt, warnung;
+    {
+        Fehlerausgabe fehler;
+        serieIn(0, QStringLiteral("500"), [&](SimFenster* f) { gezeigt = f->lblStartwert->text(); });
+        warnung = fehler.text();
+    }
+    qputenv("KUBARIX_SEED", umgebung);
+    QVERIFY2(gezeigt.startsWith(QLatin1String("Startwert: ")), qPrintable(gezeigt));
+    const QString startwert = gezeigt.mid(11);
+    QCOMPARE(warnung.count(QStringLiteral("KUBARIX_SEED=„abc“ ist kein gültiger Startwert")), 1);
+    QVERIFY2(warnung.contains(QStringLiteral("diese Serie verwendet den Startwert %1 aus der Uhrzeit").arg(startwert)),
+             qPrintable(warnung + QStringLiteral(" / ") + gezeigt));
+#else
+    QSKIP("needs file descriptors to catch standard error");
+#endif
+}
+
+void TstAusgabe::ohneBildschirm_data()
+{
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("ausgabe");
+    QTest::addColumn<QString>("fehler");
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << "Kubarix 4.0\n" << QString();
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Aufruf: kubarix [Optionen]" << QString();
+    QTest::newRow("falscher Startwert") << QStringList{"--seed", "abc"} << 2 << QString()
+                                        << "„abc“ ist kein gültiger Startwert";
+    // Arguments beyond ASCII come back as they were typed.
+    QTest::newRow("Umlaut") << QStringList{"--seed", "zwölf"} << 2 << QString() << "„zwölf“";
+    QTest::newRow("Start") << QStringList{} << 1 << QString()
+                           << "kubarix: Keine grafische Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist "
+                              "gesetzt).";
+    QTest::newRow("-platform gibt es nicht") << QStringList{"-platform", "gibtesnicht"} << 1 << QString()
+                                             << "die Qt-Plattform „gibtesnicht“ ließ sich nicht starten";
+}
+
+// Without any display --help and --version answer, and a start says why it fails.
+void TstAusgabe::ohneBildschirm()
+{
+    QFETCH(QStringList, argumente);
+    QFETCH(int, code);
+    QFETCH(QString, ausgabe);
+    QFETCH(QString, fehler);
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral(KUBARIX_PROGRAMM), {QStringLiteral("--version")});
+    p.start(QStringLiteral(KUBARIX_PROGRAMM), argumente);
     QVERIFY(p.waitForFinished(20000));
-    QCOMPARE(p.exitCode(), 0);
-    QCOMPARE(p.readAllStandardOutput(), QByteArray("Kubarix 4.0\n"));
-    p.start(QStringLiteral(KUBARIX_PROGRAMM), {QStringLiteral("--seed"), QStringLiteral("abc")});
-    QVERIFY(p.waitForFinished(20000));
-    QCOMPARE(p.exitCode(), 2);
-    QVERIFY(QString::fromUtf8(p.readAllStandardError()).contains(QStringLiteral("„abc“ ist kein gültiger Startwert")));
-    // Arguments beyond ASCII come back as they were typed.
-    p.start(QStringLiteral(KUBARIX_PROGRAMM), {QStringLiteral("--seed"), QStringLiteral("zwölf")});
-    QVERIFY(p.waitForFinished(20000));
-    QCOMPARE(p.exitCode(), 2);
-    QVERIFY(QString::fromUtf8(p.readAllStandardError()).contains(QStringLiteral("„zwölf“")));
+    const QString aus = QString::fromUtf8(p.readAllStandardOutput());
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), code);
+    QVERIFY2(aus.startsWith(ausgabe), qPrintable(aus));
+    QVERIFY2(err.contains(fehler), qPrintable(err));
+    // Qt's own English words stay out of it.
+    QVERIFY2(!err.contains(QLatin1String("platform plugin")) && !err.contains(QLatin1String("qt.qpa")), qPrintable(err));
+    if (code == 0)
+        QCOMPARE(err, QString());
 }
 
 QTEST_MAIN(TstAusgabe)

@@ -349,7 +349,7 @@ void TstKern::startwertAusUmgebung_data()
     QTest::newRow("zu groß") << QByteArray("18446744073709551616") << true;
 }
 
-// A seed that is no seed is said on standard error, with the seed really used.
+// A seed that is no seed is said on standard error, with the seed the series really uses.
 void TstKern::startwertAusUmgebung()
 {
 #ifdef Q_OS_UNIX
@@ -361,7 +361,9 @@ void TstKern::startwertAusUmgebung()
     std::fflush(stderr);
     const int stderrAlt = ::dup(2);
     ::dup2(protokoll.handle(), 2);
-    const std::uint64_t benutzt = Zufall::saeen();
+    // Opening a window says nothing: no series runs from that seed.
+    Zufall::saeen();
+    const std::uint64_t benutzt = Zufall::serieSaeen();
     const int erste = Zufall::zahl(1000000);
     std::fflush(stderr);
     ::dup2(stderrAlt, 2);
@@ -382,7 +384,7 @@ void TstKern::startwertAusUmgebung()
     QCOMPARE(ausgabe.count(QLatin1Char('\n')), 1);
     QVERIFY2(ausgabe.contains(QStringLiteral("KUBARIX_SEED=„%1“ ist kein gültiger Startwert").arg(QString::fromUtf8(text))),
              qPrintable(ausgabe));
-    QVERIFY2(ausgabe.contains(QStringLiteral("verwendet wird der Startwert %1 aus der Uhrzeit").arg(benutzt)),
+    QVERIFY2(ausgabe.contains(QStringLiteral("diese Serie verwendet den Startwert %1 aus der Uhrzeit").arg(benutzt)),
              qPrintable(ausgabe));
 #else
     QSKIP("needs file descriptors to catch standard error");
