@@ -254,7 +254,7 @@ void TstAusgabe::startwertFalschInDerUmgebung()
     QString gezeigt, warnung;
     {
         Fehlerausgabe fehler;
-        serieIn(0, QStringLiteral("500"), [&](SimFenster* f) { gezeigt = f->lblStartwert->text(); });
+        serieIn(0, 500, [&](SimFenster* f) { gezeigt = f->lblStartwert->text(); });
         warnung = fehler.text();
     }
     qputenv("KUBARIX_SEED", umgebung);
