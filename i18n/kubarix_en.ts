@@ -634,9 +634,9 @@ Environment:
     </message>
     <message numerus="yes">
         <source>Galtonbrett mit %n Reihen</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Galton board with %n row</numerusform>
+            <numerusform>Galton board with %n rows</numerusform>
         </translation>
     </message>
     <message>
@@ -691,9 +691,9 @@ Environment:
     </message>
     <message numerus="yes">
         <source>Glücksrad mit %n Sektoren: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wheel of fortune with %n sector: %1</numerusform>
+            <numerusform>Wheel of fortune with %n sectors: %1</numerusform>
         </translation>
     </message>
 </context>
