@@ -154,7 +154,7 @@ void TstFensterrahmen::startwertInDerLeiste()
                   f->SimulationClick();
               });
     QVERIFY2(text.startsWith(QStringLiteral("Startwert: ")), qPrintable(text));
-    QCOMPARE(text, QStringLiteral("Startwert: %1").arg(SerienStartwert.value_or(0)));
+    QCOMPARE(text, QStringLiteral("Startwert: %1").arg(Simulationen()[nummer(QStringLiteral("&Würfel"))].fenster().zustand().SerienStartwert.value_or(0)));
     QVERIFY(sichtbar);
     QVERIFY2(breite >= noetig, qPrintable(QStringLiteral("%1 of %2 pixels").arg(breite).arg(noetig)));
     QVERIFY(rechts < leiste);
