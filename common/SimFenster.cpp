@@ -5,6 +5,7 @@
 #include "Hilfe.h"
 #include "KennzahlenDlgU.h"
 #include "Malflaeche.h"
+#include "VergleichDlgU.h"
 #include "Zufall.h"
 
 #include <QApplication>
@@ -68,6 +69,9 @@ SimFenster::SimFenster(const FensterArt& art, QWidget* eltern)
         Drittes->setEnabled(false);
         connect(Drittes, &QAction::triggered, this, &SimFenster::DrittesClick);
     }
+    menVergleich = leiste->addAction(tr("&Vergleich"));
+    menVergleich->setEnabled(false);
+    connect(menVergleich, &QAction::triggered, this, &SimFenster::VergleichClick);
     Erklaerung = leiste->addAction(QStringLiteral("&Erklärung (F1)"));
     Stoppen = leiste->addAction(QString::fromUtf8(Lauf::TextAnhalten));
     Stoppen->setVisible(false);
@@ -159,6 +163,7 @@ void SimFenster::formActivate()
     Faktor = m_art.faktor;
     Simulation->setEnabled(false);
     exportFreigeben(false);
+    menVergleich->setEnabled(false);
     wertAnzeigenZeigen(false);
     ueberschriftSetzen(m_art.ueberschrift, true);
     vorbereiten();
@@ -173,8 +178,7 @@ void SimFenster::StartwerteClick()
     StartwerteOk = false;
     ErgebnisDa = false;
     DlgAbbruch = false;
-    if (Drittes)
-        Drittes->setEnabled(false);
+    ergebnisMenueFreigeben(false);
 
     DlgAbbruch = !dialogZeigen();
 
@@ -209,6 +213,7 @@ void SimFenster::menuWaehrendSerie(bool serie)
     Simulation->setVisible(!serie);
     if (Drittes)
         Drittes->setVisible(!serie);
+    menVergleich->setVisible(!serie);
     Erklaerung->setVisible(!serie);
     Stoppen->setVisible(serie);
 }
@@ -236,10 +241,18 @@ void SimFenster::SimulationClick()
     allesNeuZeichnen();
     nachSerie();
     exportFreigeben(true);
-    if (Drittes)
-        Drittes->setEnabled(drittesNachSerie());
+    ergebnisMenueFreigeben(true);
     if (m_schliessenAngefordert)
         close();
+}
+
+// The comparison stays offered after the urn's additional calculation has been
+// used up and for an urn of one draw: what it compares is the series, which stands.
+void SimFenster::ergebnisMenueFreigeben(bool an)
+{
+    if (Drittes)
+        Drittes->setEnabled(an && drittesNachSerie());
+    menVergleich->setEnabled(an);
 }
 
 void SimFenster::StoppenClick() { Lauf::umschalten(Stoppen); }
@@ -262,6 +275,24 @@ void SimFenster::KennzahlenClick()
         return;
     kennzahlenBerechnen();
     TfrmKennzahlenDlg::instanz().exec();
+}
+
+void SimFenster::VergleichClick()
+{
+    if (m_serie || !menVergleich->isEnabled())
+        return;
+    TfrmVergleichDlg dlg(vergleich(), this);
+    dlg.exec();
+}
+
+Vergleich SimFenster::vergleich() const { return VergleichBerechnen(vergleichsWerte(), Versuch); }
+
+QList<QStringList> SimFenster::csvAusgabe() const
+{
+    QList<QStringList> zeilen = csvTabelle();
+    if (!zeilen.isEmpty() && !vergleichsWerte().isEmpty())
+        zeilen << QStringList{} << vergleich().alsText();
+    return zeilen;
 }
 
 QLabel* SimFenster::wertEtikett(QWidget* eltern, const QRect& r, const QString& text, const QColor& farbe)
@@ -322,7 +353,7 @@ void SimFenster::CsvDateiClick()
 {
     if (m_serie || !Speichern->menuAction()->isEnabled())
         return;
-    const QList<QStringList> tabelle = csvTabelle();
+    const QList<QStringList> tabelle = csvAusgabe();
     if (!tabelle.isEmpty())
         Export::alsCsv(this, tabelle, m_art.dateiname);
 }

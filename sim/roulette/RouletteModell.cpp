@@ -256,6 +256,14 @@ QString RouletteModell::ChancenName(Chance c)
     return QString::fromUtf8(namen[static_cast<int>(c)]);
 }
 
+QList<VergleichsWert> RouletteModell::vergleichsWerte() const
+{
+    QList<VergleichsWert> werte;
+    for (int n = 0; n < Zahlen; ++n)
+        werte << VergleichsWert{QString::number(n), 1.0L / Zahlen, anzahl(n)};
+    return werte;
+}
+
 QList<QStringList> RouletteModell::alsText(int wiederholungen) const
 {
     QList<QStringList> zeilen{{QStringLiteral("Zahl"), QStringLiteral("Anzahl"), QStringLiteral("Simuliert"),

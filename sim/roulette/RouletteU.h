@@ -18,6 +18,7 @@ class TfrmRoulette : public SimFenster {
     Q_OBJECT
 public:
     QList<QStringList> csvTabelle() const override { return m_modell.alsText(Wiederholungen); }
+    QList<VergleichsWert> vergleichsWerte() const override { return m_modell.vergleichsWerte(); }
     static TfrmRoulette& instanz();
     TfrmRoulette();
 

@@ -16,6 +16,7 @@ protected:
     QString beschreibung() const override;
     Verteilung verteilungBilden() const override;
     int versuchZiehen() override;
+    long double exakteWahrscheinlichkeit(int k) const override { return m_modell.ExakteWahrscheinlichkeit(k); }
     void kennzahlenBerechnen() override;
 
 private:

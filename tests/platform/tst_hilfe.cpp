@@ -136,6 +136,7 @@ void TstHilfe::seite_data()
     QTest::newRow("106") << 106 << QStringLiteral("Galtonbrett");
     QTest::newRow("107") << 107 << QStringLiteral("Kennzahlen von Verteilungen");
     QTest::newRow("108") << 108 << QStringLiteral("Gesetz der großen Zahlen");
+    QTest::newRow("109") << 109 << QStringLiteral("Vergleich mit der Theorie");
 }
 
 void TstHilfe::seite()
@@ -160,7 +161,7 @@ void TstHilfe::unbekannterKontext_data()
     QTest::addColumn<int>("kontext");
     QTest::newRow("0") << 0;
     QTest::newRow("99") << 99;
-    QTest::newRow("109") << 109;
+    QTest::newRow("110") << 110;
     QTest::newRow("-100") << -100;
 }
 
@@ -181,7 +182,7 @@ void TstHilfe::unbekannterKontext()
 void TstHilfe::verweise_data()
 {
     QTest::addColumn<int>("kontext");
-    for (int k = 100; k <= 108; ++k)
+    for (int k = 100; k <= 109; ++k)
         QTest::newRow(qPrintable(QString::number(k))) << k;
 }
 
