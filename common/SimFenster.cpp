@@ -285,7 +285,9 @@ void SimFenster::VergleichClick()
     dlg.exec();
 }
 
-Vergleich SimFenster::vergleich() const { return VergleichBerechnen(vergleichsWerte(), Versuch); }
+int SimFenster::versucheGetan() const { return Versuch; }
+
+Vergleich SimFenster::vergleich() const { return VergleichBerechnen(vergleichsWerte(), versucheGetan()); }
 
 QList<QStringList> SimFenster::csvAusgabe() const
 {

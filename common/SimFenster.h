@@ -73,7 +73,9 @@ public:
     // The outcomes of the last series beside their exact probabilities, in the
     // order the window shows them; empty before a series.
     virtual QList<VergleichsWert> vergleichsWerte() const { return {}; }
-    // The last series against its theory, over the trials done (after ESC: Versuch).
+    // Trials done in the current or last series (after ESC fewer than planned).
+    virtual int versucheGetan() const;
+    // The last series against its theory, over the trials done.
     Vergleich vergleich() const;
     // What "&CSV-Datei" writes: the window's tables, an empty line, the comparison.
     QList<QStringList> csvAusgabe() const;

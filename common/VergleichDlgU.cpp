@@ -49,6 +49,7 @@ TfrmVergleichDlg::TfrmVergleichDlg(const Vergleich& v, QWidget* eltern)
     tabelle = new QTableWidget(int(v.zeilen.size()) + 1, 4, this);
     tabelle->setHorizontalHeaderLabels(Vergleich::kopf());
     tabelle->verticalHeader()->hide();
+    tabelle->verticalHeader()->setDefaultSectionSize(tabelle->fontMetrics().height() + 6);
     tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabelle->setSelectionMode(QAbstractItemView::NoSelection);
     tabelle->setFocusPolicy(Qt::StrongFocus);

@@ -19,6 +19,8 @@ class TfrmRoulette : public SimFenster {
 public:
     QList<QStringList> csvTabelle() const override { return m_modell.alsText(Wiederholungen); }
     QList<VergleichsWert> vergleichsWerte() const override { return m_modell.vergleichsWerte(); }
+    // The spins counted: the roulette loop leaves Versuch alone.
+    int versucheGetan() const override { return m_modell.gedreht(); }
     static TfrmRoulette& instanz();
     TfrmRoulette();
 

@@ -83,7 +83,7 @@ void TstVergleich::freigabe()
         wache.setInterval(0);
         int schritt = 0;
         connect(&wache, &QTimer::timeout, [&] {
-            if (Versuch < 3)
+            if (f->versucheGetan() < 3)
                 return;
             if (schritt == 0) {
                 staende << QStringLiteral("läuft ") + stand(f->menVergleich);
@@ -100,7 +100,7 @@ void TstVergleich::freigabe()
         wache.start();
         f->SimulationClick();
         QVERIFY(Abbruch);
-        QVERIFY(Versuch < anzahl.toInt());
+        QVERIFY(f->versucheGetan() < anzahl.toInt());
         staende << QStringLiteral("nach ESC ") + stand(f->menVergleich);
         // Where the window has a third item, it is offered with the comparison.
         if (f->Drittes && f->Drittes->isEnabled())
@@ -138,14 +138,14 @@ void TstVergleich::dialogNachEsc()
         QTimer wache;
         wache.setInterval(0);
         connect(&wache, &QTimer::timeout, [&] {
-            if (Versuch >= 40) {
+            if (f->versucheGetan() >= 40) {
                 wache.stop();
                 taste(f, Qt::Key_Escape);
             }
         });
         wache.start();
         f->SimulationClick();
-        const int getan = Versuch;
+        const int getan = f->versucheGetan();
         QVERIFY(getan >= 40 && getan < anzahl.toInt());
 
         const Vergleich v = f->vergleich();

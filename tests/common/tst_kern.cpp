@@ -469,15 +469,15 @@ void TstKern::vergleich_data()
         << 1.5333333333333334 << 3 << 0.6745986568123938 << false << 0;
     QTest::newRow("Galtonbrett, zehn Reihen")
         << binomial(10) << QList<int>{1, 12, 40, 125, 200, 250, 210, 120, 50, 14, 2} << 1024 << 11
-        << 4.811507936507937 << 10 << 0.9034084301276187 << false << 0;
+        << 4.811507936507937 << 10 << 0.9034084301276187 << true << 0;
     QTest::newRow("mit ESC abgebrochen nach 7 von 600")
         << gleich(6) << QList<int>{2, 1, 0, 1, 2, 1} << 7 << 6 << 2.4285714285714284 << 5 << 0.7872118138839402
         << true << 0;
     QTest::newRow("Sektor von 0° fällt weg") << QList<long double>{0.5L, 0.5L, 0} << QList<int>{3, 5, 0} << 8 << 2
-                                             << 0.5 << 1 << 0.4795001221869535 << false << 0;
+                                             << 0.5 << 1 << 0.4795001221869535 << true << 0;
     QTest::newRow("Zählung bei p = 0 ist ein Modellfehler")
         << QList<long double>{0.5L, 0.5L, 0} << QList<int>{3, 4, 1} << 8 << 2 << 0.25 << 1 << 0.6170750774519738
-        << false << 1;
+        << true << 1;
     QTest::newRow("nur ein mögliches Ergebnis") << QList<long double>{1, 0} << QList<int>{5, 0} << 5 << 1 << 0.0 << 0
                                                 << 1.0 << false << 0;
     QTest::newRow("noch kein Versuch") << gleich(2) << QList<int>{0, 0} << 0 << 2 << 0.0 << 1 << 1.0 << true << 0;

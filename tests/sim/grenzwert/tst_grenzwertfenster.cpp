@@ -132,8 +132,8 @@ void TstGrenzwertFenster::fensterUndMenue()
     QStringList menue;
     for (QAction* a : f.menuBar()->actions())
         menue << a->text();
-    // No third item after "S&imulation".
-    QCOMPARE(menue, QStringList({"Schließen", "&Formular", "&Startwerte", "S&imulation", "&Erklärung (F1)",
+    // No third item after "S&imulation": the comparison follows it directly.
+    QCOMPARE(menue, QStringList({"Schließen", "&Formular", "&Startwerte", "S&imulation", "&Vergleich", "&Erklärung (F1)",
                                  "Berechnung anhalten (Abbruch mit ESC)"}));
     QVERIFY(!f.Drittes);
     QCOMPARE(f.Speichern->title(), QStringLiteral("&Speichern"));
@@ -519,7 +519,7 @@ void TstGrenzwertFenster::trichter()
         // A repaint after a series shows it under the dots.
         f->SimulationClick();
         f->pntGraf->neuZeichnen();
-        QCOMPARE(farbe(m.punktX(60), m.trichterY(0, 60, 1)), GrenzwertModell::AusgangsFarbe(0));
+        QCOMPARE(farbe(m.punktX(250), m.trichterY(0, 250, 1)), GrenzwertModell::AusgangsFarbe(0));
         beiModal<Dlg>(annehmen(2, QStringLiteral("500")));
         f->StartwerteClick();
         f->menTrichter->trigger();
