@@ -40,7 +40,7 @@ void annehmen(StartwerteDlg* d, const QString& anzahl)
 
 QString anzahlFuer(int nr)
 {
-    return Simulationen()[nr].menue.contains(QStringLiteral("Zahlen")) ? QStringLiteral("2000")
+    return QString::fromUtf8(Simulationen()[nr].menue).contains(QStringLiteral("Zahlen")) ? QStringLiteral("2000")
                                                                          : QStringLiteral("1000");
 }
 } // namespace
@@ -99,7 +99,7 @@ void TstVergleich::freigabe()
         });
         wache.start();
         f->SimulationClick();
-        QVERIFY(Abbruch);
+        QVERIFY(f->zustand().Abbruch);
         QVERIFY(f->versucheGetan() < anzahl.toInt());
         staende << QStringLiteral("nach ESC ") + stand(f->menVergleich);
         // Where the window has a third item, it is offered with the comparison.
@@ -107,7 +107,7 @@ void TstVergleich::freigabe()
             QVERIFY(f->menVergleich->isEnabled());
         // A whole series.
         f->SimulationClick();
-        QVERIFY(!Abbruch);
+        QVERIFY(!f->zustand().Abbruch);
         staende << QStringLiteral("nachher ") + stand(f->menVergleich);
         // New start values, accepted and then cancelled.
         beiModal<StartwerteDlg>([anzahl](StartwerteDlg* d) { annehmen(d, anzahl); });
