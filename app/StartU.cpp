@@ -5,6 +5,7 @@
 #include "Jpeg.h"
 #include "KoordU.h"
 #include "Malflaeche.h"
+#include "Menueleiste.h"
 #include "KennzahlenDlgU.h"
 #include "Tastatur.h"
 #include "Vorlesen.h"
@@ -120,6 +121,8 @@ TfrmStart::TfrmStart()
         connect(a, &QAction::triggered, this, [this, nr] { SimulationClick(nr); }, Qt::QueuedConnection);
     }
     Erklaerung = leiste->addAction(tr("&Erklärung (F1)"));
+    // "&Beenden" and "Galton&brett" share their letter: Alt+B must not end the program.
+    Menueleiste::mnemonikenOrdnen(leiste);
 
     connect(Beenden, &QAction::triggered, this, &TfrmStart::BeendenClick);
     connect(Erklaerung, &QAction::triggered, this, &TfrmStart::ErklaerungClick);

@@ -649,7 +649,7 @@ Environment:
     </message>
     <message>
         <source>Fach %1: %2 Kugeln, %3</source>
-        <translation>Slot %1: %2 balls, %3</translation>
+        <translation>Bin %1: %2 balls, %3</translation>
     </message>
 </context>
 <context>
