@@ -7,6 +7,7 @@
 #include "Malflaeche.h"
 #include "Menueleiste.h"
 #include "StartwerteDlg.h"
+#include "VergleichDlgU.h"
 #include "Zufall.h"
 
 #include <QApplication>
@@ -70,6 +71,9 @@ SimFenster::SimFenster(const FensterArt& art, QWidget* eltern)
         Drittes->setEnabled(false);
         connect(Drittes, &QAction::triggered, this, &SimFenster::DrittesClick);
     }
+    menVergleich = leiste->addAction(tr("&Vergleich"));
+    menVergleich->setEnabled(false);
+    connect(menVergleich, &QAction::triggered, this, &SimFenster::VergleichClick);
     Erklaerung = leiste->addAction(tr("&Erklärung (F1)"));
     Stoppen = leiste->addAction(QCoreApplication::translate("Lauf", Lauf::TextAnhalten));
     Stoppen->setVisible(false);
@@ -171,6 +175,7 @@ void SimFenster::formActivate()
     Faktor = m_art.faktor;
     Simulation->setEnabled(false);
     exportFreigeben(false);
+    menVergleich->setEnabled(false);
     wertAnzeigenZeigen(false);
     ueberschriftSetzen(m_art.ueberschrift, true);
     vorbereiten();
@@ -184,8 +189,7 @@ void SimFenster::StartwerteClick()
         return;
     z.StartwerteOk = false;
     z.ErgebnisDa = false;
-    if (Drittes)
-        Drittes->setEnabled(false);
+    ergebnisMenueFreigeben(false);
 
     StartwerteDlg& dlg = startwerteDialog();
     const bool angenommen = dlg.ausfuehren();
@@ -224,6 +228,7 @@ void SimFenster::menuWaehrendSerie(bool serie)
     Simulation->setVisible(!serie);
     if (Drittes)
         Drittes->setVisible(!serie);
+    menVergleich->setVisible(!serie);
     Erklaerung->setVisible(!serie);
     Stoppen->setVisible(serie);
 }
@@ -251,10 +256,18 @@ void SimFenster::SimulationClick()
     allesNeuZeichnen();
     nachSerie();
     exportFreigeben(true);
-    if (Drittes)
-        Drittes->setEnabled(drittesNachSerie());
+    ergebnisMenueFreigeben(true);
     if (m_schliessenAngefordert)
         close();
+}
+
+// The comparison stays offered after the urn's additional calculation has been
+// used up and for an urn of one draw: what it compares is the series, which stands.
+void SimFenster::ergebnisMenueFreigeben(bool an)
+{
+    if (Drittes)
+        Drittes->setEnabled(an && drittesNachSerie());
+    menVergleich->setEnabled(an);
 }
 
 void SimFenster::StoppenClick() { Lauf::umschalten(z, Stoppen); }
@@ -276,6 +289,26 @@ void SimFenster::KennzahlenClick()
     if (m_serie || !Drittes || !Drittes->isEnabled() || m_art.drittes != DrittesMenue::Kennzahlen)
         return;
     TfrmKennzahlenDlg::instanz().zeigen(kennzahlenBerechnen(), z.SerienStartwert);
+}
+
+void SimFenster::VergleichClick()
+{
+    if (m_serie || !menVergleich->isEnabled())
+        return;
+    TfrmVergleichDlg dlg(vergleich(), this);
+    dlg.exec();
+}
+
+int SimFenster::versucheGetan() const { return z.Versuch; }
+
+Vergleich SimFenster::vergleich() const { return VergleichBerechnen(vergleichsWerte(), versucheGetan()); }
+
+QList<QStringList> SimFenster::csvAusgabe() const
+{
+    QList<QStringList> zeilen = csvTabelle();
+    if (!zeilen.isEmpty() && !vergleichsWerte().isEmpty())
+        zeilen << QStringList{} << vergleich().alsText();
+    return zeilen;
 }
 
 QLabel* SimFenster::wertEtikett(QWidget* eltern, const QRect& r, const QString& text, const QColor& farbe)
@@ -336,7 +369,7 @@ void SimFenster::CsvDateiClick()
 {
     if (m_serie || !Speichern->menuAction()->isEnabled())
         return;
-    const QList<QStringList> tabelle = csvTabelle();
+    const QList<QStringList> tabelle = csvAusgabe();
     if (!tabelle.isEmpty())
         Export::alsCsv(this, tabelle, m_art.dateiname);
 }

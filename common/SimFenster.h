@@ -2,6 +2,7 @@
 #include "Fensterzustand.h"
 #include "Kennzahlen.h"
 #include "Lauf.h"
+#include "Vergleich.h"
 
 #include <QCoreApplication>
 #include <QMainWindow>
@@ -77,6 +78,15 @@ public:
     // The window's tables as they show the last series, row by row, for a
     // spreadsheet; empty where the window has none.
     virtual QList<QStringList> csvTabelle() const { return {}; }
+    // The outcomes of the last series beside their exact probabilities, in the
+    // order the window shows them; empty before a series.
+    virtual QList<VergleichsWert> vergleichsWerte() const { return {}; }
+    // Trials done in the current or last series (after ESC fewer than planned).
+    virtual int versucheGetan() const;
+    // The last series against its theory, over the trials done.
+    Vergleich vergleich() const;
+    // What "&CSV-Datei" writes: the window's tables, an empty line, the comparison.
+    QList<QStringList> csvAusgabe() const;
     // The printer the print dialog sets up; kept between prints.
     QPrinter& drucker();
 
@@ -90,6 +100,7 @@ public:
     QAction* Startwerte = nullptr;
     QAction* Simulation = nullptr;
     QAction* Drittes = nullptr; // the third item, where the window has one
+    QAction* menVergleich = nullptr; // "&Vergleich", offered with the third item
     QAction* Erklaerung = nullptr;
     QAction* Stoppen = nullptr;
     QLabel* lblStartwert = nullptr; // the last series' seed, at the menu bar's right
@@ -104,6 +115,7 @@ public slots:
     void StoppenClick();
     void DrittesClick();
     void KennzahlenClick();
+    void VergleichClick();
     void ErklaerungClick();
     void menSchliessenClick();
     void ZwischenablageClick();
@@ -151,6 +163,7 @@ private:
     void startwertZeigen(const QString& text);
     void exportFreigeben(bool an);
     void menuWaehrendSerie(bool serie);
+    void ergebnisMenueFreigeben(bool an);
 
     FensterArt m_art;
     QWidget* m_flaeche = nullptr;

@@ -109,3 +109,14 @@ QList<QStringList> VerteilungsFenster::csvTabelle() const
 {
     return m_verteilung.alsText(m_haeufigkeit, z.Versuch, z.Wiederholungen);
 }
+
+QList<VergleichsWert> VerteilungsFenster::vergleichsWerte() const
+{
+    QList<VergleichsWert> werte;
+    if (!z.ErgebnisDa)
+        return werte;
+    for (const Auspraegung& a : m_verteilung.werte)
+        werte << VergleichsWert{a.name.isEmpty() ? a.text : a.name, exakteWahrscheinlichkeit(a.k),
+                                m_haeufigkeit.value(a.k)};
+    return werte;
+}

@@ -539,6 +539,10 @@ Environment:
         <source> Anzahl der Wiederholungen </source>
         <translation> Number of repetitions </translation>
     </message>
+    <message>
+        <source>&amp;Vergleich</source>
+        <translation>&amp;Comparison</translation>
+    </message>
 </context>
 <context>
     <name>Simulationen</name>
@@ -741,6 +745,10 @@ Environment:
     <message>
         <source>Empirisches Gesetz der großen Zahlen</source>
         <translation>Empirical law of large numbers</translation>
+    </message>
+    <message>
+        <source>&amp;Trichter</source>
+        <translation>&amp;Funnel</translation>
     </message>
     <message>
         <source>Häufigkeitstabelle</source>
@@ -1098,6 +1106,33 @@ Environment:
     </message>
 </context>
 <context>
+    <name>TfrmVergleichDlg</name>
+    <message>
+        <source>Vergleich mit der Theorie</source>
+        <translation>Comparison with theory</translation>
+    </message>
+    <message>
+        <source>Freiheitsgrade:</source>
+        <translation>Degrees of freedom:</translation>
+    </message>
+    <message>
+        <source>Wahrscheinlichkeit einer mindestens so großen Abweichung:</source>
+        <translation>Probability of a difference at least this large:</translation>
+    </message>
+    <message>
+        <source>&amp;Kopieren</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Erklärung</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>TfrmWuerfel</name>
     <message>
         <source>Würfel</source>
@@ -1240,6 +1275,69 @@ Environment:
     <message>
         <source>Ohne Zurücklegen muss die Urne mindestens so viele Kugeln enthalten, wie gezogen werden.</source>
         <translation>Without replacement the urn must hold at least as many balls as are drawn.</translation>
+    </message>
+</context>
+<context>
+    <name>Vergleich</name>
+    <message>
+        <source>weniger als %1 %</source>
+        <translation>less than %1 %</translation>
+    </message>
+    <message>
+        <source>Eine mindestens so große Abweichung kommt bei diesem Zufallsexperiment in %1 aller Serien von einem Versuch vor.</source>
+        <translation>In this random experiment a difference at least this large comes up in %1 of all series of one trial.</translation>
+    </message>
+    <message>
+        <source>Eine mindestens so große Abweichung kommt bei diesem Zufallsexperiment in %1 aller Serien von %2 Versuchen vor.</source>
+        <translation>In this random experiment a difference at least this large comes up in %1 of all series of %2 trials.</translation>
+    </message>
+    <message>
+        <source>Es wurde noch kein Versuch durchgeführt.</source>
+        <translation>No trial has been made yet.</translation>
+    </message>
+    <message>
+        <source>Es ist nur ein Ergebnis möglich; da gibt es nichts zu vergleichen.</source>
+        <translation>Only one result is possible; there is nothing to compare.</translation>
+    </message>
+    <message>
+        <source>Mindestens eine erwartete Anzahl ist kleiner als 5. Dann ist der Test nicht zuverlässig: Mache mehr Versuche.</source>
+        <translation>At least one expected count is smaller than 5. Then the test is not reliable: make more trials.</translation>
+    </message>
+    <message>
+        <source>Fehler im Modell: %1 Versuche ergaben ein Ergebnis mit der Wahrscheinlichkeit 0.</source>
+        <translation>Fault in the model: %1 trials gave a result with the probability 0.</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Anzahl H</source>
+        <translation>Count H</translation>
+    </message>
+    <message>
+        <source>Erwartet n·p</source>
+        <translation>Expected n·p</translation>
+    </message>
+    <message>
+        <source>Beitrag (H − n·p)²/(n·p)</source>
+        <translation>Contribution (H − n·p)²/(n·p)</translation>
+    </message>
+    <message>
+        <source>Vergleich mit der Theorie</source>
+        <translation>Comparison with theory</translation>
+    </message>
+    <message>
+        <source>Summe</source>
+        <translation>Sum</translation>
+    </message>
+    <message>
+        <source>Freiheitsgrade</source>
+        <translation>Degrees of freedom</translation>
+    </message>
+    <message>
+        <source>Wahrscheinlichkeit einer mindestens so großen Abweichung</source>
+        <translation>Probability of a difference at least this large</translation>
     </message>
 </context>
 <context>

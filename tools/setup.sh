@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 aufgabe=${1:-run}
 
 pakete=(g++ cmake make qt6-base-dev qt6-tools-dev qt6-l10n-tools libjpeg62-turbo-dev fonts-liberation libx11-dev
-        xvfb xauth qt6-translations-l10n libjpeg-turbo-progs imagemagick poppler-utils
+        xvfb xauth qt6-translations-l10n libboost-math-dev libjpeg-turbo-progs imagemagick poppler-utils
         dbus at-spi2-core python3-pyatspi)
 # The package's dependency list comes from dpkg-shlibdeps; the validators check
 # its menu entry and metadata, lintian the package against Debian policy.

@@ -19,3 +19,13 @@ float BinomWahrscheinlichkeit(int n, int k, long double p)
 {
     return static_cast<float>(hoch(p, k) * BinomKoeffizient(n, k) * hoch(1.0L - p, n - k));
 }
+
+long double BinomExakt(int n, int k, long double p)
+{
+    if (k < 0 || k > n)
+        return 0;
+    long double c = 1;
+    for (int i = 1; i <= k; ++i)
+        c = c * (n - k + i) / i; // exact: every partial product is a binomial coefficient
+    return c * hoch(p, k) * hoch(1.0L - p, n - k);
+}

@@ -77,6 +77,16 @@ Farbwert GaltonbrettModell::KugelFarbe(int x, int y)
     return band[i];
 }
 
+long double GaltonbrettModell::ExakteWahrscheinlichkeit(int k) const { return BinomExakt(reihen(), k, 0.5L); }
+
+QList<VergleichsWert> GaltonbrettModell::vergleichsWerte(const QList<int>& haeufigkeit) const
+{
+    QList<VergleichsWert> werte;
+    for (int k = 0; k <= reihen(); ++k)
+        werte << VergleichsWert{QString::number(k), ExakteWahrscheinlichkeit(k), haeufigkeit.value(k)};
+    return werte;
+}
+
 float GaltonbrettModell::Wahrscheinlichkeit(int k) const { return BinomWahrscheinlichkeit(reihen(), k, 0.5L); }
 
 Tabellenlayout GaltonbrettModell::tabelle() const

@@ -1,4 +1,5 @@
 #pragma once
+#include "Vergleich.h"
 #include "Farbwert.h"
 #include "Kennzahlen.h"
 #include "Tabelle.h"
@@ -98,6 +99,10 @@ public:
     static int eintrag(int k) { return k + 1; }
     // Binomial probability of bin k as a fraction, as stored.
     float Wahrscheinlichkeit(int k) const;
+    // The same in extended precision.
+    long double ExakteWahrscheinlichkeit(int k) const;
+    // The bins 0 … rows (balls that went right so often) with their counts.
+    QList<VergleichsWert> vergleichsWerte(const QList<int>& haeufigkeit) const;
 
     Kennzahlen KennzahlenBerechnen(const QList<int>& haeufigkeit, int wiederholungen) const;
     QString Ueberschrift(int wiederholungen) const;

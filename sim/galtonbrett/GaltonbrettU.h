@@ -17,6 +17,7 @@ class TfrmGaltonbrett : public SimFenster {
     Q_OBJECT
 public:
     QList<QStringList> csvTabelle() const override { return m_modell.alsText(m_haeufigkeit, z.Wiederholungen); }
+    QList<VergleichsWert> vergleichsWerte() const override { return m_modell.vergleichsWerte(m_haeufigkeit); }
     static TfrmGaltonbrett& instanz();
     TfrmGaltonbrett();
 

@@ -9,6 +9,8 @@
 
 int GluecksradModell::Dreh() const { return Sektor(m_rad, Zufall::zahl(360)); }
 
+long double GluecksradModell::ExakteWahrscheinlichkeit(int j) const { return m_rad.sektorWinkel(j) / 360.0L; }
+
 float GluecksradModell::Wahrscheinlichkeit(int j) const
 {
     return static_cast<float>(m_rad.sektorWinkel(j) / 360.0L * 100.0L);

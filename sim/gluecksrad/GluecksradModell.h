@@ -22,6 +22,8 @@ public:
     int Dreh() const;
     // Probability of sector j in percent, as stored (single precision).
     float Wahrscheinlichkeit(int j) const;
+    // The same in extended precision, 0 … 1 (a 0° sector: 0).
+    long double ExakteWahrscheinlichkeit(int j) const;
     // Expected count of the most likely sector, rounded up in most cases.
     int erwartetMax(int wiederholungen) const;
     Kennzahlen KennzahlenBerechnen(const QList<int>& haeufigkeit, int wiederholungen) const;

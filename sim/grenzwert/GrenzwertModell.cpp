@@ -1,6 +1,7 @@
 #include "GrenzwertModell.h"
 
 #include <QCoreApplication>
+#include <cmath>
 
 #include "Sektoren.h"
 #include "Skala.h"
@@ -63,6 +64,17 @@ int GrenzwertModell::punktY(int haeufigkeit, int t) const
     const long double v = m_werte.Auswahl == 0 ? static_cast<long double>(haeufigkeit * Massstab()) / t
                                                 : static_cast<long double>(haeufigkeit) / t * Massstab();
     return AchseY - Runden(v);
+}
+
+long double GrenzwertModell::TrichterRand(int i, int t, int seite) const
+{
+    const long double p = Wahrscheinlichkeit(i);
+    return p + seite * 2 * std::sqrt(p * (1 - p) / std::max(t, 1));
+}
+
+int GrenzwertModell::trichterY(int i, int t, int seite) const
+{
+    return AchseY - Runden(TrichterRand(i, t, seite) * Massstab());
 }
 
 QList<int> GrenzwertModell::LinienY() const
@@ -161,6 +173,14 @@ QString GrenzwertModell::Ueberschrift() const
 GrenzwertSerie::GrenzwertSerie(const GrenzwertModell& m) : m_modell(m), m_haeufigkeit(m.AnzAusgaenge(), 0)
 {
     m_verlauf.reserve(m.Versuchsanzahl());
+}
+
+QList<VergleichsWert> GrenzwertSerie::vergleichsWerte() const
+{
+    QList<VergleichsWert> werte;
+    for (int i = 0; i < m_modell.AnzAusgaenge(); ++i)
+        werte << VergleichsWert{m_modell.AusgangsName(i), m_modell.Wahrscheinlichkeit(i), m_haeufigkeit.value(i)};
+    return werte;
 }
 
 GrenzwertSerie::Punkt GrenzwertSerie::zaehlen(int ausgang)

@@ -1,4 +1,5 @@
 #pragma once
+#include "Vergleich.h"
 #include "Farbwert.h"
 #include "Tabelle.h"
 
@@ -59,6 +60,11 @@ public:
     // The dot of a trial t after which outcome i has occurred `haeufigkeit` times
     // (the coin's product is taken as an integer first, as it always was).
     int punktY(int haeufigkeit, int t) const;
+    // The funnel: p ± 2·√(p(1 − p)/t) of outcome i after t ≥ 1 trials (seite −1 the
+    // lower edge, +1 the upper), where about 95 % of the relative frequencies lie.
+    long double TrichterRand(int i, int t, int seite) const;
+    // Its height in the graph, not clipped.
+    int trichterY(int i, int t, int seite) const;
     // Heights of the dotted lines at the exact probabilities.
     QList<int> LinienY() const;
     struct Marke {
@@ -120,6 +126,8 @@ public:
     // Both tables as they show this series: the count table, an empty line, the
     // checkpoint table with the columns reached.
     QList<QStringList> alsText() const;
+    // The experiment's outcomes with their counts so far.
+    QList<VergleichsWert> vergleichsWerte() const;
 
 private:
     GrenzwertModell m_modell;

@@ -9,6 +9,9 @@
 #include "Tabellenmaler.h"
 #include "Zahltext.h"
 
+#include <QAction>
+#include <QMenu>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -81,6 +84,32 @@ void GrafikZeichnen(Leinwand& c, const GrenzwertModell& m)
     linienZeichnen(c, m);
 }
 
+// Each outcome's funnel as two thin lines in its colour, cut off at the graph's
+// edges. Consecutive points are at most two pixels apart across, so holding an
+// end that lies outside to the edge cuts a piece as clipping would.
+void TrichterZeichnen(Leinwand& c, const GrenzwertModell& m)
+{
+    using M = GrenzwertModell;
+    for (int i = 0; i < m.AnzAusgaenge(); ++i) {
+        c.stift = {QColor::fromRgb(M::AusgangsFarbe(i)), 1, StiftStil::Durchgehend};
+        for (int seite : {-1, 1}) {
+            QPoint vorher(m.punktX(1), m.trichterY(i, 1, seite));
+            for (int t = 2; t <= m.Versuchsanzahl(); ++t) {
+                const QPoint p(m.punktX(t), m.trichterY(i, t, seite));
+                if (p == vorher)
+                    continue;
+                const bool oben = p.y() < M::Y0 && vorher.y() < M::Y0;
+                const bool unten = p.y() > M::AchseY && vorher.y() > M::AchseY;
+                if (!oben && !unten) {
+                    c.bewegeZu(vorher.x(), std::clamp(vorher.y(), int(M::Y0), int(M::AchseY)));
+                    c.linieZu(p.x(), std::clamp(p.y(), int(M::Y0), int(M::AchseY)));
+                }
+                vorher = p;
+            }
+        }
+    }
+}
+
 // The dots of the trials done, over the dotted lines.
 void GrafikErgebnisse(Leinwand& c, const GrenzwertSerie& s)
 {
@@ -136,12 +165,20 @@ TfrmGrenzwert::TfrmGrenzwert() : SimFenster(fensterArt())
     pntTab1->setMalen([this](Leinwand& l) { pntTab1Paint(l); });
     pntTab2->setMalen([this](Leinwand& l) { pntTab2Paint(l); });
     pntGraf->setMalen([this](Leinwand& l) { pntGrafPaint(l); });
+    // Beside the picture's other settings; off whenever the window opens.
+    menTrichter = Formular->addAction(tr("&Trichter"));
+    menTrichter->setCheckable(true);
+    connect(menTrichter, &QAction::toggled, this, [this] { pntGraf->neuZeichnen(); });
     Vorlesen::beschreiben(pntTab1, tr("Häufigkeitstabelle"));
     Vorlesen::beschreiben(pntTab2, tr("Tabelle der Kontrollpunkte"));
     Vorlesen::beschreiben(pntGraf, tr("Verlauf der relativen Häufigkeiten"), [this] { return grafText(); });
 }
 
-void TfrmGrenzwert::vorbereiten() { TfrmGrenzwertDlg::instanz().auswahlZuruecksetzen(); }
+void TfrmGrenzwert::vorbereiten()
+{
+    TfrmGrenzwertDlg::instanz().auswahlZuruecksetzen();
+    menTrichter->setChecked(false);
+}
 
 StartwerteDlg& TfrmGrenzwert::startwerteDialog() { return TfrmGrenzwertDlg::instanz(); }
 
@@ -242,6 +279,8 @@ void TfrmGrenzwert::pntGrafPaint(Leinwand& c)
     if (!z.StartwerteOk)
         return;
     GrafikZeichnen(c, m_modell);
+    if (menTrichter->isChecked())
+        TrichterZeichnen(c, m_modell);
     if (z.ErgebnisDa)
         GrafikErgebnisse(c, m_serie);
 }

@@ -10,6 +10,7 @@ class TfrmGrenzwert : public SimFenster {
     Q_OBJECT
 public:
     QList<QStringList> csvTabelle() const override { return m_serie.alsText(); }
+    QList<VergleichsWert> vergleichsWerte() const override { return m_serie.vergleichsWerte(); }
     static TfrmGrenzwert& instanz();
     TfrmGrenzwert();
 
@@ -21,6 +22,7 @@ public:
     Malflaeche* pntTab2 = nullptr;
     Platte* pnlRahmen3 = nullptr;
     Malflaeche* pntGraf = nullptr;
+    QAction* menTrichter = nullptr; // "&Trichter": the 1/√t funnel around each probability
 
     const GrenzwertModell& modell() const { return m_modell; }
     // The current or last series, as far as it ran.

@@ -6,6 +6,8 @@
 #include "Skala.h"
 #include "Zufall.h"
 
+long double MuenzenModell::ExakteWahrscheinlichkeit(int k) const { return BinomExakt(anzahl(), k, 0.5L); }
+
 float MuenzenModell::Wahrscheinlichkeit(int k) const
 {
     return static_cast<float>(BinomWahrscheinlichkeit(anzahl(), k, 0.5L) * 100.0L);

@@ -21,6 +21,8 @@ public:
 
     // Probability of k heads in percent, as stored (single precision).
     float Wahrscheinlichkeit(int k) const;
+    // The same in extended precision, 0 … 1.
+    long double ExakteWahrscheinlichkeit(int k) const;
     // One trial: n draws of 1 … 100, each above 50 is heads.
     int Wurf() const;
     // Expected count of the most likely outcome in a series.

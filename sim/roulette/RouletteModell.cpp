@@ -262,6 +262,14 @@ QString RouletteModell::ChancenName(Chance c)
     return uebersetzt(namen[static_cast<int>(c)]);
 }
 
+QList<VergleichsWert> RouletteModell::vergleichsWerte() const
+{
+    QList<VergleichsWert> werte;
+    for (int n = 0; n < Zahlen; ++n)
+        werte << VergleichsWert{QString::number(n), 1.0L / Zahlen, anzahl(n)};
+    return werte;
+}
+
 QList<QStringList> RouletteModell::alsText(int wiederholungen) const
 {
     QList<QStringList> zeilen{{QCoreApplication::translate("RouletteModell", "Zahl"), QCoreApplication::translate("RouletteModell", "Anzahl"), QCoreApplication::translate("RouletteModell", "Simuliert"), QCoreApplication::translate("RouletteModell", "Berechnet")}};

@@ -1,4 +1,5 @@
 #pragma once
+#include "Vergleich.h"
 #include "Farbwert.h"
 #include "Kennzahlen.h"
 
@@ -120,6 +121,8 @@ public:
     // The tallies as text: every number, an empty line, the twelve chances, each
     // with count, share of the planned spins and exact probability.
     QList<QStringList> alsText(int wiederholungen) const;
+    // The 37 numbers, each with 1/37, and their counts.
+    QList<VergleichsWert> vergleichsWerte() const;
 
 private:
     std::array<int, AnzahlChancen> m_chancen{};

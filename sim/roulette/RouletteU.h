@@ -17,6 +17,9 @@ class TfrmRoulette : public SimFenster {
     Q_OBJECT
 public:
     QList<QStringList> csvTabelle() const override { return m_modell.alsText(z.Wiederholungen); }
+    QList<VergleichsWert> vergleichsWerte() const override { return m_modell.vergleichsWerte(); }
+    // The spins counted: the roulette loop leaves Versuch alone.
+    int versucheGetan() const override { return m_modell.gedreht(); }
     static TfrmRoulette& instanz();
     TfrmRoulette();
 

@@ -49,6 +49,22 @@ float UrneModell::ErgebnisWahrscheinlichkeit(const QString& code) const
     return static_cast<float>(produkt * 100);
 }
 
+long double UrneModell::ExakteWahrscheinlichkeit(const QString& code) const
+{
+    int anzahl[3] = {m_werte.rot, m_werte.schwarz, m_werte.farben == 3 ? m_werte.blau : 0};
+    long double produkt = 1;
+    for (QChar buchstabe : code) {
+        const int c = buchstabe == farbBuchstaben[0] ? 0 : buchstabe == farbBuchstaben[1] ? 1 : 2;
+        const int n = anzahl[0] + anzahl[1] + anzahl[2];
+        if (n <= 0 || anzahl[c] <= 0)
+            return 0;
+        produkt *= static_cast<long double>(anzahl[c]) / n;
+        if (!m_werte.mitZuruecklegen)
+            --anzahl[c];
+    }
+    return produkt;
+}
+
 QString UrneModell::ziehen() const
 {
     return ziehen([](int n) { return Zufall::zahl(n); });

@@ -37,6 +37,9 @@ public:
     // single precision; without replacement each share sees the urn the earlier
     // draws left. An exhausted colour gives 0.
     float ErgebnisWahrscheinlichkeit(const QString& code) const;
+    // The same in extended precision throughout, 0 … 1: the shares are not rounded
+    // to single precision on the way.
+    long double ExakteWahrscheinlichkeit(const QString& code) const;
     int zeilenzahl() const { return anzErgebnisse() + 1; } // row index of the sum row
     int ergebnisIndex(const QString& code) const { return int(m_ergebnisse.indexOf(code)); }
 

@@ -59,6 +59,18 @@ float WuerfelModell::Wahrscheinlichkeit(int k) const
     return static_cast<float>(wege(m_art->wuerfel, k) * 100.0L / faelle);
 }
 
+long double WuerfelModell::ExakteWahrscheinlichkeit(int k) const
+{
+    if (k < m_art->erster || k > m_art->letzter)
+        return 0;
+    if (m_art->bisSechser)
+        return k == MehrAls18 ? std::pow(5.0L / 6.0L, 18.0L) : bisSechser(k);
+    long double faelle = 1;
+    for (int i = 0; i < m_art->wuerfel; ++i)
+        faelle *= 6;
+    return wege(m_art->wuerfel, k) / faelle;
+}
+
 int WuerfelModell::Wurf() const
 {
     if (m_art->bisSechser) {

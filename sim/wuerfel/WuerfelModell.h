@@ -30,6 +30,9 @@ public:
 
     // Exact probability of outcome k in percent, as stored (single precision).
     float Wahrscheinlichkeit(int k) const;
+    // The same in extended precision, 0 … 1; ">18" is the exact rest (5/6)^18, so
+    // that the shown outcomes' probabilities add up to 1.
+    long double ExakteWahrscheinlichkeit(int k) const;
     // One trial, drawn from the program's random source in the fixed order of the draws.
     int Wurf() const;
     // Largest expected count of a series, the basis of the chart's axis.

@@ -100,9 +100,9 @@ void TstAusgabe::csvDerSimulationen()
     Zufall::festerStartwertSetzen(7);
     QByteArray text;
     serieIn(nr, 20, [&](SimFenster* f) {
-        QVERIFY(f->csvTabelle().size() > 2);
+        QVERIFY(f->csvAusgabe().size() > 2);
         QTemporaryDir ordner;
-        QVERIFY(Export::csvSchreiben(f, f->csvTabelle(), ordner.filePath(QStringLiteral("tabelle.txt")),
+        QVERIFY(Export::csvSchreiben(f, f->csvAusgabe(), ordner.filePath(QStringLiteral("tabelle.txt")),
                                      QStringLiteral("x")));
         text = lesen(ordner.filePath(QStringLiteral("tabelle.csv")));
         // Pictures of the windows after a seeded series, for comparing two builds

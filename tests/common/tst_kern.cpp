@@ -3,10 +3,12 @@
 #include "Kennzahlen.h"
 #include "Skala.h"
 #include "Sprache.h"
+#include "Vergleich.h"
 #include "Zahltext.h"
 #include "Zufall.h"
 
 #include <QTemporaryFile>
+#include <cmath>
 #include <QtTest>
 
 #ifdef Q_OS_UNIX
@@ -39,6 +41,11 @@ private slots:
     void startwertAusText();
     void startwertAusUmgebung_data();
     void startwertAusUmgebung();
+    void vergleich_data();
+    void vergleich();
+    void vergleichTexte_data();
+    void vergleichTexte();
+    void vergleichAlsTabelle();
     void sprachformate_data();
     void sprachformate();
     void sprachkuerzel_data();
@@ -469,6 +476,186 @@ void TstKern::startwertAusUmgebung()
 #else
     QSKIP("needs file descriptors to catch standard error");
 #endif
+}
+
+Q_DECLARE_METATYPE(QList<long double>)
+
+namespace {
+QList<VergleichsWert> werteAus(const QList<long double>& p, const QList<int>& anzahl)
+{
+    QList<VergleichsWert> w;
+    for (int i = 0; i < p.size(); ++i)
+        w << VergleichsWert{QString::number(i), p[i], anzahl.value(i)};
+    return w;
+}
+
+QList<long double> gleich(int n)
+{
+    return QList<long double>(n, 1.0L / n);
+}
+
+QList<long double> binomial(int n)
+{
+    QList<long double> p;
+    long double c = 1;
+    for (int k = 0; k <= n; ++k) {
+        p << c / std::pow(2.0L, n);
+        c = c * (n - k) / (k + 1);
+    }
+    return p;
+}
+} // namespace
+
+// References from the closed forms of the chi-squared survival function (even
+// degrees: e^(−x/2) Σ (x/2)^k / k!; odd: erfc plus a finite sum), computed in
+// Python with exact fractions for χ², not by this code.
+void TstKern::vergleich_data()
+{
+    QTest::addColumn<QList<long double>>("p");
+    QTest::addColumn<QList<int>>("anzahl");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("zeilen");
+    QTest::addColumn<double>("chi");
+    QTest::addColumn<int>("df");
+    QTest::addColumn<double>("pWert");
+    QTest::addColumn<bool>("wenig");
+    QTest::addColumn<int>("unmoeglich");
+
+    QList<long double> sechser;
+    for (int k = 1; k <= 18; ++k)
+        sechser << std::pow(5.0L / 6, k - 1) / 6;
+    sechser << std::pow(5.0L / 6, 18);
+    QList<long double> zwei;
+    for (int s = 2; s <= 12; ++s)
+        zwei << (6 - std::abs(s - 7)) / 36.0L;
+
+    QTest::newRow("fairer Würfel 5 8 9 8 10 20")
+        << gleich(6) << QList<int>{5, 8, 9, 8, 10, 20} << 60 << 6 << 13.4 << 5 << 0.019905220334774376 << false << 0;
+    QTest::newRow("Münze 50 zu 50") << gleich(2) << QList<int>{50, 50} << 100 << 2 << 0.0 << 1 << 1.0 << false << 0;
+    QTest::newRow("zwei Würfel, Augensummen")
+        << zwei << QList<int>{3, 5, 8, 10, 14, 17, 15, 11, 8, 6, 3} << 100 << 11 << 0.362 << 10 << 0.9999986073303142
+        << true << 0;
+    QTest::newRow("bis zum ersten Sechser, >18 als Rest")
+        << sechser << QList<int>{18, 14, 12, 9, 8, 6, 5, 4, 3, 3, 2, 2, 1, 1, 1, 1, 0, 1, 9} << 100 << 19
+        << 9.793088401442802 << 18 << 0.9384507077454314 << true << 0;
+    QTest::newRow("zehn Münzen") << binomial(10) << QList<int>{0, 2, 5, 12, 20, 25, 19, 11, 4, 2, 0} << 100 << 11
+                                 << 2.6397460317460317 << 10 << 0.9886790527189041 << true << 0;
+    QTest::newRow("Glücksrad 120 100 80 60")
+        << QList<long double>{120 / 360.0L, 100 / 360.0L, 80 / 360.0L, 60 / 360.0L} << QList<int>{170, 140, 100, 90}
+        << 500 << 4 << 1.72 << 3 << 0.6324965302163577 << false << 0;
+    QTest::newRow("Roulette, eine Zahl 1000-mal")
+        << gleich(37) << (QList<int>{1000} + QList<int>(36, 0)) << 1000 << 37 << 36000.0 << 36 << 0.0 << false << 0;
+    // 2 red, 3 black, two draws without replacement: RR 1/10, RS, SR, SS 3/10 each.
+    QTest::newRow("Urne, zweimal ohne Zurücklegen")
+        << QList<long double>{0.1L, 0.3L, 0.3L, 0.3L} << QList<int>{12, 25, 33, 30} << 100 << 4
+        << 1.5333333333333334 << 3 << 0.6745986568123938 << false << 0;
+    QTest::newRow("Galtonbrett, zehn Reihen")
+        << binomial(10) << QList<int>{1, 12, 40, 125, 200, 250, 210, 120, 50, 14, 2} << 1024 << 11
+        << 4.811507936507937 << 10 << 0.9034084301276187 << true << 0;
+    QTest::newRow("mit ESC abgebrochen nach 7 von 600")
+        << gleich(6) << QList<int>{2, 1, 0, 1, 2, 1} << 7 << 6 << 2.4285714285714284 << 5 << 0.7872118138839402
+        << true << 0;
+    QTest::newRow("Sektor von 0° fällt weg") << QList<long double>{0.5L, 0.5L, 0} << QList<int>{3, 5, 0} << 8 << 2
+                                             << 0.5 << 1 << 0.4795001221869535 << true << 0;
+    QTest::newRow("Zählung bei p = 0 ist ein Modellfehler")
+        << QList<long double>{0.5L, 0.5L, 0} << QList<int>{3, 4, 1} << 8 << 2 << 0.25 << 1 << 0.6170750774519738
+        << true << 1;
+    QTest::newRow("nur ein mögliches Ergebnis") << QList<long double>{1, 0} << QList<int>{5, 0} << 5 << 1 << 0.0 << 0
+                                                << 1.0 << false << 0;
+    QTest::newRow("noch kein Versuch") << gleich(2) << QList<int>{0, 0} << 0 << 2 << 0.0 << 1 << 1.0 << true << 0;
+}
+
+void TstKern::vergleich()
+{
+    QFETCH(QList<long double>, p);
+    QFETCH(QList<int>, anzahl);
+    QFETCH(int, n);
+    QFETCH(int, zeilen);
+    QFETCH(double, chi);
+    QFETCH(int, df);
+    QFETCH(double, pWert);
+    QFETCH(bool, wenig);
+    QFETCH(int, unmoeglich);
+    const Vergleich v = VergleichBerechnen(werteAus(p, anzahl), n);
+    QCOMPARE(v.zeilen.size(), zeilen);
+    QCOMPARE(v.freiheitsgrade, df);
+    QCOMPARE(v.wenigErwartet, wenig);
+    QCOMPARE(v.unmoeglich, unmoeglich);
+    QVERIFY(std::abs(v.pSumme - 1) < 1e-15L);
+    const auto relativ = [](long double ist, long double soll) {
+        return soll == 0 ? std::abs(ist) : std::abs(ist - soll) / std::abs(soll);
+    };
+    QVERIFY2(relativ(v.chiQuadrat, chi) < 1e-9L, qPrintable(QString::number(double(v.chiQuadrat), 'g', 17)));
+    QVERIFY2(pWert < 1e-300 ? v.pWert < 1e-300 : relativ(v.pWert, pWert) < 1e-6L,
+             qPrintable(QString::number(v.pWert, 'g', 17)));
+    // Expected counts add up to the trials on the possible outcomes.
+    long double erwartet = 0;
+    for (const VergleichsZeile& z : v.zeilen) {
+        QVERIFY(n == 0 || z.erwartet > 0);
+        erwartet += z.erwartet;
+    }
+    QVERIFY(std::abs(erwartet - n) < 1e-9L);
+}
+
+void TstKern::vergleichTexte_data()
+{
+    QTest::addColumn<QList<int>>("anzahl");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("chi");
+    QTest::addColumn<QString>("pText");
+    QTest::addColumn<QString>("satz");
+    QTest::addColumn<QString>("hinweis");
+    QTest::newRow("fairer Würfel") << QList<int>{5, 8, 9, 8, 10, 20} << 60 << "13,40" << "0,0199"
+                                   << "in 2 % aller Serien von 60 Versuchen" << "";
+    QTest::newRow("genau getroffen") << QList<int>{10, 10, 10, 10, 10, 10} << 60 << "0,00" << "1,0000"
+                                     << "in 100 % aller Serien" << "";
+    QTest::newRow("unter einem Prozent") << QList<int>{0, 10, 10, 10, 10, 20} << 60 << "20,00" << "0,0012"
+                                         << "in 0,12 % aller Serien" << "";
+    QTest::newRow("kleinster Wert") << QList<int>{60, 0, 0, 0, 0, 0} << 60 << "300,00" << "< 0,0001"
+                                    << "in weniger als 0,01 % aller Serien" << "";
+    QTest::newRow("ein Versuch") << QList<int>{1, 0, 0, 0, 0, 0} << 1 << "5,00" << "0,4159"
+                                 << "in 42 % aller Serien von einem Versuch vor." << "nicht zuverlässig";
+}
+
+void TstKern::vergleichTexte()
+{
+    QFETCH(QList<int>, anzahl);
+    QFETCH(int, n);
+    QFETCH(QString, chi);
+    QFETCH(QString, pText);
+    QFETCH(QString, satz);
+    QFETCH(QString, hinweis);
+    const Vergleich v = VergleichBerechnen(werteAus(gleich(6), anzahl), n);
+    QCOMPARE(v.chiText(), chi);
+    QCOMPARE(v.pText(), pText);
+    QVERIFY2(v.satz().startsWith(QStringLiteral("Eine mindestens so große Abweichung kommt bei diesem "
+                                                "Zufallsexperiment ")),
+             qPrintable(v.satz()));
+    QVERIFY2(v.satz().contains(satz), qPrintable(v.satz()));
+    if (hinweis.isEmpty())
+        QVERIFY(v.hinweise().isEmpty());
+    else
+        QVERIFY(v.hinweise().join(' ').contains(hinweis));
+}
+
+// The table a spreadsheet gets: title, header, rows, sum row, degrees of freedom,
+// χ² and the p-value, every number with the decimal comma.
+void TstKern::vergleichAlsTabelle()
+{
+    const Vergleich v = VergleichBerechnen(
+        {{"1", 1.0L / 6, 5}, {"2", 1.0L / 6, 8}, {"3", 1.0L / 6, 9}, {"4", 1.0L / 6, 8}, {"5", 1.0L / 6, 10},
+         {"6", 1.0L / 6, 20}, {"unmöglich", 0, 0}},
+        60);
+    const QList<QStringList> t = v.alsText();
+    QCOMPARE(t.size(), 1 + 1 + 6 + 1 + 3);
+    QCOMPARE(t[0], QStringList{"Vergleich mit der Theorie"});
+    QCOMPARE(t[1], (QStringList{"Ergebnis", "Anzahl H", "Erwartet n·p", "Beitrag (H − n·p)²/(n·p)"}));
+    QCOMPARE(t[2], (QStringList{"1", "5", "10,00", "2,50"}));
+    QCOMPARE(t[7], (QStringList{"6", "20", "10,00", "10,00"}));
+    QCOMPARE(t[8], (QStringList{"Summe", "60", "60", "13,40"}));
+    QCOMPARE(t[9], (QStringList{"Freiheitsgrade", "5"}));
+    QCOMPARE(t[10], (QStringList{"χ²", "13,40"}));
+    QCOMPARE(t[11], (QStringList{"Wahrscheinlichkeit einer mindestens so großen Abweichung", "0,0199"}));
 }
 
 QTEST_GUILESS_MAIN(TstKern)

@@ -138,6 +138,7 @@ void TstHilfe::seite_data()
     QTest::newRow("106") << 106 << QStringLiteral("Galtonbrett");
     QTest::newRow("107") << 107 << QStringLiteral("Kennzahlen von Verteilungen");
     QTest::newRow("108") << 108 << QStringLiteral("Gesetz der großen Zahlen");
+    QTest::newRow("109") << 109 << QStringLiteral("Vergleich mit der Theorie");
 }
 
 void TstHilfe::seite()
@@ -162,7 +163,7 @@ void TstHilfe::unbekannterKontext_data()
     QTest::addColumn<int>("kontext");
     QTest::newRow("0") << 0;
     QTest::newRow("99") << 99;
-    QTest::newRow("109") << 109;
+    QTest::newRow("110") << 110;
     QTest::newRow("-100") << -100;
 }
 
@@ -183,7 +184,7 @@ void TstHilfe::unbekannterKontext()
 void TstHilfe::verweise_data()
 {
     QTest::addColumn<int>("kontext");
-    for (int k = 100; k <= 108; ++k)
+    for (int k = 100; k <= 109; ++k)
         QTest::newRow(qPrintable(QString::number(k))) << k;
 }
 
@@ -366,6 +367,7 @@ void TstHilfe::englischeSeite_data()
     QTest::newRow("106") << 106 << QStringLiteral("Galton board");
     QTest::newRow("107") << 107 << QStringLiteral("Key figures of distributions");
     QTest::newRow("108") << 108 << QStringLiteral("Law of large numbers");
+    QTest::newRow("109") << 109 << QStringLiteral("Comparison with theory");
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #include "Eingabe.h"
+#include "Export.h"
 #include "GlobalU.h"
 #include "GrenzwertDlgU.h"
 #include "GrenzwertU.h"
@@ -111,6 +112,7 @@ private slots:
     void neunKontrollpunkte();
     void neuZeichnenNachEsc();
     void hilfe();
+    void trichter();
 };
 
 void TstGrenzwertFenster::initTestCase()
@@ -131,8 +133,8 @@ void TstGrenzwertFenster::fensterUndMenue()
     QStringList menue;
     for (QAction* a : f.menuBar()->actions())
         menue << a->text();
-    // No third item after "S&imulation".
-    QCOMPARE(menue, QStringList({"Schließen", "&Formular", "&Startwerte", "S&imulation", "&Erklärung (F1)",
+    // No third item after "S&imulation": the comparison follows it directly.
+    QCOMPARE(menue, QStringList({"Schließen", "&Formular", "&Startwerte", "S&imulation", "&Vergleich", "&Erklärung (F1)",
                                  "Berechnung anhalten (Abbruch mit ESC)"}));
     QVERIFY(!f.Drittes);
     QCOMPARE(f.Speichern->title(), QStringLiteral("&Speichern"));
@@ -458,6 +460,51 @@ void TstGrenzwertFenster::hilfe()
     });
     QCOMPARE(kontext, 108);
     QVERIFY(!Hilfe::offen());
+}
+
+// "&Trichter" in the Formular menu, off when the window opens: on, it draws each
+// outcome's band in its colour; off again, the graph is pixel for pixel as before.
+void TstGrenzwertFenster::trichter()
+{
+    oeffnen(annehmen(2, QStringLiteral("500")), [&](Fenster* f) {
+        QVERIFY(f->menTrichter->isCheckable());
+        QVERIFY(!f->menTrichter->isChecked());
+        QVERIFY(f->Formular->actions().contains(f->menTrichter));
+        const Leinwand& graf = f->pntGraf->leinwand();
+        const GrenzwertModell& m = f->modell();
+        const QImage ohne = graf.bild().copy();
+        const auto farbe = [&](int x, int y) { return graf.pixel(x, y).rgb() & 0xFFFFFF; };
+        f->menTrichter->trigger();
+        QVERIFY(f->menTrichter->isChecked());
+        const QImage bildSchirm = Export::fensterBild(f);
+        for (int t : {100, 400}) {
+            // The widest sector's upper edge and the narrowest's lower edge lie apart
+            // from every other band.
+            const int x = m.punktX(t), yOben = m.trichterY(0, t, 1), yUnten = m.trichterY(3, t, -1);
+            QCOMPARE(farbe(x, yOben), GrenzwertModell::AusgangsFarbe(0));
+            QCOMPARE(farbe(x, yUnten), GrenzwertModell::AusgangsFarbe(3));
+            QCOMPARE(farbe(x, yOben - 4), 0xFFFFFFu);
+            // The exported picture holds it too.
+            const QPoint imFenster = f->pntGraf->mapTo(f, QPoint(x, yOben));
+            QCOMPARE(bildSchirm.pixel(imFenster) & 0xFFFFFF, GrenzwertModell::AusgangsFarbe(0));
+        }
+        // Clipped: nothing of it above the graph's top or below its axis.
+        for (int x = 0; x < 1000; ++x) {
+            for (int y = 0; y < GrenzwertModell::Y0; ++y)
+                QVERIFY(farbe(x, y) != GrenzwertModell::AusgangsFarbe(0));
+            for (int y = GrenzwertModell::AchseY + 4; y < 396; ++y)
+                QVERIFY(farbe(x, y) != GrenzwertModell::AusgangsFarbe(3));
+        }
+        // A repaint after a series shows it under the dots.
+        f->SimulationClick();
+        f->pntGraf->neuZeichnen();
+        QCOMPARE(farbe(m.punktX(250), m.trichterY(0, 250, 1)), GrenzwertModell::AusgangsFarbe(0));
+        beiModal<Dlg>(annehmen(2, QStringLiteral("500")));
+        f->StartwerteClick();
+        f->menTrichter->trigger();
+        QVERIFY(!f->menTrichter->isChecked());
+        QCOMPARE(graf.bild(), ohne);
+    });
 }
 
 QTEST_MAIN(TstGrenzwertFenster)
