@@ -9,6 +9,7 @@ struct Befehlszeile {
     enum Aktion { Starten, HilfeZeigen, VersionZeigen, Fehler };
     Aktion aktion = Starten;
     std::optional<std::uint64_t> startwert;
+    std::optional<double> skalierung; // --skalierung: the factor for QT_SCALE_FACTOR
     QString text; // what to print for help, version or an error
 };
 

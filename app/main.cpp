@@ -31,6 +31,9 @@ int main(int argc, char* argv[])
         break;
     }
     Zufall::festerStartwertSetzen(b.startwert);
+    // Qt reads the factor when the application object is made.
+    if (b.skalierung)
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(*b.skalierung));
 
     QApplication app(argc, argv);
     AnwendungEinrichten();

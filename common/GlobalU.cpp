@@ -2,6 +2,9 @@
 
 #include "Tastatur.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 int Versuch = 0;
 int Wiederholungen = 0;
 int SkalaMax = 0;
@@ -10,6 +13,12 @@ int Faktor = 0;
 bool Abbruch = false;
 bool Laeuft = false;
 bool Vollbild = false;
+
+bool GenauXga()
+{
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s && s->size() == QSize(1024, 768);
+}
 bool DlgAbbruch = false;
 bool StartwerteOk = false;
 bool ErgebnisDa = false;

@@ -19,7 +19,10 @@ extern int Balkenbreite;   // bar width of the current chart
 extern int Faktor;         // delay per trial in milliseconds (0 … 20)
 extern bool Abbruch;       // ESC ended the series
 extern bool Laeuft;        // false while a series is paused
-extern bool Vollbild;      // the screen is exactly 1024 × 768
+extern bool Vollbild;      // the screen is exactly 1024 × 768, or too small for the start window
+// The primary screen is exactly 1024 × 768 (at a scale of 1): windows open maximised
+// as they are, not scaled down.
+bool GenauXga();
 extern bool DlgAbbruch;    // the last start-values dialog was cancelled
 extern bool StartwerteOk;  // start values accepted: tables and axes are painted
 extern bool ErgebnisDa;    // a series has started: tables show counts

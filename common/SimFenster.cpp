@@ -1,5 +1,6 @@
 #include "SimFenster.h"
 
+#include "Einpassung.h"
 #include "Export.h"
 #include "GlobalU.h"
 #include "Hilfe.h"
@@ -104,7 +105,9 @@ void SimFenster::zeigenModal()
     Hilfe::schliessen();
     m_schliessenAngefordert = false;
     setWindowModality(Qt::ApplicationModal);
-    if (Vollbild) {
+    if (!Einpassung::eingepasst(this) && !Einpassung::passt(this) && !GenauXga())
+        Einpassung::einpassen(this);
+    if (Vollbild || Einpassung::eingepasst(this)) {
         showMaximized();
     } else {
         adjustSize();

@@ -53,6 +53,8 @@ private slots:
     void startwertWiederholtSerie();
     void befehlszeile_data();
     void befehlszeile();
+    void skalierung_data();
+    void skalierung();
     void versionOhneBildschirm();
 };
 
@@ -195,6 +197,20 @@ void TstAusgabe::befehlszeile_data()
     QTest::newRow("--seed 0x10") << QStringList{"--seed", "0x10"} << int(Befehlszeile::Fehler)
                                  << "kein gültiger Startwert" << 0ull;
     QTest::newRow("--seed ohne Zahl") << QStringList{"--seed"} << int(Befehlszeile::Fehler) << "fehlt die Zahl" << 0ull;
+    QTest::newRow("--skalierung 0,9") << QStringList{"--skalierung", "0,9"} << int(Befehlszeile::Fehler)
+                                      << "„0,9“ ist kein gültiger Faktor für --skalierung" << 0ull;
+    QTest::newRow("--skalierung 3.01") << QStringList{"--skalierung", "3.01"} << int(Befehlszeile::Fehler)
+                                       << "kein gültiger Faktor" << 0ull;
+    QTest::newRow("--skalierung 1,5,0") << QStringList{"--skalierung", "1,5,0"} << int(Befehlszeile::Fehler)
+                                        << "kein gültiger Faktor" << 0ull;
+    QTest::newRow("--skalierung nan") << QStringList{"--skalierung", "nan"} << int(Befehlszeile::Fehler)
+                                      << "kein gültiger Faktor" << 0ull;
+    QTest::newRow("--skalierung zwei") << QStringList{"--skalierung", "zwei"} << int(Befehlszeile::Fehler)
+                                       << "kein gültiger Faktor" << 0ull;
+    QTest::newRow("--skalierung ohne Faktor") << QStringList{"--skalierung"} << int(Befehlszeile::Fehler)
+                                              << "fehlt der Faktor" << 0ull;
+    QTest::newRow("--help nennt --skalierung") << QStringList{"--help"} << int(Befehlszeile::HilfeZeigen)
+                                               << "--skalierung <Faktor>" << 0ull;
     QTest::newRow("unbekannt") << QStringList{"--farbe"} << int(Befehlszeile::Fehler)
                                << "unbekannte Option „farbe“" << 0ull;
 }
@@ -211,6 +227,26 @@ void TstAusgabe::befehlszeile()
     QVERIFY2(b.text.contains(enthaelt), qPrintable(b.text));
     if (startwert)
         QCOMPARE(b.startwert.value_or(0), startwert);
+}
+
+void TstAusgabe::skalierung_data()
+{
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<double>("faktor");
+    QTest::newRow("2") << QStringList{"--skalierung", "2"} << 2.0;
+    QTest::newRow("1,5 mit Komma") << QStringList{"--skalierung", "1,5"} << 1.5;
+    QTest::newRow("1.25 mit Punkt") << QStringList{"--skalierung=1.25"} << 1.25;
+    QTest::newRow("untere Grenze 1") << QStringList{"--skalierung", "1"} << 1.0;
+    QTest::newRow("obere Grenze 3, zuletzt gilt") << QStringList{"--skalierung", "2", "--skalierung", "3,0"} << 3.0;
+}
+
+void TstAusgabe::skalierung()
+{
+    QFETCH(QStringList, argumente);
+    QFETCH(double, faktor);
+    const Befehlszeile b = BefehlszeileLesen(QStringList{"kubarix"} + argumente);
+    QCOMPARE(int(b.aktion), int(Befehlszeile::Starten));
+    QCOMPARE(b.skalierung.value_or(0), faktor);
 }
 
 // --help and --version answer on a terminal without any display.
