@@ -153,7 +153,9 @@ void TfrmStart::FormActivate()
     if (!Einpassung::eingepasst(this) && !Einpassung::passt(this) && !GenauXga())
         Einpassung::einpassen(this);
     Vollbild = GenauXga() || Einpassung::eingepasst(this);
-    if (Vollbild && !isMaximized())
+    if (Einpassung::eingepasst(this) && !isMaximized())
+        Einpassung::maximieren(this);
+    else if (Vollbild && !isMaximized())
         showMaximized();
     else if (!Vollbild)
         setFixedSize(sizeHint()); // like the dialogs: no resizing over unpainted ground

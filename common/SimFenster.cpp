@@ -107,7 +107,9 @@ void SimFenster::zeigenModal()
     setWindowModality(Qt::ApplicationModal);
     if (!Einpassung::eingepasst(this) && !Einpassung::passt(this) && !GenauXga())
         Einpassung::einpassen(this);
-    if (Vollbild || Einpassung::eingepasst(this)) {
+    if (Einpassung::eingepasst(this)) {
+        Einpassung::maximieren(this);
+    } else if (Vollbild) {
         showMaximized();
     } else {
         adjustSize();

@@ -23,6 +23,8 @@ public:
         setBackgroundBrush(palette().window());
         auto* szene = new QGraphicsScene(this);
         m_proxy = szene->addWidget(inhalt);
+        // The widget kept its place under the menu bar; in the scene it starts at 0, 0.
+        m_proxy->setPos(0, 0);
         szene->setSceneRect(m_proxy->boundingRect());
         setScene(szene);
         setFocusProxy(inhalt);
@@ -52,7 +54,9 @@ namespace Einpassung {
 bool passt(const QMainWindow* fenster)
 {
     const QScreen* s = fenster->screen();
-    if (!s)
+    // Unscaled, the windows keep the behaviour they always had (maximised only at
+    // exactly 1024 × 768).
+    if (!s || fenster->devicePixelRatioF() == 1)
         return true;
     // The frame is known once the window has been shown; before, a title bar's worth.
     QSize rahmen = fenster->frameGeometry().size() - fenster->geometry().size();
@@ -72,6 +76,13 @@ void einpassen(QMainWindow* fenster)
     fenster->setCentralWidget(new Ansicht(inhalt));
     fenster->setMinimumSize(0, 0);
     fenster->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+void maximieren(QMainWindow* fenster)
+{
+    if (const QScreen* s = fenster->screen())
+        fenster->setGeometry(s->availableGeometry());
+    fenster->showMaximized();
 }
 
 bool eingepasst(const QMainWindow* fenster)

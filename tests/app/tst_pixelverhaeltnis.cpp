@@ -1,5 +1,6 @@
 // Runs at the device pixel ratio QT_SCALE_FACTOR gives (CTest runs it at 1, 1.5 and 2).
 #include "Bilder.h"
+#include "Einpassung.h"
 #include "Export.h"
 #include "GaltonbrettModell.h"
 #include "GaltonbrettU.h"
@@ -12,6 +13,7 @@
 #include "StartwerteDlg.h"
 #include "Testhilfe.h"
 
+#include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,7 +31,8 @@ int px(int logisch) { return qRound(logisch * verhaeltnis()); }
 void serieIn(int nr, const std::function<void(SimFenster*)>& f)
 {
     SimFenster& fenster = Simulationen()[nr].fenster();
-    eineSerie<StartwerteDlg, SimFenster>([](StartwerteDlg*) { return QStringLiteral("20"); }, f);
+    const bool grenzwert = Simulationen()[nr].menue.contains(QStringLiteral("Zahlen")); // 500 at least
+    eineSerie<StartwerteDlg, SimFenster>([grenzwert](StartwerteDlg*) { return QString::fromLatin1(grenzwert ? "500" : "20"); }, f);
     fenster.zeigenModal();
 }
 
@@ -153,9 +156,11 @@ void TstPixelverhaeltnis::fenster()
     QFETCH(int, nr);
     const qreal v = verhaeltnis();
     serieIn(nr, [&](SimFenster* f) {
-        const QImage bild = f->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // The client area as it is drawn, also where a small screen shows it scaled down.
+        QWidget* flaeche = f->flaeche();
+        const QImage bild = flaeche->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(bild.devicePixelRatio(), v);
-        QCOMPARE(bild.size(), QSize(px(f->width()), px(f->height())));
+        QCOMPARE(bild.size(), QSize(px(flaeche->width()), px(flaeche->height())));
         int geprueft = 0;
         for (Malflaeche* m : f->findChildren<Malflaeche*>()) {
             const QImage& c = m->leinwand().bild();
@@ -163,7 +168,7 @@ void TstPixelverhaeltnis::fenster()
                 continue;
             QCOMPARE(c.devicePixelRatio(), v);
             QCOMPARE(c.size(), QSize(px(m->width()), px(m->height())));
-            const QPoint o = m->mapTo(f, QPoint(0, 0));
+            const QPoint o = m->mapTo(flaeche, QPoint(0, 0));
             // Along the box's middle row and column, in device pixels.
             const int mx = c.width() / 2, my = c.height() / 2;
             for (int x = 0; x < c.width(); ++x)
@@ -172,7 +177,19 @@ void TstPixelverhaeltnis::fenster()
                 QCOMPARE(bild.pixel(px(o.x()) + mx, px(o.y()) + y), c.pixel(mx, y));
             ++geprueft;
         }
-        QVERIFY(geprueft > 0);
+        QVERIFY2(geprueft > 0, qPrintable(QString::number(f->findChildren<Malflaeche*>().size())));
+        // A screen too small for the scaled window: maximised, the client area scaled
+        // down into it whole.
+        if (Einpassung::eingepasst(f)) {
+            auto* ansicht = qobject_cast<QGraphicsView*>(f->centralWidget());
+            QVERIFY(ansicht);
+            QVERIFY(f->screen()->availableGeometry().contains(f->geometry()));
+            const QRect gezeigt = ansicht->mapFromScene(ansicht->sceneRect()).boundingRect();
+            QVERIFY2(ansicht->viewport()->rect().adjusted(-1, -1, 1, 1).contains(gezeigt),
+                     qPrintable(QStringLiteral("%1 %2 %3 %4").arg(gezeigt.x()).arg(gezeigt.y()).arg(gezeigt.width()).arg(gezeigt.height())));
+        } else {
+            QVERIFY(Einpassung::passt(f));
+        }
     });
 }
 
