@@ -162,7 +162,7 @@ void TstPixelverhaeltnis::fenster()
         QCOMPARE(bild.devicePixelRatio(), v);
         QCOMPARE(bild.size(), QSize(px(flaeche->width()), px(flaeche->height())));
         int geprueft = 0;
-        for (Malflaeche* m : f->findChildren<Malflaeche*>()) {
+        for (Malflaeche* m : flaeche->findChildren<Malflaeche*>()) {
             const QImage& c = m->leinwand().bild();
             if (!m->isVisible() || c.isNull() || c.hasAlphaChannel())
                 continue;
@@ -171,13 +171,19 @@ void TstPixelverhaeltnis::fenster()
             const QPoint o = m->mapTo(flaeche, QPoint(0, 0));
             // Along the box's middle row and column, in device pixels.
             const int mx = c.width() / 2, my = c.height() / 2;
-            for (int x = 0; x < c.width(); ++x)
-                QCOMPARE(bild.pixel(px(o.x()) + x, px(o.y()) + my), c.pixel(x, my));
-            for (int y = 0; y < c.height(); ++y)
-                QCOMPARE(bild.pixel(px(o.x()) + mx, px(o.y()) + y), c.pixel(mx, y));
+            // Only where no other box lies over it (the Galton table over the board).
+            auto oben = [&](int x, int y) { return flaeche->childAt(o + QPoint(int(x / v), int(y / v))) == m; };
+            // At 1.5 a box of odd size shares its last device pixel with its neighbour.
+            const int breite = qFloor(m->width() * v), hoehe = qFloor(m->height() * v);
+            for (int x = 0; x < breite; ++x)
+                if (oben(x, my))
+                    QCOMPARE(bild.pixel(px(o.x()) + x, px(o.y()) + my), c.pixel(x, my));
+            for (int y = 0; y < hoehe; ++y)
+                if (oben(mx, y))
+                    QCOMPARE(bild.pixel(px(o.x()) + mx, px(o.y()) + y), c.pixel(mx, y));
             ++geprueft;
         }
-        QVERIFY2(geprueft > 0, qPrintable(QString::number(f->findChildren<Malflaeche*>().size())));
+        QVERIFY(geprueft > 0);
         // A screen too small for the scaled window: maximised, the client area scaled
         // down into it whole.
         if (Einpassung::eingepasst(f)) {
