@@ -5,9 +5,45 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+namespace {
+
+// The options QGuiApplication and QApplication read (and take out of argv) themselves.
+struct QtOption {
+    const char* name;
+    bool wert; // takes a value, as the next argument
+    bool gleichWert; // Qt also reads "-name=value"
+};
+constexpr QtOption qtOptionen[] = {
+    {"platform", true, false},
+    {"platformpluginpath", true, false},
+    {"platformtheme", true, false},
+    {"plugin", true, false},
+    {"qwindowgeometry", true, false},
+    {"qwindowicon", true, false},
+    {"qwindowtitle", true, false},
+    {"session", true, false},
+    {"display", true, false},
+    {"geometry", true, false},
+    {"style", true, true},
+    {"stylesheet", true, true},
+    {"reverse", false, false},
+    {"widgetcount", false, false},
+};
+
+QString fehler(const QString& grund)
+{
+    return QStringLiteral("kubarix: %1\n%2\n")
+        .arg(grund,
+            QCoreApplication::translate("Befehlszeile", "Aufruf: kubarix [--seed Zahl] – mehr mit „kubarix --help“."));
+}
+
+} // namespace
+
 Befehlszeile BefehlszeileLesen(const QStringList& argumente)
 {
     QCommandLineParser p;
+    // Qt's options take one dash ("-platform"); ours are read the same way ("-seed").
+    p.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     // Only the names: the help text is our own (see below), the parser's would be English.
     const QCommandLineOption hilfe(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
@@ -16,44 +52,105 @@ Befehlszeile BefehlszeileLesen(const QStringList& argumente)
     p.addOption(hilfe);
     p.addOption(version);
     p.addOption(seed);
+    QCommandLineOption sprache(QStringLiteral("sprache"));
+    sprache.setValueName(QStringLiteral("de|en"));
+    p.addOption(sprache);
     QCommandLineOption skalierung(QStringLiteral("skalierung"));
     skalierung.setValueName(QStringLiteral("Faktor"));
     p.addOption(skalierung);
+    // Our options that take a value: each may be given once.
+    const QList<QCommandLineOption> einmalig{seed, sprache, skalierung};
+    for (const QtOption& o : qtOptionen) {
+        QCommandLineOption option(QString::fromLatin1(o.name));
+        if (o.wert)
+            option.setValueName(QStringLiteral("Wert"));
+        p.addOption(option);
+    }
 
     Befehlszeile b;
+    b.aktion = Befehlszeile::Fehler;
+    // "-platform=xcb" would pass the parser, but Qt reads such a value only for these two.
+    for (const QString& a : argumente.mid(1)) {
+        if (a == QLatin1String("--"))
+            break;
+        const QString name = a.mid(a.startsWith(QLatin1String("--")) ? 2 : 1).section(QLatin1Char('='), 0, 0);
+        if (!a.startsWith(QLatin1Char('-')) || !a.contains(QLatin1Char('=')))
+            continue;
+        for (const QtOption& o : qtOptionen)
+            if (name == QLatin1String(o.name) && !o.gleichWert) {
+                b.text = fehler(QCoreApplication::translate(
+                    "Befehlszeile", "bei „-%1“ folgt der Wert nach einem Leerzeichen, nicht nach „=“.")
+                                    .arg(name));
+                return b;
+            }
+    }
     if (!p.parse(argumente)) {
-        b.aktion = Befehlszeile::Fehler;
         // Our own words: the parser's come in English before any translation is loaded.
         const QStringList unbekannt = p.unknownOptionNames();
-        QString grund = QStringLiteral("bei --seed fehlt die Zahl");
-        if (!unbekannt.isEmpty())
-            grund = QStringLiteral("unbekannte Option „%1“").arg(unbekannt.first());
-        else if (argumente.last() == QLatin1String("--skalierung"))
-            grund = QStringLiteral("bei --skalierung fehlt der Faktor");
-        b.text = QStringLiteral("kubarix: %1.\nAufruf: kubarix [--seed Zahl] [--skalierung Faktor] – mehr mit "
-                                "„kubarix --help“.\n")
-                     .arg(grund);
+        if (!unbekannt.isEmpty()) {
+            b.text
+                = fehler(QCoreApplication::translate("Befehlszeile", "unbekannte Option „%1“.").arg(unbekannt.first()));
+        } else {
+            // The only other fault: the last option lacks its value.
+            const QString name = argumente.last().section(QLatin1Char('-'), -1);
+            b.text = fehler(name == seed.names().first()
+                    ? QCoreApplication::translate("Befehlszeile", "bei --seed fehlt die Zahl.")
+                    : name == sprache.names().first()
+                    ? QCoreApplication::translate("Befehlszeile", "bei --sprache fehlt die Sprache.")
+                    : name == skalierung.names().first()
+                    ? QCoreApplication::translate("Befehlszeile", "bei --skalierung fehlt der Faktor.")
+                    : QCoreApplication::translate("Befehlszeile", "bei „-%1“ fehlt der Wert.").arg(name));
+        }
         return b;
     }
+    if (!p.positionalArguments().isEmpty()) {
+        b.text = fehler(QCoreApplication::translate("Befehlszeile", "unerwartetes Argument „%1“.")
+                            .arg(p.positionalArguments().first()));
+        return b;
+    }
+    for (const QCommandLineOption& o : einmalig)
+        if (p.values(o).size() > 1) {
+            b.text = fehler(
+                QCoreApplication::translate("Befehlszeile", "--%1 ist mehrfach angegeben.").arg(o.names().first()));
+            return b;
+        }
+    if (p.isSet(sprache)) {
+        const QString wert = p.value(sprache);
+        b.sprache = SpracheAusKuerzel(wert);
+        if (!b.sprache) {
+            b.text = QCoreApplication::translate("Befehlszeile", "kubarix: „%1“ ist keine Sprache für --sprache "
+                                                                 "(erlaubt sind de und en).\n")
+                         .arg(wert);
+            return b;
+        }
+    }
+    b.aktion = Befehlszeile::Starten;
     if (p.isSet(hilfe)) {
         b.aktion = Befehlszeile::HilfeZeigen;
-        b.text = QStringLiteral("Aufruf: kubarix [Optionen]\n"
-                                "Kubarix – Simulationen zur Wahrscheinlichkeitsrechnung: Würfel, Münzen, Glücksrad, "
-                                "Urne, Roulette, Galtonbrett und das Gesetz der großen Zahlen.\n\n"
-                                "Optionen:\n"
-                                "  -h, --help     Zeigt diese Hilfe an und beendet das Programm.\n"
-                                "  -v, --version  Zeigt die Version an und beendet das Programm.\n"
-                                "  --seed <Zahl>  Startwert des Zufalls für jede Serie (eine ganze Zahl ab 0).\n"
-                                "                 Derselbe Startwert wiederholt eine Serie genau, auf jedem\n"
-                                "                 Rechner. Jede Serie zeigt ihren Startwert oben rechts im\n"
-                                "                 Fenster und im Fenster „Kennzahlen“.\n"
-                                "  --skalierung <Faktor>\n"
-                                "                 Vergrößert das ganze Programm um den Faktor von 1 bis 3\n"
-                                "                 (etwa 1,5 oder 2) für Beamer und große Bildschirme.\n"
-                                "                 Fenster, die dann nicht auf den Bildschirm passen, öffnen\n"
-                                "                 bildschirmfüllend und werden verkleinert gezeigt.\n\n"
-                                "Umgebung:\n"
-                                "  KUBARIX_SEED   wie --seed, wenn --seed fehlt.\n");
+        b.text = QCoreApplication::translate("Befehlszeile",
+            "Aufruf: kubarix [Optionen]\n"
+            "Kubarix – Simulationen zur Wahrscheinlichkeitsrechnung: Würfel, Münzen, Glücksrad, "
+            "Urne, Roulette, Galtonbrett und das Gesetz der großen Zahlen.\n\n"
+            "Optionen:\n"
+            "  -h, --help     Zeigt diese Hilfe an und beendet das Programm.\n"
+            "  -v, --version  Zeigt die Version an und beendet das Programm.\n"
+            "  --seed <Zahl>  Startwert des Zufalls für jede Serie (eine ganze Zahl ab 0).\n"
+            "                 Derselbe Startwert wiederholt eine Serie genau, auf jedem\n"
+            "                 Rechner. Jede Serie zeigt ihren Startwert oben rechts im\n"
+            "                 Fenster und im Fenster „Kennzahlen“.\n"
+            "  --sprache <de|en>\n"
+            "                 Sprache der Oberfläche, der Zahlen und der CSV-Dateien:\n"
+            "                 de Deutsch, en Englisch. Ohne die Option gilt die Sprache\n"
+            "                 des Systems (Englisch bei LANG=en_…, sonst Deutsch).\n"
+            "  --skalierung <Faktor>\n"
+            "                 Vergrößert das ganze Programm um den Faktor von 1 bis 3\n"
+            "                 (etwa 1,5 oder 2) für Beamer und große Bildschirme.\n"
+            "                 Fenster, die dann nicht auf den Bildschirm passen, öffnen\n"
+            "                 bildschirmfüllend und werden verkleinert gezeigt.\n"
+            "Dazu die Optionen jedes Qt-Programms, etwa -platform <Name>, -display <Anzeige>,\n"
+            "-style <Stil> und -reverse.\n\n"
+            "Umgebung:\n"
+            "  KUBARIX_SEED   wie --seed, wenn --seed fehlt.\n");
         return b;
     }
     if (p.isSet(version)) {
@@ -61,6 +158,7 @@ Befehlszeile BefehlszeileLesen(const QStringList& argumente)
         b.text = QStringLiteral("Kubarix %1\n").arg(QCoreApplication::applicationVersion());
         return b;
     }
+    b.plattform = p.value(QStringLiteral("platform"));
     if (p.isSet(skalierung)) {
         const QString wert = p.value(skalierung);
         bool ok = false;
@@ -68,8 +166,9 @@ Befehlszeile BefehlszeileLesen(const QStringList& argumente)
         // The negated test also turns away NaN.
         if (!ok || !(f >= 1 && f <= 3)) {
             b.aktion = Befehlszeile::Fehler;
-            b.text = QStringLiteral("kubarix: „%1“ ist kein gültiger Faktor für --skalierung (erlaubt ist eine Zahl "
-                                    "von 1 bis 3, etwa 1,5).\n")
+            b.text = QCoreApplication::translate("Befehlszeile",
+                "kubarix: „%1“ ist kein gültiger Faktor für --skalierung (erlaubt ist eine Zahl "
+                "von 1 bis 3, etwa 1,5).\n")
                          .arg(wert);
             return b;
         }
@@ -80,10 +179,37 @@ Befehlszeile BefehlszeileLesen(const QStringList& argumente)
         b.startwert = Zufall::startwertAusText(wert.toStdString());
         if (!b.startwert) {
             b.aktion = Befehlszeile::Fehler;
-            b.text = QStringLiteral("kubarix: „%1“ ist kein gültiger Startwert für --seed (erlaubt ist eine ganze "
-                                    "Zahl von 0 bis 18446744073709551615).\n")
+            b.text = QCoreApplication::translate("Befehlszeile",
+                "kubarix: „%1“ ist kein gültiger Startwert für --seed (erlaubt ist eine ganze "
+                "Zahl von 0 bis 18446744073709551615).\n")
                          .arg(wert);
         }
     }
     return b;
+}
+
+QString KeineAnzeige(const Befehlszeile& b)
+{
+    const QString plattform = !b.plattform.isEmpty()
+        ? b.plattform
+        : qEnvironmentVariable("QT_QPA_PLATFORM").section(QLatin1Char(':'), 0, 0);
+    const QString display = qEnvironmentVariable("DISPLAY");
+    const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
+    QString grund;
+    if (!plattform.isEmpty())
+        grund = QCoreApplication::translate("Befehlszeile", "die Qt-Plattform „%1“ ließ sich nicht starten")
+                    .arg(plattform);
+    else if (display.isEmpty() && wayland.isEmpty())
+        grund = QCoreApplication::translate("Befehlszeile", "weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt");
+    else if (!display.isEmpty())
+        grund
+            = QCoreApplication::translate("Befehlszeile", "die Anzeige „%1“ aus DISPLAY antwortet nicht").arg(display);
+    else
+        grund = QCoreApplication::translate(
+            "Befehlszeile", "die Wayland-Anzeige „%1“ aus WAYLAND_DISPLAY antwortet nicht")
+                    .arg(wayland);
+    return QCoreApplication::translate("Befehlszeile",
+        "kubarix: Keine grafische Anzeige gefunden (%1). Kubarix braucht eine grafische Oberfläche "
+        "(X11 oder Wayland); ohne sie antworten nur „kubarix --help“ und „kubarix --version“.\n")
+        .arg(grund);
 }

@@ -17,22 +17,23 @@
 
 namespace {
 template <class Dlg, class Fenster>
-Simulation eintrag(const QString& menue)
+Simulation eintrag(const char* name, const char* menue)
 {
-    return {menue, [] { Dlg::instanz(); }, []() -> SimFenster& { return Fenster::instanz(); }};
+    return {QString::fromLatin1(name), menue, [] { Dlg::instanz(); },
+            []() -> SimFenster& { return Fenster::instanz(); }};
 }
 } // namespace
 
 const QList<Simulation>& Simulationen()
 {
     static const QList<Simulation> liste{
-        eintrag<TfrmWuerfelDlg, TfrmWuerfel>(QStringLiteral("&Würfel")),
-        eintrag<TfrmMuenzenDlg, TfrmMuenzen>(QStringLiteral("&Münzen")),
-        eintrag<TfrmGluecksradDlg, TfrmGluecksrad>(QStringLiteral("&Glücksrad")),
-        eintrag<TfrmUrneDlg, TfrmUrne>(QStringLiteral("&Urne")),
-        eintrag<TfrmRouletteDlg, TfrmRoulette>(QStringLiteral("&Roulette")),
-        eintrag<TfrmGaltonbrettDlg, TfrmGaltonbrett>(QStringLiteral("Galton&brett")),
-        eintrag<TfrmGrenzwertDlg, TfrmGrenzwert>(QStringLiteral("Großen &Zahlen")),
+        eintrag<TfrmWuerfelDlg, TfrmWuerfel>("wuerfel", QT_TRANSLATE_NOOP("Simulationen", "&Würfel")),
+        eintrag<TfrmMuenzenDlg, TfrmMuenzen>("muenzen", QT_TRANSLATE_NOOP("Simulationen", "&Münzen")),
+        eintrag<TfrmGluecksradDlg, TfrmGluecksrad>("gluecksrad", QT_TRANSLATE_NOOP("Simulationen", "&Glücksrad")),
+        eintrag<TfrmUrneDlg, TfrmUrne>("urne", QT_TRANSLATE_NOOP("Simulationen", "&Urne")),
+        eintrag<TfrmRouletteDlg, TfrmRoulette>("roulette", QT_TRANSLATE_NOOP("Simulationen", "&Roulette")),
+        eintrag<TfrmGaltonbrettDlg, TfrmGaltonbrett>("galtonbrett", QT_TRANSLATE_NOOP("Simulationen", "Galton&brett")),
+        eintrag<TfrmGrenzwertDlg, TfrmGrenzwert>("grenzwert", QT_TRANSLATE_NOOP("Simulationen", "Großen &Zahlen")),
     };
     return liste;
 }

@@ -8,9 +8,11 @@
 #include "Malflaeche.h"
 #include "KennzahlenDlgU.h"
 #include "Tastatur.h"
+#include "Vorlesen.h"
 #include "SimFenster.h"
 #include "Stil.h"
 #include "Simulationen.h"
+#include "Sprache.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -36,12 +38,39 @@ void AnwendungEinrichten()
     // also cost a round trip to the session bus before the first window shows.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     StilEinrichten();
-    // The platform's own dialogs (saving, printing) speak German too.
-    auto* qtTexte = new QTranslator(qApp);
-    if (qtTexte->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(qtTexte);
+    UebersetzungenLaden();
     Tastatur::installieren();
+    Vorlesen::einrichten();
+}
+
+void UebersetzungenLaden()
+{
+    // Replaced, not stacked, when a test switches the language.
+    static QTranslator* qtTexte = nullptr;
+    static QTranslator* unsereTexte = nullptr;
+    for (QTranslator** t : {&qtTexte, &unsereTexte}) {
+        if (*t) {
+            QCoreApplication::removeTranslator(*t);
+            delete *t;
+            *t = nullptr;
+        }
+    }
+    const Sprache sprache = AktuelleSprache();
+    // The platform's own dialogs (saving, printing, message boxes) speak the
+    // interface language too. German is our source language: nothing else to load.
+    qtTexte = new QTranslator(QCoreApplication::instance());
+    if (qtTexte->load(QStringLiteral("qtbase_") + SprachKuerzel(sprache),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtTexte);
+    Hilfe::seitenOrdnerSetzen(sprache == Sprache::Englisch ? QStringLiteral(":/hilfe/en") : QStringLiteral(":/hilfe"));
+    if (sprache == Sprache::Englisch) {
+        unsereTexte = new QTranslator(QCoreApplication::instance());
+        if (unsereTexte->load(QStringLiteral(":/i18n/kubarix_en.qm")))
+            QCoreApplication::installTranslator(unsereTexte);
+        // Qt's widgets and dialogs format numbers and dates as an English system would.
+        if (SpracheDesSystems() != Sprache::Englisch)
+            QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
 }
 
 void FensterAnlegen()
@@ -63,7 +92,7 @@ TfrmStart::TfrmStart()
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                                | Qt::WindowCloseButtonHint)
 {
-    setWindowTitle(QStringLiteral("Simulationen zur Wahrscheinlichkeitsrechnung"));
+    setWindowTitle(tr("Simulationen zur Wahrscheinlichkeitsrechnung"));
 
     pntText = new Malflaeche(this);
     pntText->setFixedSize(1016, 714);
@@ -82,13 +111,13 @@ TfrmStart::TfrmStart()
                              [v = devicePixelRatioF()] { return Bilder::laden(QStringLiteral("start_wuerfel"), v); });
 
     QMenuBar* leiste = menuBar();
-    Beenden = leiste->addAction(QStringLiteral("&Beenden"));
+    Beenden = leiste->addAction(tr("&Beenden"));
     for (int nr = 0; nr < Simulationen().size(); ++nr) {
-        QAction* a = leiste->addAction(Simulationen()[nr].menue);
+        QAction* a = leiste->addAction(Simulationen()[nr].menueText());
         // Queued, so the window's own loop does not run inside the menu bar's handling.
         connect(a, &QAction::triggered, this, [this, nr] { SimulationClick(nr); }, Qt::QueuedConnection);
     }
-    Erklaerung = leiste->addAction(QStringLiteral("&Erklärung (F1)"));
+    Erklaerung = leiste->addAction(tr("&Erklärung (F1)"));
 
     connect(Beenden, &QAction::triggered, this, &TfrmStart::BeendenClick);
     connect(Erklaerung, &QAction::triggered, this, &TfrmStart::ErklaerungClick);
@@ -113,7 +142,7 @@ void TfrmStart::FormPaint(Leinwand& c, int aussenBreite, int aussenHoehe)
     c.stift.farbe = Qt::black;
     KoordinatenSetzen(0, 1000, 0, -20, 20, -10, 10, 670);
     c.setUrsprung({8, 8}); // the titles sit on a box 8 pixels in
-    TitelSchreiben(c, QStringLiteral("Wahrscheinlichkeitsrechnung"), QColor(0xFF, 0xFF, 0x99), 0, 9.5f, 36, true);
+    TitelSchreiben(c, tr("Wahrscheinlichkeitsrechnung"), QColor(0xFF, 0xFF, 0x99), 0, 9.5f, 36, true);
     TitelSchreiben(c, QStringLiteral("Kubarix"), Qt::white, 0, 7, 24, true);
     c.setUrsprung({0, 0});
 }
@@ -136,8 +165,8 @@ void TfrmStart::ObenAufZeichnen(Leinwand& c) const
         const QSize g = c.textGroesse(text);
         c.textAus((1016 - g.width()) / 2, oben + (hoehe - g.height()) / 2, text);
     };
-    zeile(QStringLiteral("Version " KUBARIX_VERSION), 669, 19);
-    zeile(QStringLiteral("Kubarix – freie Lernsoftware für den Mathematikunterricht"), 688, 26);
+    zeile(tr("Version %1").arg(QStringLiteral(KUBARIX_VERSION)), 669, 19);
+    zeile(tr("Kubarix – freie Lernsoftware für den Mathematikunterricht"), 688, 26);
 }
 
 void TfrmStart::showEvent(QShowEvent* e)

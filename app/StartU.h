@@ -7,9 +7,12 @@ class Malflaeche;
 class Leinwand;
 class QAction;
 
-// Sets the application up as the program needs it: names, the platform's German
-// texts, the keyboard watch.
+// Sets the application up as the program needs it: names, the texts of the
+// interface language, the keyboard watch.
 void AnwendungEinrichten();
+// Installs Qt's own texts and, for English, ours, for AktuelleSprache(); replaces
+// what an earlier call installed. Needs an application object.
+void UebersetzungenLaden();
 // Creates every dialog and simulation window once, in a fixed order. The program
 // does it right after the start window's first paint, so that the window is not
 // held back by windows nobody sees yet; each of them is also created when first

@@ -1,5 +1,6 @@
 #include "Befehlszeile.h"
 #include "Malflaeche.h"
+#include "Sprache.h"
 #include "StartU.h"
 #include "Startmessung.h"
 #include "Zufall.h"
@@ -8,7 +9,36 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <optional>
+#include <tuple>
+
+namespace {
+// Without a display Qt ends the start with an English text and abort(). Until
+// the application object stands, Qt's words are held back: a fatal one is
+// answered with ours and exit code 1, the others are passed on afterwards.
+QString keineAnzeige;
+QList<std::tuple<QtMsgType, QByteArray, QString>> zurueckgehalten;
+
+void waehrendDesStarts(QtMsgType typ, const QMessageLogContext& kontext, const QString& text)
+{
+    if (typ == QtFatalMsg) {
+        std::fputs(keineAnzeige.toUtf8().constData(), stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    zurueckgehalten.append({typ, QByteArray(kontext.category), text});
+}
+
+void weitergeben()
+{
+    qInstallMessageHandler(nullptr);
+    for (const auto& [typ, kategorie, text] : std::as_const(zurueckgehalten))
+        qt_message_output(typ, QMessageLogContext(nullptr, 0, nullptr, kategorie.constData()), text);
+    zurueckgehalten.clear();
+}
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -18,24 +48,29 @@ int main(int argc, char* argv[])
     QStringList argumente;
     for (int i = 0; i < argc; ++i)
         argumente << QString::fromLocal8Bit(argv[i]);
-    const Befehlszeile b = BefehlszeileLesen(argumente);
-    switch (b.aktion) {
-    case Befehlszeile::HilfeZeigen:
-    case Befehlszeile::VersionZeigen:
-        std::fputs(b.text.toUtf8().constData(), stdout);
-        return 0;
-    case Befehlszeile::Fehler:
-        std::fputs(b.text.toUtf8().constData(), stderr);
-        return 2;
-    case Befehlszeile::Starten:
-        break;
+    Befehlszeile b = BefehlszeileLesen(argumente);
+    SpracheSetzen(b.sprache.value_or(SpracheDesSystems()));
+    if (b.aktion != Befehlszeile::Starten) {
+        // Help and errors in English need our texts, and those an application object;
+        // German, the source language, needs neither.
+        std::optional<QCoreApplication> kurz;
+        if (AktuelleSprache() != Sprache::Deutsch) {
+            kurz.emplace(argc, argv);
+            UebersetzungenLaden();
+            b = BefehlszeileLesen(argumente);
+        }
+        std::fputs(b.text.toUtf8().constData(), b.aktion == Befehlszeile::Fehler ? stderr : stdout);
+        return b.aktion == Befehlszeile::Fehler ? 2 : 0;
     }
     Zufall::festerStartwertSetzen(b.startwert);
     // Qt reads the factor when the application object is made.
     if (b.skalierung)
         qputenv("QT_SCALE_FACTOR", QByteArray::number(*b.skalierung));
 
+    keineAnzeige = KeineAnzeige(b);
+    qInstallMessageHandler(waehrendDesStarts);
     QApplication app(argc, argv);
+    weitergeben();
     AnwendungEinrichten();
     TfrmStart start;
     if (const QScreen* s = QGuiApplication::primaryScreen()) {

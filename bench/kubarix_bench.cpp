@@ -8,6 +8,7 @@
 #include "GrenzwertDlgU.h"
 #include "GrenzwertU.h"
 #include "Jpeg.h"
+#include "Leinwand.h"
 #include "Lauf.h"
 #include "Malflaeche.h"
 #include "Radiogruppe.h"
@@ -262,14 +263,16 @@ void startMessen(int starts)
 double speicherMb(const char* feld) { return ProzessStatusKb(feld) / 1024.0; }
 
 // Every simulation window opened and closed again and again, each time with a series
-// of 10000 trials (as many as a window allows) at delay 0: the memory held
-// after the first round and after the last must be the same within 5 MB.
+// of 10000 trials (as many as a window allows) at delay 0: the memory held after the
+// second round and after the last must be the same within 5 MB. The first two rounds
+// fill what is kept for the life of the process (glyphs, shaped texts, font engines,
+// the allocator's pools); the held figure after each round goes to standard error.
 void dauerlauf()
 {
     const int runden = qEnvironmentVariableIsSet("KUBARIX_DAUERLAUF_RUNDEN")
-                           ? qEnvironmentVariableIntValue("KUBARIX_DAUERLAUF_RUNDEN")
+                           ? qMax(2, qEnvironmentVariableIntValue("KUBARIX_DAUERLAUF_RUNDEN"))
                            : 50;
-    double nachErster = 0;
+    double nachErster = 0, nachZweiter = 0;
     for (int runde = 1; runde <= runden; ++runde) {
         for (int nr = 0; nr < Simulationen().size(); ++nr) {
             eineSerie<StartwerteDlg, SimFenster>(
@@ -277,15 +280,23 @@ void dauerlauf()
                 [](SimFenster*) {});
             Simulationen()[nr].fenster().zeigenModal();
         }
+        const double jetzt = speicherMb("VmRSS");
+        std::fprintf(stderr, "Dauerlauf Runde %d: %.2f MB, Textcache %lld kB\n", runde, jetzt,
+                     static_cast<long long>(Leinwand::textCacheKosten() / 1024));
         if (runde == 1)
-            nachErster = speicherMb("VmRSS");
+            nachErster = jetzt;
+        if (runde == 2)
+            nachZweiter = jetzt;
     }
     const double nachLetzter = speicherMb("VmRSS");
     ergebnisse << Zahl{"dauerlauf_runden", "", double(runden), 0};
     ergebnisse << Zahl{"dauerlauf_mb_nach_erster", "MB", nachErster, 0};
+    ergebnisse << Zahl{"dauerlauf_mb_nach_zweiter", "MB", nachZweiter, 0};
     ergebnisse << Zahl{"dauerlauf_mb_nach_letzter", "MB", nachLetzter, 0};
-    ergebnisse << Zahl{"dauerlauf_zuwachs_mb", "MB", nachLetzter - nachErster, 5};
+    ergebnisse << Zahl{"dauerlauf_zuwachs_mb", "MB", nachLetzter - nachZweiter, 5};
     ergebnisse << Zahl{"dauerlauf_spitze_mb", "MB", speicherMb("VmHWM"), 0};
+    ergebnisse << Zahl{"textcache_kb", "kB", Leinwand::textCacheKosten() / 1024.0,
+                       Leinwand::textCacheGrenze() / 1024.0};
 }
 
 void allesMessen()
@@ -313,10 +324,13 @@ void allesMessen()
     grenzwertMessen();
 
     const Messung r = serieMessen<TfrmRouletteDlg, TfrmRoulette>([](TfrmRouletteDlg*) {}, rouletteRein);
-    ergebnisse << Zahl{"roulette_ms", "ms", r.fensterMs, 0};
-    ergebnisse << Zahl{"roulette_us_pro_drehung", "µs", r.fensterMs * 1000 / Versuche, 0};
+    ergebnisse << Zahl{"roulette_ms", "ms", r.fensterMs, 500};
+    ergebnisse << Zahl{"roulette_us_pro_drehung", "µs", r.fensterMs * 1000 / Versuche, 50};
     ergebnisse << Zahl{"roulette_rein_us_pro_drehung", "µs", r.reinMs * 1000 / Versuche, 0};
     ergebnisse << Zahl{"roulette_verhaeltnis", "", r.reinMs > 0 ? r.fensterMs / r.reinMs : 0, 1.2};
+    // What the shaped texts of five window series and five pure ones hold.
+    ergebnisse << Zahl{"roulette_textcache_kb", "kB", Leinwand::textCacheKosten() / 1024.0,
+                       Leinwand::textCacheGrenze() / 1024.0};
     galtonMessen();
     startMessen(15);
     dauerlauf();
@@ -327,11 +341,17 @@ void allesMessen()
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    // "start" alone: only the start-up figures, from more starts (quick to compare).
-    if (QCoreApplication::arguments().contains(QStringLiteral("start")))
+    // "start" alone: only the start-up figures, from more starts (quick to compare);
+    // "dauerlauf" alone: only the soak.
+    if (QCoreApplication::arguments().contains(QStringLiteral("start"))) {
         startMessen(15);
-    else
+    } else if (QCoreApplication::arguments().contains(QStringLiteral("dauerlauf"))) {
+        ProgrammEinrichten();
+        Zufall::saeen(1);
+        dauerlauf();
+    } else {
         allesMessen();
+    }
 
     std::printf("Kubarix-Benchmark (Plattform %s)\n\n", qPrintable(QGuiApplication::platformName()));
     std::printf("%-30s %12s %10s  %s\n", "Größe", "Wert", "Ziel", "");

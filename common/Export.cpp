@@ -6,6 +6,7 @@
 #include "Meldung.h"
 #include "Schreiben.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
@@ -16,6 +17,13 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QWidget>
+
+namespace {
+// Texts of this unit, translated in the context "Export".
+struct ExportTexte {
+    Q_DECLARE_TR_FUNCTIONS(Export)
+};
+} // namespace
 
 namespace {
 // Hourglass for as long as it lives, restored on every way out.
@@ -72,7 +80,7 @@ namespace {
 // The save dialog of every export; an empty name when cancelled.
 QString dateiWaehlen(QWidget* eltern, const QString& filter, const QString& standardName)
 {
-    QFileDialog dlg(eltern, QStringLiteral("Speichern unter"), letzterOrdner(), filter);
+    QFileDialog dlg(eltern, ExportTexte::tr("Speichern unter"), letzterOrdner(), filter);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setFileMode(QFileDialog::AnyFile);
     // An existing file of the same name is overwritten without asking, as always.
@@ -88,13 +96,13 @@ QString dateiWaehlen(QWidget* eltern, const QString& filter, const QString& stan
 
 bool alsJpg(QWidget* eltern, const QImage& bild, const QString& standardName)
 {
-    const QString gewaehlt = dateiWaehlen(eltern, QStringLiteral("JPEG-Grafikdatei (*.jpg)"), standardName);
+    const QString gewaehlt = dateiWaehlen(eltern, ExportTexte::tr("JPEG-Grafikdatei (*.jpg)"), standardName);
     return !gewaehlt.isEmpty() && jpgSchreiben(eltern, bild, gewaehlt, standardName);
 }
 
 bool alsCsv(QWidget* eltern, const QList<QStringList>& tabelle, const QString& standardName)
 {
-    const QString gewaehlt = dateiWaehlen(eltern, QStringLiteral("CSV-Datei (*.csv)"), standardName);
+    const QString gewaehlt = dateiWaehlen(eltern, ExportTexte::tr("CSV-Datei (*.csv)"), standardName);
     return !gewaehlt.isEmpty() && csvSchreiben(eltern, tabelle, gewaehlt, standardName);
 }
 
@@ -145,7 +153,7 @@ bool alsPdf(const QPrinter& drucker, const QImage& bild, QString* fehler)
                                       ? bild.convertToFormat(QImage::Format_Grayscale8)
                                       : bild);
     }
-    QString grund = QStringLiteral("Die Seite konnte nicht erzeugt werden.");
+    QString grund = ExportTexte::tr("Die Seite konnte nicht erzeugt werden.");
     if (gemalt && Schreiben::dateiErsetzen(drucker.outputFileName(), puffer.data(), &grund))
         return true;
     *fehler = Schreiben::nichtGeschrieben(drucker.outputFileName(), grund);
@@ -161,7 +169,7 @@ bool drucken(QWidget* eltern, QPrinter& drucker, const QImage& bild)
             return alsPdf(drucker, bild, fehler);
         if (seiteMalen(&drucker, bild) && drucker.printerState() != QPrinter::Error)
             return true;
-        *fehler = QStringLiteral("Das Formular konnte nicht gedruckt werden.");
+        *fehler = ExportTexte::tr("Das Formular konnte nicht gedruckt werden.");
         return false;
     });
 }

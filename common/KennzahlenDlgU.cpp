@@ -3,6 +3,9 @@
 #include "GlobalU.h"
 #include "Hilfe.h"
 #include "Malflaeche.h"
+#include "Vorlesen.h"
+#include "Skala.h"
+#include "Sprache.h"
 #include "Zahltext.h"
 
 #include <QGroupBox>
@@ -12,7 +15,9 @@
 #include <QStyle>
 #include <cmath>
 
-void TextSchreiben(Leinwand& c, const QString& text, int x, int y, const QColor& farbe, int groesse, bool fett)
+namespace {
+// Draws the label, or only measures it when zeichnen is false; returns its width.
+int formel(Leinwand& c, const QString& text, int x, int y, const QColor& farbe, int groesse, bool fett, bool zeichnen)
 {
     const int klein = Runden(groesse * 0.75L);
     c.schrift.farbe = farbe;
@@ -32,11 +37,13 @@ void TextSchreiben(Leinwand& c, const QString& text, int x, int y, const QColor&
             continue;
         }
         if (modus == Normal) {
-            c.textAus(x + d, y, z);
+            if (zeichnen)
+                c.textAus(x + d, y, z);
             d += c.textBreite(z);
         } else if (modus == Hoch) {
             c.schrift.groesse = klein;
-            c.textAus(x + d, y - klein / 2, z);
+            if (zeichnen)
+                c.textAus(x + d, y - klein / 2, z);
             d += c.textBreite(z);
             c.schrift.groesse = groesse;
         } else {
@@ -46,11 +53,19 @@ void TextSchreiben(Leinwand& c, const QString& text, int x, int y, const QColor&
                 g = QChar(0x03BC);
             else if (z == QLatin1Char('s'))
                 g = QChar(0x03C3);
-            c.textAus(x + d, y - 2, g);
+            if (zeichnen)
+                c.textAus(x + d, y - 2, g);
             d += c.textBreite(g);
         }
         modus = Normal;
     }
+    return d;
+}
+} // namespace
+
+int TextSchreiben(Leinwand& c, const QString& text, int x, int y, const QColor& farbe, int groesse, bool fett)
+{
+    return formel(c, text, x, y, farbe, groesse, fett, true);
 }
 
 void ZahlSchreiben(Leinwand& c, int x, int y, const QColor& farbe, const QString& text, int groesse)
@@ -64,7 +79,7 @@ void ZahlSchreiben(Leinwand& c, int x, int y, const QColor& farbe, const QString
     int d = 0;
     for (QChar z : text) {
         if (z == QLatin1Char('.'))
-            z = QLatin1Char(',');
+            z = Dezimalzeichen();
         if (z == QLatin1Char('-')) {
             c.textAus(x + d + 2, oben - 1, QString(QChar(0x2013)));
             d += 8 + c.textBreite(QStringLiteral("-"));
@@ -83,41 +98,57 @@ void fuehrungslinie(Leinwand& c, int x1, int y, int x2)
 }
 } // namespace
 
-void TfrmKennzahlenDlg::pntHPaint(Leinwand& c)
+void TfrmKennzahlenDlg::pntHPaint(Leinwand& c, const Kennzahlen& k)
 {
-    const Kennzahlen& k = KennzahlDaten;
-    TextSchreiben(c, QStringLiteral("Mittelwert ( x )"), 10, 10, FarbeNavy, 12, true);
-    TextSchreiben(c, QStringLiteral("Empirische Varianz ( s^2 )"), 10, 40, FarbeNavy, 12, true);
-    TextSchreiben(c, QStringLiteral("Empirische Standardabweichung ( s )"), 10, 70, FarbeNavy, 12, true);
+    const QString mittelwert = tr("Mittelwert ( x )");
+    const int ende1 = 10 + TextSchreiben(c, mittelwert, 10, 10, FarbeNavy, 12, true);
+    const int ende2 = 10 + TextSchreiben(c, tr("Empirische Varianz ( s^2 )"), 10, 40, FarbeNavy, 12, true);
+    const int ende3 = 10 + TextSchreiben(c, tr("Empirische Standardabweichung ( s )"), 10, 70, FarbeNavy, 12, true);
+    // The leaders start where the German labels leave room, later after a longer label.
     c.stift.farbe = FarbeNavy;
     c.stift.breite = 1;
     c.stift.stil = StiftStil::Punktiert;
-    fuehrungslinie(c, 120, 25, 350);
-    fuehrungslinie(c, 205, 55, 350);
-    fuehrungslinie(c, 305, 85, 350);
+    fuehrungslinie(c, qMax(120, ende1 + 3), 25, 350);
+    fuehrungslinie(c, qMax(205, ende2 + 3), 55, 350);
+    fuehrungslinie(c, qMax(305, ende3 + 3), 85, 350);
     c.stift.breite = 2;
     c.stift.stil = StiftStil::Durchgehend;
-    fuehrungslinie(c, 95, 12, 105); // the bar over x
+    // The bar over x, wherever the label puts the x.
+    const qsizetype xStelle = mittelwert.lastIndexOf(QLatin1Char('x'));
+    const int xLinks = 10 + formel(c, mittelwert.left(xStelle), 0, 0, FarbeNavy, 12, true, false);
+    fuehrungslinie(c, xLinks, 12, xLinks + 10);
     ZahlSchreiben(c, 360, 20, FarbeNavy, KennzahlText(k.Mittelwert), 12);
     ZahlSchreiben(c, 360, 50, FarbeNavy, KennzahlText(k.EmpVarianz), 12);
     ZahlSchreiben(c, 360, 80, FarbeNavy, KennzahlText(std::sqrt(static_cast<long double>(k.EmpVarianz))), 12);
 }
 
-void TfrmKennzahlenDlg::pntWPaint(Leinwand& c)
+void TfrmKennzahlenDlg::pntWPaint(Leinwand& c, const Kennzahlen& k)
 {
-    const Kennzahlen& k = KennzahlDaten;
-    TextSchreiben(c, QStringLiteral("Erwartungswert ( !m )"), 10, 10, FarbeMaroon, 12, true);
-    TextSchreiben(c, QStringLiteral("Varianz ( !s^2 )"), 10, 40, FarbeMaroon, 12, true);
-    TextSchreiben(c, QStringLiteral("Standardabweichung ( !s )"), 10, 70, FarbeMaroon, 12, true);
+    const int ende1 = 10 + TextSchreiben(c, tr("Erwartungswert ( !m )"), 10, 10, FarbeMaroon, 12, true);
+    const int ende2 = 10 + TextSchreiben(c, tr("Varianz ( !s^2 )"), 10, 40, FarbeMaroon, 12, true);
+    const int ende3 = 10 + TextSchreiben(c, tr("Standardabweichung ( !s )"), 10, 70, FarbeMaroon, 12, true);
     c.stift.farbe = FarbeMaroon;
     c.stift.breite = 1;
     c.stift.stil = StiftStil::Punktiert;
-    fuehrungslinie(c, 170, 25, 350);
-    fuehrungslinie(c, 115, 55, 350);
-    fuehrungslinie(c, 215, 85, 350);
+    fuehrungslinie(c, qMax(170, ende1 + 3), 25, 350);
+    fuehrungslinie(c, qMax(115, ende2 + 3), 55, 350);
+    fuehrungslinie(c, qMax(215, ende3 + 3), 85, 350);
     ZahlSchreiben(c, 360, 20, FarbeMaroon, KennzahlText(k.Erwartungswert), 12);
     ZahlSchreiben(c, 360, 50, FarbeMaroon, KennzahlText(k.Varianz), 12);
     ZahlSchreiben(c, 360, 80, FarbeMaroon, KennzahlText(std::sqrt(static_cast<long double>(k.Varianz))), 12);
+}
+
+QList<QPair<QString, QString>> TfrmKennzahlenDlg::vorlesbareWerte(bool haeufigkeit) const
+{
+    const Kennzahlen& k = m_daten;
+    if (haeufigkeit)
+        return {{tr("Mittelwert (x quer)"), KennzahlText(k.Mittelwert)},
+                {tr("Empirische Varianz (s Quadrat)"), KennzahlText(k.EmpVarianz)},
+                {tr("Empirische Standardabweichung (s)"),
+                 KennzahlText(std::sqrt(static_cast<long double>(k.EmpVarianz)))}};
+    return {{tr("Erwartungswert (my)"), KennzahlText(k.Erwartungswert)},
+            {tr("Varianz (Sigma Quadrat)"), KennzahlText(k.Varianz)},
+            {tr("Standardabweichung (Sigma)"), KennzahlText(std::sqrt(static_cast<long double>(k.Varianz)))}};
 }
 
 TfrmKennzahlenDlg& TfrmKennzahlenDlg::instanz()
@@ -130,7 +161,7 @@ TfrmKennzahlenDlg::TfrmKennzahlenDlg()
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowCloseButtonHint)
 {
-    setWindowTitle(QStringLiteral("Kennzahlen von Verteilungen"));
+    setWindowTitle(tr("Kennzahlen von Verteilungen"));
     setModal(true);
     setFixedSize(422, 333);
     QFont f(Schriftart);
@@ -139,22 +170,29 @@ TfrmKennzahlenDlg::TfrmKennzahlenDlg()
     setFont(f);
 
     auto block = [this](QGroupBox*& grp, Malflaeche*& pnt, const QString& titel, int oben,
-                        void (*malen)(Leinwand&)) {
+                        void (*malen)(Leinwand&, const Kennzahlen&)) {
         grp = new QGroupBox(titel, this);
         grp->setGeometry(5, oben, 410, 130);
         pnt = new Malflaeche(grp);
         pnt->setGeometry(2, 21, 406, 107);
         pnt->setHintergrund(palette().color(QPalette::Window));
-        pnt->setMalen(malen);
+        pnt->setMalen([this, malen](Leinwand& c) { malen(c, m_daten); });
+        const bool haeufigkeit = malen == &pntHPaint;
+        Vorlesen::beschreiben(pnt, titel.trimmed(), [this, haeufigkeit] {
+            QStringList teile;
+            for (const auto& [name, wert] : vorlesbareWerte(haeufigkeit))
+                teile << tr("%1: %2").arg(name, wert);
+            return teile.join(QStringLiteral("; "));
+        });
     };
-    block(GrpHaufigkeit, pntH, QStringLiteral(" Häufigkeitsverteilung "), 10, &pntHPaint);
-    block(Grpwahrscheinlichkeit, pntW, QStringLiteral(" Wahrscheinlichkeitsverteilung "), 150, &pntWPaint);
+    block(GrpHaufigkeit, pntH, tr(" Häufigkeitsverteilung "), 10, &pntHPaint);
+    block(Grpwahrscheinlichkeit, pntW, tr(" Wahrscheinlichkeitsverteilung "), 150, &pntWPaint);
 
     btnErklaerung = new QPushButton(style()->standardIcon(QStyle::SP_MessageBoxQuestion),
-                                    QStringLiteral("&Erklärung"), this);
+                                    tr("&Erklärung"), this);
     btnErklaerung->setGeometry(155, 290, 120, 35);
     btnErklaerung->setAutoDefault(false);
-    btnOk = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    btnOk = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), this);
     btnOk->setGeometry(295, 290, 120, 35);
     btnOk->setDefault(true);
     lblStartwert = new QLabel(this);
@@ -171,11 +209,17 @@ TfrmKennzahlenDlg::TfrmKennzahlenDlg()
     connect(f1, &QShortcut::activated, this, [] { Hilfe::zeigen(107); });
 }
 
+void TfrmKennzahlenDlg::zeigen(const Kennzahlen& k, std::optional<std::uint64_t> startwert)
+{
+    m_daten = k;
+    m_startwert = startwert;
+    exec();
+}
+
 void TfrmKennzahlenDlg::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    lblStartwert->setText(SerienStartwert ? QStringLiteral("Startwert der Serie:\n%1").arg(*SerienStartwert)
-                                            : QString());
+    lblStartwert->setText(m_startwert ? tr("Startwert der Serie:\n%1").arg(*m_startwert) : QString());
     pntH->neuZeichnen();
     pntW->neuZeichnen();
     btnOk->setFocus();

@@ -1,25 +1,35 @@
 #pragma once
+#include "Kennzahlen.h"
 #include "Leinwand.h"
 
 #include <QDialog>
+#include <QList>
+#include <QPair>
+#include <cstdint>
+#include <optional>
 
 class Malflaeche;
 class QGroupBox;
 class QLabel;
 class QPushButton;
 
-// Labels with '^' raising the next character and '!' turning it Greek (m → μ, s → σ).
-void TextSchreiben(Leinwand& c, const QString& text, int x, int y, const QColor& farbe, int groesse, bool fett);
-// A number text from x, centred vertically on y, bold; '.' shows as ',' and '-' as a
+// Labels with '^' raising the next character and '!' turning it Greek (m → μ, s → σ);
+// returns the width written.
+int TextSchreiben(Leinwand& c, const QString& text, int x, int y, const QColor& farbe, int groesse, bool fett);
+// A number text from x, centred vertically on y, bold; '.' shows as the interface
+// language's decimal sign and '-' as a
 // slightly raised en dash with room around it.
 void ZahlSchreiben(Leinwand& c, int x, int y, const QColor& farbe, const QString& text, int groesse);
 
 // Key figures of the last series beside those of its probability distribution.
-// One dialog for the whole program; it only reads the key-figures data.
+// One dialog for the whole program; it shows what the window hands it.
 class TfrmKennzahlenDlg : public QDialog {
     Q_OBJECT
 public:
     static TfrmKennzahlenDlg& instanz();
+
+    // Shows the key figures of a series and the seed that replays it, modally.
+    void zeigen(const Kennzahlen& k, std::optional<std::uint64_t> startwert);
 
     QGroupBox* GrpHaufigkeit = nullptr;
     Malflaeche* pntH = nullptr;
@@ -29,8 +39,11 @@ public:
     QPushButton* btnOk = nullptr;
     QLabel* lblStartwert = nullptr; // the series' seed, to replay it
 
-    static void pntHPaint(Leinwand& c);
-    static void pntWPaint(Leinwand& c);
+    static void pntHPaint(Leinwand& c, const Kennzahlen& k);
+    static void pntWPaint(Leinwand& c, const Kennzahlen& k);
+    // The three figures of a block (of the series, or of the distribution) with
+    // their names as a screen reader speaks them, Greek letters in words.
+    QList<QPair<QString, QString>> vorlesbareWerte(bool haeufigkeit) const;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -38,4 +51,7 @@ protected:
 
 private:
     TfrmKennzahlenDlg();
+
+    Kennzahlen m_daten;
+    std::optional<std::uint64_t> m_startwert;
 };

@@ -23,27 +23,27 @@ void verarbeiten()
 }
 
 // An ESC pressed before the series is forgotten.
-void start()
+void start(Fensterzustand& z)
 {
-    Abbruch = false;
-    Laeuft = true;
+    z.Abbruch = false;
+    z.Laeuft = true;
     Tastatur::escZuruecksetzen();
 }
 
 // Ends a trial; true when the series is to end here.
-bool schritt(const std::function<void()>& inPause)
+bool schritt(Fensterzustand& z, const std::function<void()>& inPause)
 {
-    Abbruch = Tastatur::escGedrueckt();
-    if (Abbruch)
+    z.Abbruch = Tastatur::escGedrueckt();
+    if (z.Abbruch)
         return true;
     verarbeiten();
-    while (!Laeuft) {
+    while (!z.Laeuft) {
         if (inPause)
             inPause();
         // Sleeps until something happens instead of spinning a core.
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        Abbruch = Tastatur::escGedrueckt();
-        if (Abbruch)
+        z.Abbruch = Tastatur::escGedrueckt();
+        if (z.Abbruch)
             return true;
     }
     return false;
@@ -58,26 +58,26 @@ void warten()
 
 void zwischendurch() { verarbeiten(); }
 
-int serie(int anzahl, const Serie& s)
+int serie(Fensterzustand& z, int anzahl, const Serie& s)
 {
-    start();
+    start(z);
     int getan = 0;
     for (int i = 1; i <= anzahl; ++i) {
         if (s.versuchZaehlen)
-            Versuch = i;
+            z.Versuch = i;
         s.versuch(i);
         getan = i;
-        if (schritt(s.inPause))
+        if (schritt(z, s.inPause))
             break;
     }
     return getan;
 }
 
-void umschalten(QAction* stoppen)
+void umschalten(Fensterzustand& z, QAction* stoppen)
 {
-    Laeuft = !Laeuft;
+    z.Laeuft = !z.Laeuft;
     if (stoppen)
-        stoppen->setText(QString::fromUtf8(Laeuft ? TextAnhalten : TextFortsetzen));
+        stoppen->setText(QCoreApplication::translate("Lauf", z.Laeuft ? TextAnhalten : TextFortsetzen));
 }
 
 } // namespace Lauf

@@ -1,4 +1,7 @@
 #pragma once
+#include "Fensterzustand.h"
+
+#include <QtGlobal>
 #include <functional>
 
 class QAction;
@@ -6,8 +9,9 @@ class QAction;
 // Run control shared by every series: delay, pause / continue, and the loop itself.
 namespace Lauf {
 
-inline constexpr const char* TextAnhalten = "Berechnung anhalten (Abbruch mit ESC)";
-inline constexpr const char* TextFortsetzen = "Berechnung fortsetzen (Abbruch mit ESC)";
+// Translated where shown (context "Lauf").
+inline constexpr const char* TextAnhalten = QT_TRANSLATE_NOOP("Lauf", "Berechnung anhalten (Abbruch mit ESC)");
+inline constexpr const char* TextFortsetzen = QT_TRANSLATE_NOOP("Lauf", "Berechnung fortsetzen (Abbruch mit ESC)");
 
 // Sleeps Faktor milliseconds (nothing for 0).
 void warten();
@@ -16,8 +20,8 @@ void warten();
 // repaints and the pause item, without an ESC poll, since a trial is never cut short.
 void zwischendurch();
 
-// One series: Abbruch := false and Laeuft := true, an ESC pressed before it
-// forgotten; then for i = 1 … anzahl, Versuch := i (where the window does not count
+// One series on the window's state z: Abbruch := false and Laeuft := true, an ESC
+// pressed before it forgotten; then for i = 1 … anzahl, Versuch := i (where the window does not count
 // its trials itself), the trial, and the end of the trial: ESC polled, the window
 // let breathe (repaints, menu, keys), a pause waited out while `inPause` runs before
 // every round of the wait (a window that must show something at rest). Returns the
@@ -27,9 +31,9 @@ struct Serie {
     std::function<void()> inPause;
     bool versuchZaehlen = true;
 };
-int serie(int anzahl, const Serie& s);
+int serie(Fensterzustand& z, int anzahl, const Serie& s);
 
 // The pause item: toggles Laeuft and its caption.
-void umschalten(QAction* stoppen);
+void umschalten(Fensterzustand& z, QAction* stoppen);
 
 } // namespace Lauf

@@ -6,6 +6,7 @@
 #include "Hilfe.h"
 #include "KennzahlenDlgU.h"
 #include "Malflaeche.h"
+#include "StartwerteDlg.h"
 #include "Zufall.h"
 
 #include <QApplication>
@@ -53,24 +54,24 @@ SimFenster::SimFenster(const FensterArt& art, QWidget* eltern)
     QFont menueSchrift = QApplication::font(leiste);
     menueSchrift.setResolveMask(QFont::AllPropertiesResolved);
     leiste->setFont(menueSchrift);
-    menSchliessen = leiste->addAction(QStringLiteral("Schließen"));
-    Formular = leiste->addMenu(QStringLiteral("&Formular"));
+    menSchliessen = leiste->addAction(tr("Schließen"));
+    Formular = leiste->addMenu(tr("&Formular"));
     m_formularAktion = Formular->menuAction();
     Speichern = Formular->addMenu(art.speichern);
-    Zwischenablage = Speichern->addAction(QStringLiteral("&Zwischenablage"));
-    Datei = Speichern->addAction(QStringLiteral("&JPG-Datei"));
-    CsvDatei = Speichern->addAction(QStringLiteral("&CSV-Datei"));
-    Drucken = Formular->addAction(QStringLiteral("&Drucken"));
-    Startwerte = leiste->addAction(QStringLiteral("&Startwerte"));
-    Simulation = leiste->addAction(QStringLiteral("S&imulation"));
+    Zwischenablage = Speichern->addAction(tr("&Zwischenablage"));
+    Datei = Speichern->addAction(tr("&JPG-Datei"));
+    CsvDatei = Speichern->addAction(tr("&CSV-Datei"));
+    Drucken = Formular->addAction(tr("&Drucken"));
+    Startwerte = leiste->addAction(tr("&Startwerte"));
+    Simulation = leiste->addAction(tr("S&imulation"));
     if (art.drittes != DrittesMenue::Keines) {
-        Drittes = leiste->addAction(art.drittes == DrittesMenue::Kennzahlen ? QStringLiteral("&Kennzahlen")
-                                                                             : QStringLiteral("&Zusatzberechnung"));
+        Drittes = leiste->addAction(art.drittes == DrittesMenue::Kennzahlen ? tr("&Kennzahlen")
+                                                                             : tr("&Zusatzberechnung"));
         Drittes->setEnabled(false);
         connect(Drittes, &QAction::triggered, this, &SimFenster::DrittesClick);
     }
-    Erklaerung = leiste->addAction(QStringLiteral("&Erklärung (F1)"));
-    Stoppen = leiste->addAction(QString::fromUtf8(Lauf::TextAnhalten));
+    Erklaerung = leiste->addAction(tr("&Erklärung (F1)"));
+    Stoppen = leiste->addAction(QCoreApplication::translate("Lauf", Lauf::TextAnhalten));
     Stoppen->setVisible(false);
     // Where a teacher reads the seed that replays the series just shown.
     lblStartwert = new QLabel(leiste);
@@ -156,11 +157,11 @@ void SimFenster::formActivate()
 {
     Zufall::saeen();
     lblStartwert->clear();
-    SerienStartwert.reset();
-    StartwerteOk = false;
-    Abbruch = false;
-    Laeuft = true;
-    ErgebnisDa = false;
+    z.SerienStartwert.reset();
+    z.StartwerteOk = false;
+    z.Abbruch = false;
+    z.Laeuft = true;
+    z.ErgebnisDa = false;
     Faktor = m_art.faktor;
     Simulation->setEnabled(false);
     exportFreigeben(false);
@@ -175,24 +176,27 @@ void SimFenster::StartwerteClick()
 {
     if (m_serie)
         return;
-    StartwerteOk = false;
-    ErgebnisDa = false;
-    DlgAbbruch = false;
+    z.StartwerteOk = false;
+    z.ErgebnisDa = false;
     if (Drittes)
         Drittes->setEnabled(false);
 
-    DlgAbbruch = !dialogZeigen();
+    StartwerteDlg& dlg = startwerteDialog();
+    const bool angenommen = dlg.ausfuehren();
+    // Only an accepted dialog's count: a cancelled one may hold one that failed its check.
+    if (angenommen)
+        z.Wiederholungen = dlg.anzahl();
 
-    nachDialog();
+    nachDialog(angenommen);
     allesNeuZeichnen();
-    if (DlgAbbruch) {
+    if (!angenommen) {
         ueberschriftSetzen(m_art.ueberschriftAbbruch.isEmpty() ? m_art.ueberschrift : m_art.ueberschriftAbbruch, true);
         Simulation->setEnabled(false);
     } else {
         wertAnzeigenZeigen(true);
         ueberschriftSetzen(beschreibung(), false);
         Simulation->setEnabled(true);
-        StartwerteOk = true;
+        z.StartwerteOk = true;
         allesNeuZeichnen();
     }
     exportFreigeben(false);
@@ -204,7 +208,7 @@ void SimFenster::wertAnzeigenZeigen(bool an)
         return;
     grpWH->setVisible(an);
     if (an)
-        lblWH->setText(QString::number(Wiederholungen));
+        lblWH->setText(QString::number(z.Wiederholungen));
 }
 
 void SimFenster::menuWaehrendSerie(bool serie)
@@ -220,20 +224,20 @@ void SimFenster::menuWaehrendSerie(bool serie)
 
 void SimFenster::SimulationClick()
 {
-    if (m_serie || !StartwerteOk || !m_offen)
+    if (m_serie || !z.StartwerteOk || !m_offen)
         return;
     Stoppen->setText(m_art.stoppenStart);
     menuWaehrendSerie(true);
-    ErgebnisDa = false;
+    z.ErgebnisDa = false;
     vorSerie();
-    ErgebnisDa = !m_art.ergebnisNachSerie;
-    SerienStartwert = Zufall::serieSaeen();
-    lblStartwert->setText(QStringLiteral("Startwert: %1").arg(*SerienStartwert));
+    z.ErgebnisDa = !m_art.ergebnisNachSerie;
+    z.SerienStartwert = Zufall::serieSaeen();
+    lblStartwert->setText(tr("Startwert: %1").arg(*z.SerienStartwert));
 
     m_serie = true;
     simulieren();
     m_serie = false;
-    ErgebnisDa = true;
+    z.ErgebnisDa = true;
 
     menuWaehrendSerie(false);
     // What a series drew in passing is drawn once more from the counts, so that every
@@ -247,7 +251,7 @@ void SimFenster::SimulationClick()
         close();
 }
 
-void SimFenster::StoppenClick() { Lauf::umschalten(Stoppen); }
+void SimFenster::StoppenClick() { Lauf::umschalten(z, Stoppen); }
 
 void SimFenster::DrittesClick()
 {
@@ -265,8 +269,7 @@ void SimFenster::KennzahlenClick()
 {
     if (m_serie || !Drittes || !Drittes->isEnabled() || m_art.drittes != DrittesMenue::Kennzahlen)
         return;
-    kennzahlenBerechnen();
-    TfrmKennzahlenDlg::instanz().exec();
+    TfrmKennzahlenDlg::instanz().zeigen(kennzahlenBerechnen(), z.SerienStartwert);
 }
 
 QLabel* SimFenster::wertEtikett(QWidget* eltern, const QRect& r, const QString& text, const QColor& farbe)

@@ -1,6 +1,9 @@
 #pragma once
+#include "Fensterzustand.h"
+#include "Kennzahlen.h"
 #include "Lauf.h"
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QPointer>
 #include <QRect>
@@ -16,6 +19,7 @@ class QMenu;
 class QPrinter;
 class Malflaeche;
 class Platte;
+class StartwerteDlg;
 
 // The window's third menu item, after "S&imulation", by what it does.
 enum class DrittesMenue {
@@ -35,13 +39,13 @@ struct FensterArt {
     QString ueberschriftAbbruch; // title after the dialog was cancelled; empty: the same
     int faktor = 100;       // delay stored when the window opens
     QSize client{1016, 714};
-    QString stoppenStart = QString::fromUtf8(Lauf::TextAnhalten);
+    QString stoppenStart = QCoreApplication::translate("Lauf", Lauf::TextAnhalten);
     // ErgebnisDa only once the series has ended: while it runs, a repaint shows the
     // bare table and the results stand only where the series itself wrote them.
     bool ergebnisNachSerie = false;
     // The box that shows the accepted count of repetitions; an empty frame: none.
     QRect anzahl{760, 60, 249, 50};
-    QString anzahlTitel = QStringLiteral(" Anzahl der Wiederholungen ");
+    QString anzahlTitel = QCoreApplication::translate("SimFenster", " Anzahl der Wiederholungen ");
     QRect anzahlEtikett{2, 21, 245, 27};
 };
 
@@ -59,6 +63,10 @@ public:
 
     const FensterArt& art() const { return m_art; }
     bool serieLaeuft() const { return m_serie; }
+    // The open window's state: counts of the series, flags, the last series' seed.
+    const Fensterzustand& zustand() const { return z; }
+    // The window's start-values dialog, created on first use.
+    virtual StartwerteDlg& startwerteDialog() = 0;
     QWidget* flaeche() const { return m_flaeche; }
     // A paint box over the whole client area, beneath every control, for a window
     // that paints on its own surface; made on first use.
@@ -109,10 +117,9 @@ protected:
 
     // The window's own preparation when it opens, before the start values.
     virtual void vorbereiten() {}
-    // Shows the start-values dialog; true when the values were accepted.
-    virtual bool dialogZeigen() = 0;
-    // Right after the dialog closed, accepted or not (colours, probabilities).
-    virtual void nachDialog() {}
+    // Right after the dialog closed, accepted or not (models, probabilities); when
+    // accepted, Wiederholungen already holds the dialog's count.
+    virtual void nachDialog(bool angenommen) { Q_UNUSED(angenommen); }
     // Shows or hides the boxes that show the accepted values; here the count box.
     virtual void wertAnzeigenZeigen(bool an);
     // The heading once start values are accepted.
@@ -122,8 +129,8 @@ protected:
     // Before a series: clears what a previous series painted.
     virtual void vorSerie() { allesNeuZeichnen(); }
     virtual void simulieren() = 0;
-    // Fills the key-figures data from the last series.
-    virtual void kennzahlenBerechnen() {}
+    // The key figures of the last series.
+    virtual Kennzahlen kennzahlenBerechnen() const { return {}; }
     // Whether the third item is offered after a series.
     virtual bool drittesNachSerie() const { return true; }
     // The additional calculation behind the third item.
@@ -134,6 +141,9 @@ protected:
     virtual void freigeben() {}
 
     void closeEvent(QCloseEvent* e) override;
+
+    // Written by the frame and the series loop; the window's painters read it.
+    Fensterzustand z;
 
 private:
     void formActivate();

@@ -66,7 +66,7 @@ StartwerteDlg::StartwerteDlg(const DialogArt& art, QWidget* eltern)
                           | Qt::WindowCloseButtonHint),
       m_art(art)
 {
-    setWindowTitle(QStringLiteral("Startwerte"));
+    setWindowTitle(tr("Startwerte"));
     setModal(true);
     setFixedSize(art.client);
     QFont f(Schriftart);
@@ -74,7 +74,7 @@ StartwerteDlg::StartwerteDlg(const DialogArt& art, QWidget* eltern)
     f.setBold(true);
     setFont(f);
 
-    grpWH = new QGroupBox(QStringLiteral(" Anzahl der Wiederholungen "), this);
+    grpWH = new QGroupBox(tr(" Anzahl der Wiederholungen "), this);
     grpWH->setGeometry(art.grpWH);
     lblWH = etikett(grpWH, QStringLiteral("10-10000"), QRect(72, art.y1, 73, 17), Qt::AlignRight);
     edtAnzahl = new QLineEdit(art.standard, grpWH);
@@ -84,7 +84,7 @@ StartwerteDlg::StartwerteDlg(const DialogArt& art, QWidget* eltern)
     edtAnzahl->setValidator(new Ziffernpruefer(edtAnzahl));
     connect(edtAnzahl, &QLineEdit::inputRejected, this, &StartwerteDlg::zeichenAbgewiesen);
 
-    grpZeit = new QGroupBox(QStringLiteral(" Zeitverzögerung "), this);
+    grpZeit = new QGroupBox(tr(" Zeitverzögerung "), this);
     grpZeit->setGeometry(art.grpZeit);
     scrFaktor = new Rollbalken(grpZeit);
     scrFaktor->setGeometry(QRect(QPoint(10, 28), art.scrFaktor));
@@ -92,14 +92,14 @@ StartwerteDlg::StartwerteDlg(const DialogArt& art, QWidget* eltern)
     scrFaktor->setPageStep(2);
     scrFaktor->setValue(10);
     lblWert = etikett(grpZeit, QStringLiteral("10"), QRect(art.lblWertX, art.y2, 40, 20), Qt::AlignHCenter);
-    lblSchnell = etikett(grpZeit, QStringLiteral("Schnell"), QRect(10, art.y2, 71, 17), Qt::AlignLeft);
-    lblLangsam = etikett(grpZeit, QStringLiteral("Langsam"), QRect(art.lblLangsamX, art.y2, 81, 17), Qt::AlignRight);
+    lblSchnell = etikett(grpZeit, tr("Schnell"), QRect(10, art.y2, 71, 17), Qt::AlignLeft);
+    lblLangsam = etikett(grpZeit, tr("Langsam"), QRect(art.lblLangsamX, art.y2, 81, 17), Qt::AlignRight);
     connect(scrFaktor, &QScrollBar::valueChanged, this, &StartwerteDlg::ScrFaktorChange);
 
-    btnOk = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    btnOk = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), this);
     btnOk->setGeometry(QRect(art.btnOk, art.knopf));
     btnAbbruch = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                                 QStringLiteral("Abbrechen"), this);
+                                 tr("Abbrechen"), this);
     btnAbbruch->setGeometry(QRect(art.btnAbbruch, art.knopf));
     // Enter never presses a button that lacks the focus.
     for (QPushButton* b : {btnOk, btnAbbruch}) {
@@ -173,11 +173,11 @@ bool StartwerteDlg::FehlerPruefung()
     // neither may start the check again.
     QScopedValueRollback<bool> laeuft(m_pruefungLaeuft, true);
     const AnzahlPruefung p = PruefeAnzahl(edtAnzahl->text(), m_art.min, m_art.max);
-    if (p.gelesen && m_art.ziel)
-        *m_art.ziel = p.wert;
+    if (p.gelesen)
+        m_anzahl = p.wert;
     if (p.ergebnis == AnzahlPruefung::Gueltig)
         return true;
-    Meldung::fehler(this, p.ergebnis == AnzahlPruefung::Leer ? MeldungLeer : MeldungBereich);
+    Meldung::fehler(this, p.ergebnis == AnzahlPruefung::Leer ? MeldungLeer() : MeldungBereich());
     edtAnzahl->setText(m_art.standard);
     edtAnzahl->setFocus();
     return false;
@@ -193,7 +193,6 @@ void StartwerteDlg::btnAbbruchClick() { reject(); }
 
 void StartwerteDlg::reject()
 {
-    DlgAbbruch = true;
     abgebrochen();
     QDialog::reject();
 }

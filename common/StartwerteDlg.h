@@ -34,7 +34,6 @@ struct DialogArt {
     bool fokusAnzahl = false; // the count field gets the focus on activation
     bool pruefenBeiFokus = false; // the check also runs whenever the count field gets the focus
     int hilfe = 0;            // help topic for F1
-    int* ziel = nullptr;      // where an accepted count goes
 };
 
 // The frame of every start-values dialog: the count of trials with its key filter
@@ -48,6 +47,9 @@ public:
 
     // Shows the dialog modally; true when OK was accepted.
     bool ausfuehren();
+    // The count of trials the last check read (0 before any): after an accepted
+    // OK the count of the accepted start values.
+    int anzahl() const { return m_anzahl; }
 
     QGroupBox* grpWH = nullptr;
     QLabel* lblWH = nullptr;
@@ -97,6 +99,7 @@ private:
     void zeichenAbgewiesen();
 
     DialogArt m_art;
+    int m_anzahl = 0;
     bool m_ersteAnzeige = true;
     bool m_pruefungLaeuft = false;
     bool m_aktivierung = false;

@@ -1,9 +1,79 @@
 #include "Tabellenmaler.h"
 
 #include "GlobalU.h"
+#include "Zahltext.h"
+
+void TabellenGitter(Leinwand& c, int x, int y, int zeilen, int spalten, int zeilenhoehe,
+                    int spaltenbreite, bool fett)
+{
+    TabellenGitter(c, Tabellenlayout::gleichmaessig(x, y, zeilen, spalten, zeilenhoehe, spaltenbreite, fett));
+}
+
+void TabellenGitter(Leinwand& c, const Tabellenlayout& t)
+{
+    const int rechts = t.x + t.breite();
+    for (int i = 1; i <= t.zeilen + 1; ++i) {
+        c.stift.breite = (i == 2 || (t.fett && i == t.zeilen)) ? 2 : 1;
+        const int yi = t.y + (i - 1) * t.zeilenHoehe;
+        c.bewegeZu(t.x, yi);
+        c.linieZu(rechts, yi);
+    }
+    for (int j = 0; j <= t.spalten(); ++j) {
+        const int xj = t.spaltenLinks(j);
+        c.bewegeZu(xj, t.y);
+        c.linieZu(xj, t.y + t.hoehe());
+    }
+}
+
+void TextZentriert(Leinwand& c, bool kasten, int x, int y, const QColor& farbe,
+                   const QColor& kastenFarbe, int groesse, bool fett, const QString& schrift,
+                   const QString& text)
+{
+    c.schrift.farbe = farbe;
+    c.schrift.name = schrift;
+    c.schrift.fett = fett;
+    c.schrift.groesse = groesse;
+    const QSize g = c.textGroesse(text);
+    const int w = g.width(), h = g.height();
+    if (kasten) {
+        c.pinsel.stil = PinselStil::Voll;
+        c.pinsel.farbe = kastenFarbe;
+        // The box covers the text's whole cell: a box a row short leaves the tail of
+        // a comma from the previous number standing under the new one.
+        c.rechteckFuellen(x - w / 2 - 5, y - h / 2, x + w / 2 + 5, y - h / 2 + h);
+    }
+    c.pinsel.stil = PinselStil::Keiner;
+    c.textAus(x - w / 2, y - h / 2, text);
+}
+
+void TextLinks(Leinwand& c, int x, int y, const QString& text, bool fett, int groesse, const QColor& farbe)
+{
+    c.schrift.farbe = farbe;
+    c.schrift.name = Schriftart;
+    c.schrift.fett = fett;
+    c.schrift.groesse = groesse;
+    const int h = c.textHoehe(text);
+    c.pinsel.stil = PinselStil::Keiner;
+    c.textAus(x, y - h / 2, text);
+}
+
+#include <QHash>
+
+namespace {
+QHash<const Leinwand*, QList<Tabellenlayout>>& gezeichnet()
+{
+    static QHash<const Leinwand*, QList<Tabellenlayout>> tabellen;
+    return tabellen;
+}
+} // namespace
+
+QList<Tabellenlayout> GezeichneteTabellen(const Leinwand& c) { return gezeichnet().value(&c); }
 
 void TabelleZeichnen(Leinwand& c, const Tabellenlayout& t)
 {
+    QList<Tabellenlayout>& hier = gezeichnet()[&c];
+    hier.removeIf([&](const Tabellenlayout& a) { return a.x == t.x && a.y == t.y; });
+    hier.append(t);
     c.stift.farbe = Qt::black;
     c.stift.stil = StiftStil::Durchgehend;
     TabellenGitter(c, t);
@@ -21,4 +91,11 @@ void ZelleSchreiben(Leinwand& c, const Tabellenlayout& t, int eintrag, int feld,
 {
     const QPoint m = t.zelle(eintrag, feld);
     TextZentriert(c, kasten, m.x(), m.y(), alsFarbe(farbe), Qt::white, groesse, true, Schriftart, text);
+}
+
+void AnzahlUndAnteilSchreiben(Leinwand& c, const Tabellenlayout& t, int eintrag, const AnzahlFelder& f, int anzahl,
+                              int wiederholungen, bool kasten)
+{
+    ZelleSchreiben(c, t, eintrag, f.anzahl, f.anzahlFarbe, QString::number(anzahl), kasten);
+    ZelleSchreiben(c, t, eintrag, f.anteil, f.anteilFarbe, AnteilText(anzahl, wiederholungen), kasten);
 }

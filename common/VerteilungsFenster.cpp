@@ -1,8 +1,9 @@
 #include "VerteilungsFenster.h"
 
-#include "GlobalU.h"
 #include "Lauf.h"
 #include "Malflaeche.h"
+#include "Vorlesen.h"
+#include "Zahltext.h"
 
 VerteilungsFenster::VerteilungsFenster(const FensterArt& art, const VerteilungsArt& v) : SimFenster(art)
 {
@@ -11,35 +12,60 @@ VerteilungsFenster::VerteilungsFenster(const FensterArt& art, const VerteilungsA
     if (!v.grafik.isEmpty()) {
         pntGraf = weisseMalflaeche(v.grafik, pnlRahmen2);
         pntGraf->setMalen([this](Leinwand& l) { pntGrafPaint(l); });
+        Vorlesen::beschreiben(pntGraf, tr("Balkendiagramm"), [this] { return balkenText(); });
     }
+    // The urn's table shows its outcomes as balls.
+    Vorlesen::beschreiben(pntTab, tr("Häufigkeitstabelle"), [this] { return ergaenzungText(); },
+                          [this](int zeile, int spalte) {
+                              if (spalte == 0 && z.StartwerteOk)
+                                  for (const Auspraegung& a : m_verteilung.werte)
+                                      if (a.zeile == zeile)
+                                          return a.name;
+                              return QString();
+                          });
+}
+
+QString VerteilungsFenster::balkenText() const
+{
+    if (!z.StartwerteOk)
+        return tr("Noch keine Startwerte.");
+    if (!z.ErgebnisDa)
+        return tr("Noch keine Serie.");
+    QStringList teile{tr("%1 von %2 Versuchen").arg(z.Versuch).arg(z.Wiederholungen)};
+    for (const Auspraegung& a : m_verteilung.werte) {
+        if (a.spalte < 0)
+            continue;
+        const int h = m_haeufigkeit.value(a.k);
+        teile << tr("%1: %2-mal, %3").arg(a.name.isEmpty() ? a.text : a.name).arg(h).arg(AnteilText(h, z.Wiederholungen));
+    }
+    return teile.join(QStringLiteral("; "));
 }
 
 void VerteilungsFenster::pntTabPaint(Leinwand& c)
 {
-    if (!StartwerteOk)
+    if (!z.StartwerteOk)
         return;
     Verteilungsanzeige::tabelleZeichnen(c, m_verteilung);
     tabelleErgaenzen(c);
-    if (ErgebnisDa)
-        Verteilungsanzeige::ergebnisseZeichnen(c, m_verteilung, m_haeufigkeit, Versuch, Wiederholungen);
+    if (z.ErgebnisDa)
+        Verteilungsanzeige::ergebnisseZeichnen(c, m_verteilung, m_haeufigkeit, z.Versuch, z.Wiederholungen);
 }
 
 void VerteilungsFenster::pntGrafPaint(Leinwand& c)
 {
-    if (!StartwerteOk)
+    if (!z.StartwerteOk)
         return;
     const Verteilung& v = m_verteilung;
-    SkalaMax = Verteilungsanzeige::grafikZeichnen(c, v, Wiederholungen);
-    Balkenbreite = v.balkenbreite;
-    if (ErgebnisDa)
+    z.SkalaMax = Verteilungsanzeige::grafikZeichnen(c, v, z.Wiederholungen);
+    if (z.ErgebnisDa)
         for (const auto& a : v.werte)
             if (m_haeufigkeit.value(a.k) > 0)
-                Verteilungsanzeige::balkenZeichnen(c, v, a, m_haeufigkeit[a.k], SkalaMax);
+                Verteilungsanzeige::balkenZeichnen(c, v, a, m_haeufigkeit[a.k], z.SkalaMax);
 }
 
 void VerteilungsFenster::allesNeuZeichnen()
 {
-    if (StartwerteOk)
+    if (z.StartwerteOk)
         m_verteilung = verteilungBilden();
     pntTab->neuZeichnen();
     if (pntGraf)
@@ -50,7 +76,7 @@ void VerteilungsFenster::vorSerie()
 {
     // Rows the new series has not reached yet must not show the last series' counts.
     m_haeufigkeit = QList<int>(m_verteilung.anzahlK(), 0);
-    Versuch = 0;
+    z.Versuch = 0;
     allesNeuZeichnen();
 }
 
@@ -62,19 +88,18 @@ void VerteilungsFenster::simulieren()
     Leinwand* graf = pntGraf ? &pntGraf->leinwand() : nullptr;
 
     m_haeufigkeit = QList<int>(v.anzahlK(), 0);
-    Balkenbreite = v.balkenbreite;
     Lauf::Serie serie;
     serie.versuch = [&](int i) {
         const int k = versuchZiehen();
         if (k >= 0 && k < m_haeufigkeit.size()) {
             ++m_haeufigkeit[k];
             if (const Auspraegung* a = zu[k])
-                Verteilungsanzeige::ergebnisZeichnen(tab, graf, v, *a, m_haeufigkeit[k], Wiederholungen, SkalaMax);
+                Verteilungsanzeige::ergebnisZeichnen(tab, graf, v, *a, m_haeufigkeit[k], z.Wiederholungen, z.SkalaMax);
         }
         Lauf::warten();
-        Verteilungsanzeige::summeZeichnen(tab, v, i, Wiederholungen);
+        Verteilungsanzeige::summeZeichnen(tab, v, i, z.Wiederholungen);
     };
-    Lauf::serie(Wiederholungen, serie);
+    Lauf::serie(z, z.Wiederholungen, serie);
     pntTab->sofortZeigen();
     if (pntGraf)
         pntGraf->sofortZeigen();
@@ -82,5 +107,5 @@ void VerteilungsFenster::simulieren()
 
 QList<QStringList> VerteilungsFenster::csvTabelle() const
 {
-    return m_verteilung.alsText(m_haeufigkeit, Versuch, Wiederholungen);
+    return m_verteilung.alsText(m_haeufigkeit, z.Versuch, z.Wiederholungen);
 }

@@ -40,6 +40,8 @@ protected:
     virtual int versuchZiehen() = 0;
     // What the table box shows beside the table (the wheel, the urn's balls).
     virtual void tabelleErgaenzen(Leinwand&) {}
+    // What a screen reader reads of that (empty: nothing beside the table).
+    virtual QString ergaenzungText() const { return {}; }
 
     void allesNeuZeichnen() override;
     void vorSerie() override;
@@ -50,6 +52,7 @@ protected:
 private:
     void pntTabPaint(Leinwand& c);
     void pntGrafPaint(Leinwand& c);
+    QString balkenText() const;
 
     Verteilung m_verteilung;
 };

@@ -2,7 +2,7 @@
 
 #include "GlobalU.h"
 #include "Tabellenmaler.h"
-#include "Zahltext.h"
+#include "Skala.h"
 
 namespace Verteilungsanzeige {
 
@@ -11,14 +11,13 @@ void tabelleZeichnen(Leinwand& c, const Verteilung& v) { TabelleZeichnen(c, v.ta
 void zeileZeichnen(Leinwand& c, const Verteilung& v, const Auspraegung& a, int anzahl, int wiederholungen)
 {
     const Tabellenlayout& t = v.tabelle;
-    ZelleSchreiben(c, t, a.zeile, 1, t.wertFarbe(1, a.farbe), QString::number(anzahl));
-    ZelleSchreiben(c, t, a.zeile, 2, t.wertFarbe(2, a.farbe), AnteilText(anzahl, wiederholungen));
+    AnzahlUndAnteilSchreiben(c, t, a.zeile, {1, 2, t.wertFarbe(1, a.farbe), t.wertFarbe(2, a.farbe)}, anzahl,
+                             wiederholungen);
 }
 
 void summeZeichnen(Leinwand& c, const Verteilung& v, int versuch, int wiederholungen, Farbwert anteilFarbe)
 {
-    ZelleSchreiben(c, v.tabelle, v.summenZeile, 1, Farbe::Schwarz, QString::number(versuch));
-    ZelleSchreiben(c, v.tabelle, v.summenZeile, 2, anteilFarbe, AnteilText(versuch, wiederholungen));
+    AnzahlUndAnteilSchreiben(c, v.tabelle, v.summenZeile, {1, 2, Farbe::Schwarz, anteilFarbe}, versuch, wiederholungen);
 }
 
 void ergebnisZeichnen(Leinwand& tab, Leinwand* graf, const Verteilung& v, const Auspraegung& a, int anzahl,

@@ -2,6 +2,7 @@
 
 #include "Tastatur.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
@@ -15,8 +16,16 @@
 #include <QVBoxLayout>
 
 namespace {
+// Texts of this unit, translated in the context "Hilfe".
+struct HilfeTexte {
+    Q_DECLARE_TR_FUNCTIONS(Hilfe)
+};
+} // namespace
+
+namespace {
 
 const QSize kGroesse(560, 640);
+QString g_ordner = QStringLiteral(":/hilfe");
 
 class Fenster : public QWidget {
 public:
@@ -25,13 +34,13 @@ public:
         setObjectName(QStringLiteral("kubarixHilfe"));
         // ESC here closes the help; it must not end a series behind it.
         Tastatur::escNichtZaehlenIn(this);
-        setWindowTitle(QStringLiteral("Kubarix – Hilfe"));
+        setWindowTitle(HilfeTexte::tr("Kubarix – Hilfe"));
         // Help open beside the last main window must not keep the program running.
         setAttribute(Qt::WA_QuitOnClose, false);
 
         text_ = new QTextBrowser(this);
         text_->setObjectName(QStringLiteral("hilfeText"));
-        text_->setSearchPaths({QStringLiteral(":/hilfe")});
+        text_->setSearchPaths({g_ordner, QStringLiteral(":/hilfe")});
         // One look for every page, kept in one place.
         QFile stil(QStringLiteral(":/hilfe/stil.css"));
         if (stil.open(QIODevice::ReadOnly))
@@ -39,9 +48,9 @@ public:
         text_->setOpenExternalLinks(false);
         text_->installEventFilter(this);
 
-        auto* zurueck = new QPushButton(QStringLiteral("◀ Zurück"), this);
-        auto* start = new QPushButton(QStringLiteral("Übersicht"), this);
-        auto* zu = new QPushButton(QStringLiteral("Schließen"), this);
+        auto* zurueck = new QPushButton(HilfeTexte::tr("◀ Zurück"), this);
+        auto* start = new QPushButton(HilfeTexte::tr("Übersicht"), this);
+        auto* zu = new QPushButton(HilfeTexte::tr("Schließen"), this);
         // Keyboard focus stays in the text so arrow keys scroll it.
         for (auto* k : {zurueck, start, zu})
             k->setFocusPolicy(Qt::NoFocus);
@@ -67,13 +76,15 @@ public:
     // A new topic starts a fresh history, so "Zurück" stays within it.
     void seite(int kontext, bool neuesThema)
     {
-        const QString pfad = QStringLiteral(":/hilfe/%1.html").arg(kontext);
+        const QString pfad = QStringLiteral("%1/%2.html").arg(g_ordner).arg(kontext);
+        text_->setSearchPaths({g_ordner, QStringLiteral(":/hilfe")});
         if (QFile::exists(pfad)) {
             text_->setSource(QUrl(QStringLiteral("qrc") + pfad), QTextDocument::HtmlResource);
         } else {
-            text_->setHtml(QStringLiteral(
-                "<h1 style=\"color: #1f4e8c; font-size: 17pt;\">Kubarix – Hilfe</h1>"
-                "<p style=\"font-size: 11pt;\">Zu diesem Thema gibt es keine Hilfeseite.</p>"));
+            text_->setHtml(QStringLiteral("<h1 style=\"color: #1f4e8c; font-size: 17pt;\">%1</h1>"
+                                          "<p style=\"font-size: 11pt;\">%2</p>")
+                               .arg(HilfeTexte::tr("Kubarix – Hilfe"),
+                                    HilfeTexte::tr("Zu diesem Thema gibt es keine Hilfeseite.")));
         }
         if (neuesThema)
             text_->clearHistory();
@@ -218,6 +229,8 @@ bool offen()
 {
     return g_fenster && g_fenster->isVisible();
 }
+
+void seitenOrdnerSetzen(const QString& ordner) { g_ordner = ordner; }
 
 int kontext()
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 
 // The program's single help window. Pages live in the resources as
 // ":/hilfe/<kontext>.html"; they may link each other by relative names.
@@ -16,5 +17,9 @@ bool offen();
 
 // The context shown last, 0 before the first call.
 int kontext();
+
+// The folder of the pages in the interface language (":/hilfe", ":/hilfe/en");
+// set before the first page is shown.
+void seitenOrdnerSetzen(const QString& ordner);
 
 } // namespace Hilfe

@@ -2,6 +2,7 @@
 
 #include "Schreiben.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
@@ -15,6 +16,13 @@
 // jpeglib.h first: jerror.h depends on the library version it defines.
 #include <jpeglib.h>
 #include <jerror.h>
+
+namespace {
+// Texts of this unit, translated in the context "Jpeg".
+struct JpegTexte {
+    Q_DECLARE_TR_FUNCTIONS(Jpeg)
+};
+} // namespace
 
 namespace Jpeg {
 namespace {
@@ -81,26 +89,26 @@ QString grundVon(const Fehlerbehandlung& fb)
     QString text;
     switch (fb.code) {
     case JERR_NO_SOI:
-        text = QStringLiteral("keine JPEG-Datei");
+        text = JpegTexte::tr("keine JPEG-Datei");
         break;
     case JERR_INPUT_EMPTY:
     case JERR_INPUT_EOF:
     case JWRN_JPEG_EOF:
-        text = QStringLiteral("die Daten enden vorzeitig");
+        text = JpegTexte::tr("die Daten enden vorzeitig");
         break;
     case JWRN_HIT_MARKER:
     case JWRN_MUST_RESYNC:
     case JWRN_HUFF_BAD_CODE:
-        text = QStringLiteral("die Bilddaten sind beschädigt");
+        text = JpegTexte::tr("die Bilddaten sind beschädigt");
         break;
     case JERR_IMAGE_TOO_BIG:
-        text = QStringLiteral("das Bild ist zu groß für JPEG");
+        text = JpegTexte::tr("das Bild ist zu groß für JPEG");
         break;
     case JERR_OUT_OF_MEMORY:
-        text = QStringLiteral("nicht genug Speicher frei");
+        text = JpegTexte::tr("nicht genug Speicher frei");
         break;
     default:
-        return QStringLiteral("libjpeg meldet: %1").arg(original);
+        return JpegTexte::tr("libjpeg meldet: %1").arg(original);
     }
     return QStringLiteral("%1 (libjpeg: %2)").arg(text, original);
 }
@@ -141,12 +149,12 @@ bool dekodierenMitSprung(jpeg_decompress_struct* info, Fehlerbehandlung* fb, con
 #endif
         break;
     default:
-        *grund = QStringLiteral("Bilder mit %1 Farbkomponenten werden nicht unterstützt")
+        *grund = JpegTexte::tr("Bilder mit %1 Farbkomponenten werden nicht unterstützt")
                      .arg(info->num_components);
         return false;
     }
     if (qint64(info->image_width) * info->image_height > maxBildpunkte) {
-        *grund = QStringLiteral("das Bild ist mit %1 × %2 Bildpunkten zu groß")
+        *grund = JpegTexte::tr("das Bild ist mit %1 × %2 Bildpunkten zu groß")
                      .arg(info->image_width)
                      .arg(info->image_height);
         return false;
@@ -155,7 +163,7 @@ bool dekodierenMitSprung(jpeg_decompress_struct* info, Fehlerbehandlung* fb, con
     jpeg_start_decompress(info);
     *bild = QImage(int(info->output_width), int(info->output_height), QImage::Format_RGB32);
     if (bild->isNull()) {
-        *grund = QStringLiteral("nicht genug Speicher frei");
+        *grund = JpegTexte::tr("nicht genug Speicher frei");
         return false;
     }
     const int breite = int(info->output_width);
@@ -168,14 +176,14 @@ bool dekodierenMitSprung(jpeg_decompress_struct* info, Fehlerbehandlung* fb, con
         if (kanaele == 4) {
             JSAMPROW ziel = bild->scanLine(y);
             if (jpeg_read_scanlines(info, &ziel, 1) != 1) {
-                *grund = QStringLiteral("die Daten enden vorzeitig");
+                *grund = JpegTexte::tr("die Daten enden vorzeitig");
                 return false;
             }
             continue;
         }
         JSAMPROW quelle = zeile->data();
         if (jpeg_read_scanlines(info, &quelle, 1) != 1) {
-            *grund = QStringLiteral("die Daten enden vorzeitig");
+            *grund = JpegTexte::tr("die Daten enden vorzeitig");
             return false;
         }
         auto* ziel = reinterpret_cast<QRgb*>(bild->scanLine(y));
@@ -194,7 +202,7 @@ bool dekodierenMitSprung(jpeg_decompress_struct* info, Fehlerbehandlung* fb, con
 QImage dekodieren(const QByteArray& daten, QString* grund)
 {
     if (daten.isEmpty()) {
-        *grund = QStringLiteral("keine Daten vorhanden");
+        *grund = JpegTexte::tr("keine Daten vorhanden");
         return {};
     }
     jpeg_decompress_struct info;
@@ -250,7 +258,7 @@ QImage lesen(const QByteArray& daten, QString* fehler)
     QString grund;
     QImage bild = dekodieren(daten, &grund);
     if (bild.isNull())
-        setzen(fehler, QStringLiteral("Die Bilddaten sind kein lesbares JPEG-Bild: %1").arg(grund));
+        setzen(fehler, JpegTexte::tr("Die Bilddaten sind kein lesbares JPEG-Bild: %1").arg(grund));
     return bild;
 }
 
@@ -259,14 +267,14 @@ QImage lesenDatei(const QString& pfad, QString* fehler)
     const QString name = QDir::toNativeSeparators(pfad);
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly)) {
-        setzen(fehler, QStringLiteral("Die Datei „%1“ konnte nicht geöffnet werden: %2")
+        setzen(fehler, JpegTexte::tr("Die Datei „%1“ konnte nicht geöffnet werden: %2")
                            .arg(name, datei.errorString()));
         return {};
     }
     QString grund;
     QImage bild = dekodieren(datei.readAll(), &grund);
     if (bild.isNull())
-        setzen(fehler, QStringLiteral("Die Datei „%1“ ist kein lesbares JPEG-Bild: %2").arg(name, grund));
+        setzen(fehler, JpegTexte::tr("Die Datei „%1“ ist kein lesbares JPEG-Bild: %2").arg(name, grund));
     return bild;
 }
 
@@ -274,7 +282,7 @@ QByteArray kodieren(const QImage& bild, QString* grund)
 {
     if (bild.isNull()) {
         if (grund)
-            *grund = QStringLiteral("kein Bild vorhanden");
+            *grund = JpegTexte::tr("kein Bild vorhanden");
         return {};
     }
     QImage quelle;
@@ -312,13 +320,13 @@ bool schreiben(const QImage& bild, const QString& pfad, QString* fehler)
 {
     const QString name = QDir::toNativeSeparators(pfad);
     if (bild.isNull()) {
-        setzen(fehler, Schreiben::nichtGeschrieben(pfad, QStringLiteral("kein Bild vorhanden")));
+        setzen(fehler, Schreiben::nichtGeschrieben(pfad, JpegTexte::tr("kein Bild vorhanden")));
         return false;
     }
     QString grund;
     const QByteArray daten = kodieren(bild, &grund);
     if (daten.isEmpty()) {
-        setzen(fehler, QStringLiteral("Das Bild für „%1“ konnte nicht als JPEG umgewandelt werden: %2")
+        setzen(fehler, JpegTexte::tr("Das Bild für „%1“ konnte nicht als JPEG umgewandelt werden: %2")
                            .arg(name, grund));
         return false;
     }

@@ -1,7 +1,12 @@
 #include "Leinwand.h"
 
+#include <QCache>
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QTextLayout>
+#include <QThread>
 #include <QtMath>
 #include <cmath>
 #include <cstring>
@@ -36,12 +41,19 @@ QFont Leinwand::qtSchrift(const Schrift& s)
 
 const QFontMetrics& Leinwand::metrik() const
 {
+    metrikSchrift();
+    return *m_metrik;
+}
+
+const QFont& Leinwand::metrikSchrift() const
+{
     if (!m_metrik || m_metrikSchrift.name != schrift.name || m_metrikSchrift.groesse != schrift.groesse
         || m_metrikSchrift.fett != schrift.fett) {
-        m_metrik = std::make_unique<QFontMetrics>(qtSchrift(schrift));
+        m_metrikFont = qtSchrift(schrift);
+        m_metrik = std::make_unique<QFontMetrics>(m_metrikFont);
         m_metrikSchrift = schrift;
     }
-    return *m_metrik;
+    return m_metrikFont;
 }
 
 QPen Leinwand::qtStift() const
@@ -122,6 +134,10 @@ void Leinwand::rechteckFuellen(int links, int oben, int rechts, int unten)
 {
     if (rechts <= links || unten <= oben)
         return;
+    if (direktFuellen(QRect(links, oben, rechts - links, unten - oben), pinsel.farbe)) {
+        geaendert();
+        return;
+    }
     Zug z(*this);
     QPainter& p = *z.p;
     p.fillRect(QRect(links, oben, rechts - links, unten - oben), pinsel.farbe);
@@ -276,16 +292,235 @@ QColor Leinwand::pixel(int x, int y) const
     return QColor::fromRgba(m_bild.pixel(punkt));
 }
 
+// A text shaped once in one font: its glyphs with their places and its advance.
+// Drawn again it gives the pixels drawText gives, without the font lookup and the
+// shaping that are most of what a short text costs (a roulette spin writes about
+// thirty, mostly the same as the spin before).
+struct Leinwand::Satz {
+    QList<QGlyphRun> laeufe;
+    qreal grundlinie = 0; // of the glyphs' places
+    int breite = 0;
+    QRectF umriss;        // of the glyphs, around the point where the baseline starts
+};
+
+namespace {
+struct SatzSchluessel {
+    QString text;
+    QString name;
+    int groesse;
+    bool fett;
+    bool operator==(const SatzSchluessel&) const = default;
+};
+
+size_t qHash(const SatzSchluessel& s, size_t seed = 0) { return qHashMulti(seed, s.text, s.name, s.groesse, s.fett); }
+
+// What a text left on a ground of one colour: the device pixels of its glyphs'
+// box, with a pixel of room around it. Drawn on the same ground again, the text
+// leaves the same pixels, so they are copied instead of blended glyph by glyph.
+struct Textbild {
+    QRect feld; // around the point where the baseline starts
+    QList<QRgb> pixel;
+};
+
+struct BildSchluessel {
+    SatzSchluessel satz;
+    quint64 farbe;
+    QRgb grund;
+    int faktor;
+    bool operator==(const BildSchluessel&) const = default;
+};
+
+size_t qHash(const BildSchluessel& b, size_t seed = 0)
+{
+    return qHashMulti(seed, b.satz, b.farbe, b.grund, b.faktor);
+}
+
+// Bytes, roughly: key and entry, per glyph its index and place, per pixel its colour.
+constexpr qsizetype SatzKostenGrenze = 512 * 1024;
+constexpr qsizetype BildKostenGrenze = 1024 * 1024;
+
+qsizetype schluesselKosten(const SatzSchluessel& k) { return 192 + 2 * (k.text.size() + k.name.size()); }
+
+qsizetype satzKosten(const SatzSchluessel& k, const Leinwand::Satz& s)
+{
+    qsizetype kosten = schluesselKosten(k);
+    for (const QGlyphRun& l : s.laeufe)
+        kosten += 96 + l.glyphIndexes().size() * qsizetype(sizeof(quint32) + sizeof(QPointF));
+    return kosten;
+}
+
+// Most recently used first, within their bounds. Shared by every canvas of the GUI
+// thread; emptied when the application ends, while the font engines the shaped
+// texts hold still have their font database.
+template <class K, class T>
+QCache<K, T>* cacheMit(qsizetype grenze)
+{
+    static QCache<K, T>* cache = [grenze] {
+        auto* c = new QCache<K, T>(grenze);
+        qAddPostRoutine([] { cacheMit<K, T>(0)->clear(); });
+        return c;
+    }();
+    return cache;
+}
+
+QCache<SatzSchluessel, Leinwand::Satz>* satzCache() { return cacheMit<SatzSchluessel, Leinwand::Satz>(SatzKostenGrenze); }
+QCache<BildSchluessel, Textbild>* bildCache() { return cacheMit<BildSchluessel, Textbild>(BildKostenGrenze); }
+
+// Texts a single left-to-right line of glyphs does not draw as drawText does.
+bool nurDirekt(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            return true;
+        switch (c.direction()) {
+        case QChar::DirR: case QChar::DirAL: case QChar::DirAN: case QChar::DirRLE: case QChar::DirRLO:
+        case QChar::DirRLI: case QChar::DirLRE: case QChar::DirLRO: case QChar::DirLRI: case QChar::DirFSI:
+        case QChar::DirPDF: case QChar::DirPDI:
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+bool einfarbig(const QImage& bild, const QRect& r, QRgb farbe)
+{
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const QRgb* zeile = reinterpret_cast<const QRgb*>(bild.constScanLine(y)) + r.left();
+        for (int x = 0; x < r.width(); ++x)
+            if (zeile[x] != farbe)
+                return false;
+    }
+    return true;
+}
+} // namespace
+
+qsizetype Leinwand::textCacheKosten() { return satzCache()->totalCost() + bildCache()->totalCost(); }
+qsizetype Leinwand::textCacheGrenze() { return SatzKostenGrenze + BildKostenGrenze; }
+
+const Leinwand::Satz* Leinwand::gesetzt(const QString& text) const
+{
+    if (text.isEmpty() || !QCoreApplication::instance() || QThread::currentThread() != qApp->thread())
+        return nullptr;
+    QCache<SatzSchluessel, Satz>& cache = *satzCache();
+    SatzSchluessel k{text, schrift.name, schrift.groesse, schrift.fett};
+    if (const Satz* s = cache.object(k))
+        return s;
+    if (nurDirekt(text))
+        return nullptr;
+    auto s = std::make_unique<Satz>();
+    QTextLayout layout(text, metrikSchrift());
+    QTextOption o;
+    o.setTextDirection(Qt::LeftToRight);
+    o.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(o);
+    layout.beginLayout();
+    const QTextLine zeile = layout.createLine();
+    layout.endLayout();
+    if (!zeile.isValid())
+        return nullptr;
+    s->grundlinie = zeile.y() + zeile.ascent();
+    s->laeufe = layout.glyphRuns();
+    s->breite = qRound(zeile.horizontalAdvance());
+    for (const QGlyphRun& l : std::as_const(s->laeufe))
+        s->umriss |= l.boundingRect().translated(0, -s->grundlinie);
+    const qsizetype kosten = satzKosten(k, *s);
+    const Satz* roh = s.get();
+    return cache.insert(std::move(k), s.release(), kosten) ? roh : nullptr;
+}
+
+int Leinwand::ganzerFaktor() const
+{
+    if (m_maler || m_bild.format() != QImage::Format_RGB32)
+        return 0;
+    const qreal v = m_bild.devicePixelRatio();
+    const int f = qRound(v);
+    return f >= 1 && f == v ? f : 0;
+}
+
+bool Leinwand::direktFuellen(const QRect& r, const QColor& farbe)
+{
+    const int f = ganzerFaktor();
+    const QRgba64 wert = farbe.rgba64();
+    if (f == 0 || !wert.isOpaque())
+        return false;
+    const QRect px = QRect((r.topLeft() + m_ursprung) * f, r.size() * f) & m_bild.rect();
+    const QRgb argb = wert.toArgb32();
+    for (int y = px.top(); y <= px.bottom(); ++y) {
+        QRgb* zeile = reinterpret_cast<QRgb*>(m_bild.scanLine(y)) + px.left();
+        std::fill(zeile, zeile + px.width(), argb);
+    }
+    return true;
+}
+
 void Leinwand::textAus(int x, int y, const QString& text)
 {
+    const Satz* s = gesetzt(text);
     const QFontMetrics& fm = metrik();
-    Zug z(*this);
-    QPainter& p = *z.p;
-    if (pinsel.stil == PinselStil::Voll)
-        p.fillRect(QRect(x, y, fm.horizontalAdvance(text), fm.height()), pinsel.farbe);
-    p.setFont(qtSchrift(schrift));
-    p.setPen(schrift.farbe);
-    p.drawText(x, y + fm.ascent(), text);
+    const QRect kasten(x, y, s ? s->breite : fm.horizontalAdvance(text), fm.height());
+    const bool kastenOffen = pinsel.stil == PinselStil::Voll && !direktFuellen(kasten, pinsel.farbe);
+    // Where the glyphs may touch, in device pixels; a ground of one colour there
+    // lets the text's pixels be copied.
+    const int f = ganzerFaktor();
+    std::optional<BildSchluessel> bildSchluessel;
+    QPoint anfang;
+    QRect feld;
+    if (s && f > 0 && !kastenOffen) {
+        anfang = (QPoint(x, y + fm.ascent()) + m_ursprung) * f;
+        const QRectF u(s->umriss.topLeft() * f, s->umriss.size() * f);
+        feld = QRect(QPoint(qFloor(u.left()), qFloor(u.top())), QPoint(qCeil(u.right()), qCeil(u.bottom())))
+                   .adjusted(-1, -1, 1, 1)
+                   .translated(anfang);
+        if (m_bild.rect().contains(feld)) {
+            const QRgb grund = reinterpret_cast<const QRgb*>(m_bild.constScanLine(feld.top()))[feld.left()];
+            if (einfarbig(m_bild, feld, grund))
+                bildSchluessel = BildSchluessel{{text, schrift.name, schrift.groesse, schrift.fett},
+                                                schrift.farbe.rgba64(), grund, f};
+        }
+    }
+    if (bildSchluessel) {
+        // A text shaped anew may find its glyphs' box a pixel different (glyphs drawn
+        // since have exact boxes): a picture of another box is drawn over.
+        const Textbild* b = bildCache()->object(*bildSchluessel);
+        if (b && b->feld == feld.translated(-anfang)) {
+            const QRgb* q = b->pixel.constData();
+            for (int zeile = 0; zeile < feld.height(); ++zeile, q += feld.width())
+                std::copy_n(q, feld.width(), reinterpret_cast<QRgb*>(m_bild.scanLine(feld.top() + zeile)) + feld.left());
+            textMerken(x, y, text);
+            return;
+        }
+    }
+    {
+        Zug z(*this);
+        QPainter& p = *z.p;
+        if (kastenOffen)
+            p.fillRect(kasten, pinsel.farbe);
+        p.setPen(schrift.farbe);
+        if (s) {
+            const QPointF ort(x, y + fm.ascent() - s->grundlinie);
+            for (const QGlyphRun& l : s->laeufe)
+                p.drawGlyphRun(ort, l);
+        } else {
+            p.setFont(qtSchrift(schrift));
+            p.drawText(x, y + fm.ascent(), text);
+        }
+    }
+    if (bildSchluessel) {
+        auto b = std::make_unique<Textbild>();
+        b->feld = feld.translated(-anfang);
+        b->pixel.resize(qsizetype(feld.width()) * feld.height());
+        QRgb* z = b->pixel.data();
+        for (int zeile = feld.top(); zeile <= feld.bottom(); ++zeile, z += feld.width())
+            std::copy_n(reinterpret_cast<const QRgb*>(m_bild.constScanLine(zeile)) + feld.left(), feld.width(), z);
+        const qsizetype kosten = schluesselKosten(bildSchluessel->satz) + 4 * b->pixel.size();
+        bildCache()->insert(std::move(*bildSchluessel), b.release(), kosten);
+    }
+    textMerken(x, y, text);
+}
+
+void Leinwand::textMerken(int x, int y, const QString& text)
+{
     if (m_protokoll)
         m_texte.append({QPoint(x, y), text, schrift.farbe, schrift.groesse, schrift.fett});
     geaendert();
@@ -293,8 +528,9 @@ void Leinwand::textAus(int x, int y, const QString& text)
 
 QSize Leinwand::textGroesse(const QString& text) const
 {
+    const Satz* s = gesetzt(text);
     const QFontMetrics& fm = metrik();
-    return {fm.horizontalAdvance(text), fm.height()};
+    return {s ? s->breite : fm.horizontalAdvance(text), fm.height()};
 }
 
 void Leinwand::bildZeichnen(int x, int y, const QImage& bild)

@@ -109,6 +109,11 @@ public:
     static QFont qtSchrift(const Schrift& s);
     const QFontMetrics& metrik() const;
 
+    // Texts are shaped once per font and kept, shared by every canvas, most recently
+    // used first within a bound of about a megabyte; what the kept ones cost now.
+    static qsizetype textCacheKosten();
+    static qsizetype textCacheGrenze();
+
     // Texts drawn since the last clearing, when recording is on (tests).
     void setProtokoll(bool an) { m_protokoll = an; m_texte.clear(); }
     const QList<TextEintrag>& texte() const { return m_texte; }
@@ -116,8 +121,21 @@ public:
     // Called after every drawing operation (a paint box schedules its screen refresh).
     std::function<void()> beiAenderung;
 
+    struct Satz;
+
 private:
     struct Zug;
+    // The text shaped in the canvas's font, from the cache; null where only drawText
+    // draws it right (right-to-left, control characters) or off the GUI thread.
+    const Satz* gesetzt(const QString& text) const;
+    const QFont& metrikSchrift() const;
+    void textMerken(int x, int y, const QString& text);
+    // The device pixels per logical one where the canvas may set pixels itself (its
+    // own opaque picture at a whole ratio); 0 elsewhere.
+    int ganzerFaktor() const;
+    // Fills with an opaque colour straight into the picture, as the painter would;
+    // false where it cannot.
+    bool direktFuellen(const QRect& r, const QColor& farbe);
     void vorbereiten(QPainter& p) const;
     // kopieren without a painter where pixels map one to one; false where it cannot.
     bool blockKopieren(const QRect& ziel, const Leinwand& quelle, const QRect& quellRechteck, Rasterop op);
@@ -138,4 +156,5 @@ private:
     qreal m_fleckVerhaeltnis = 0;
     mutable std::unique_ptr<QFontMetrics> m_metrik;
     mutable Schrift m_metrikSchrift;
+    mutable QFont m_metrikFont;
 };

@@ -1,7 +1,15 @@
 #include "Meldung.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QMessageBox>
+
+namespace {
+// Texts of this unit, translated in the context "Meldung".
+struct MeldungTexte {
+    Q_DECLARE_TR_FUNCTIONS(Meldung)
+};
+} // namespace
 
 namespace Meldung {
 
@@ -14,7 +22,7 @@ QStringList& protokoll()
 void fehler(QWidget* eltern, const QString& text)
 {
     protokoll().append(text);
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), text, QMessageBox::Ok, eltern);
+    QMessageBox box(QMessageBox::Critical, MeldungTexte::tr("Fehler"), text, QMessageBox::Ok, eltern);
     box.exec();
 }
 

@@ -1,5 +1,6 @@
 #include "Schreiben.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,59 +16,66 @@
 #include <QSaveFile>
 #endif
 
+namespace {
+// Texts of this unit, translated in the context "Schreiben".
+struct SchreibenTexte {
+    Q_DECLARE_TR_FUNCTIONS(Schreiben)
+};
+} // namespace
+
 namespace Schreiben {
 
 QString fehlerText(int fehlernummer)
 {
     switch (fehlernummer) {
     case ENOSPC:
-        return QStringLiteral("Der Datenträger ist voll.");
+        return SchreibenTexte::tr("Der Datenträger ist voll.");
 #ifdef EDQUOT
     case EDQUOT:
-        return QStringLiteral("Der zugeteilte Speicherplatz auf dem Datenträger ist aufgebraucht.");
+        return SchreibenTexte::tr("Der zugeteilte Speicherplatz auf dem Datenträger ist aufgebraucht.");
 #endif
     case EFBIG:
-        return QStringLiteral("Die Datei ist zu groß für den Datenträger.");
+        return SchreibenTexte::tr("Die Datei ist zu groß für den Datenträger.");
     case EACCES:
     case EPERM:
-        return QStringLiteral("Der Zugriff wurde verweigert: Es fehlt die Berechtigung zum Schreiben.");
+        return SchreibenTexte::tr("Der Zugriff wurde verweigert: Es fehlt die Berechtigung zum Schreiben.");
     case EROFS:
-        return QStringLiteral("Der Datenträger ist schreibgeschützt.");
+        return SchreibenTexte::tr("Der Datenträger ist schreibgeschützt.");
     case ENOENT:
-        return QStringLiteral("Der Ordner existiert nicht.");
+        return SchreibenTexte::tr("Der Ordner existiert nicht.");
     case ENOTDIR:
-        return QStringLiteral("Ein Teil des Pfades ist kein Ordner.");
+        return SchreibenTexte::tr("Ein Teil des Pfades ist kein Ordner.");
     case EISDIR:
-        return QStringLiteral("An dieser Stelle steht ein Ordner.");
+        return SchreibenTexte::tr("An dieser Stelle steht ein Ordner.");
     case ENAMETOOLONG:
-        return QStringLiteral("Der Dateiname ist zu lang.");
+        return SchreibenTexte::tr("Der Dateiname ist zu lang.");
     case EINVAL:
-        return QStringLiteral("Der Dateiname ist ungültig.");
+        return SchreibenTexte::tr("Der Dateiname ist ungültig.");
     case EIO:
-        return QStringLiteral("Beim Schreiben auf den Datenträger ist ein Ein-/Ausgabefehler aufgetreten.");
+        return SchreibenTexte::tr("Beim Schreiben auf den Datenträger ist ein Ein-/Ausgabefehler aufgetreten.");
     case EMFILE:
     case ENFILE:
-        return QStringLiteral("Es sind zu viele Dateien geöffnet.");
+        return SchreibenTexte::tr("Es sind zu viele Dateien geöffnet.");
     case EBUSY:
 #ifdef ETXTBSY
     case ETXTBSY:
 #endif
-        return QStringLiteral("Die Datei wird gerade von einem anderen Programm benutzt.");
+        return SchreibenTexte::tr("Die Datei wird gerade von einem anderen Programm benutzt.");
     case ENOMEM:
-        return QStringLiteral("Der Arbeitsspeicher reicht nicht aus.");
+        return SchreibenTexte::tr("Der Arbeitsspeicher reicht nicht aus.");
 #ifdef ELOOP
     case ELOOP:
-        return QStringLiteral("Der Pfad enthält zu viele symbolische Verknüpfungen.");
+        return SchreibenTexte::tr("Der Pfad enthält zu viele symbolische Verknüpfungen.");
 #endif
     default:
         // The system's own words, for whoever has to dig deeper.
-        return QStringLiteral("Unerwarteter Systemfehler %1 (%2).").arg(fehlernummer).arg(qt_error_string(fehlernummer));
+        return SchreibenTexte::tr("Unerwarteter Systemfehler %1 (%2).").arg(fehlernummer).arg(qt_error_string(fehlernummer));
     }
 }
 
 QString nichtGeschrieben(const QString& pfad, const QString& grund)
 {
-    return QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: %2")
+    return SchreibenTexte::tr("Die Datei „%1“ konnte nicht geschrieben werden: %2")
         .arg(QDir::toNativeSeparators(pfad), grund);
 }
 
@@ -84,9 +92,27 @@ bool scheitern(int fehlernummer, QString* grund)
 
 bool dateiErsetzen(const QString& pfad, const QByteArray& daten, QString* grund)
 {
-    const QFileInfo ziel(pfad);
+    // As QSaveFile does: a symbolic link is followed, so the file it names is
+    // replaced and the link stays; even when that file does not exist yet.
+    QFileInfo ziel(pfad);
+    for (int tiefe = 0; ziel.isSymLink(); ++tiefe) {
+        if (tiefe == 40)
+            return scheitern(ELOOP, grund);
+        ziel.setFile(ziel.symLinkTarget());
+    }
     const QByteArray zielName = QFile::encodeName(ziel.absoluteFilePath());
     const QString ordner = ziel.absolutePath();
+
+    // A file the user may not write is refused, not replaced behind its back by
+    // a rename that the folder's permissions would allow.
+    struct stat alt;
+    const bool vorhanden = ::stat(zielName.constData(), &alt) == 0 && S_ISREG(alt.st_mode);
+    if (vorhanden) {
+        const int probe = ::open(zielName.constData(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
+        if (probe < 0)
+            return scheitern(errno, grund);
+        ::close(probe);
+    }
 
     // In the target's own folder, so the final rename never crosses file systems.
     QByteArray temp;
@@ -99,8 +125,7 @@ bool dateiErsetzen(const QString& pfad, const QByteArray& daten, QString* grund)
             return scheitern(errno, grund);
     }
     // An overwritten file keeps its permissions.
-    struct stat alt;
-    if (::stat(zielName.constData(), &alt) == 0 && S_ISREG(alt.st_mode))
+    if (vorhanden)
         ::fchmod(fd, alt.st_mode & 07777);
 
     int fehler = 0;

@@ -14,8 +14,10 @@ QString fehlerText(int fehlernummer);
 QString nichtGeschrieben(const QString& pfad, const QString& grund);
 
 // Writes daten into a temporary file beside pfad and renames it over pfad once
-// it is complete and on the disk. On failure pfad is untouched, the temporary
-// file is gone and *grund (if given) holds fehlerText of the cause.
+// it is complete and on the disk. A symbolic link is followed to the file it
+// names; an existing file the user may not write is refused (EACCES). On failure
+// pfad is untouched, the temporary file is gone and *grund (if given) holds
+// fehlerText of the cause.
 bool dateiErsetzen(const QString& pfad, const QByteArray& daten, QString* grund = nullptr);
 
 } // namespace Schreiben

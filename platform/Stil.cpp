@@ -54,6 +54,15 @@ public:
             return QIcon(new UeberlaufPfeil(true));
         return QProxyStyle::standardIcon(bild, option, widget);
     }
+    // Alt alone opens the menu bar to the keys, as on Windows: the only way by key to
+    // items without a mnemonic ("Schließen", the pause item during a series).
+    int styleHint(StyleHint hinweis, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* rueckgabe) const override
+    {
+        if (hinweis == SH_MenuBar_AltKeyNavigation)
+            return 1;
+        return QProxyStyle::styleHint(hinweis, option, widget, rueckgabe);
+    }
 };
 
 } // namespace

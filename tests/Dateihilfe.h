@@ -5,8 +5,14 @@
 #include <QMap>
 
 #ifdef Q_OS_UNIX
+#include <QDirIterator>
+#include <QTemporaryFile>
 #include <csignal>
+#include <cstdio>
+#include <grp.h>
 #include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
 #endif
 
 // Names and contents of everything below a folder, to prove a failed write changed nothing.
@@ -41,5 +47,86 @@ public:
 
 private:
     rlimit m_alt{};
+};
+#endif
+
+#ifdef Q_OS_UNIX
+// Root writes through any write protection, so a test of it acts as the user
+// nobody meanwhile: the folder is handed to nobody first, then the effective ids
+// change (and change back at the end). Anyone else stays who they are.
+class AlsNiemand {
+public:
+    explicit AlsNiemand(const QString& ordner)
+    {
+        if (::geteuid() != 0)
+            return;
+        QDirIterator it(ordner, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        QStringList pfade{ordner};
+        while (it.hasNext())
+            pfade << it.next();
+        for (const QString& pfad : pfade)
+            if (::lchown(QFile::encodeName(pfad).constData(), niemand, niemand) != 0)
+                return;
+        m_gruppen.resize(size_t(::getgroups(0, nullptr)));
+        ::getgroups(int(m_gruppen.size()), m_gruppen.data());
+        m_gruppe = ::getegid();
+        m_gewechselt = true;
+        if (::setgroups(0, nullptr) == 0 && ::setegid(niemand) == 0)
+            ::seteuid(niemand);
+    }
+    ~AlsNiemand()
+    {
+        if (!m_gewechselt)
+            return;
+        ::seteuid(0);
+        ::setegid(m_gruppe);
+        ::setgroups(m_gruppen.size(), m_gruppen.data());
+    }
+    // True when write protection now holds for this process.
+    bool geschuetzt() const { return ::geteuid() != 0; }
+    AlsNiemand(const AlsNiemand&) = delete;
+    AlsNiemand& operator=(const AlsNiemand&) = delete;
+
+private:
+    static constexpr uid_t niemand = 65534;
+    std::vector<gid_t> m_gruppen;
+    gid_t m_gruppe = 0;
+    bool m_gewechselt = false;
+};
+
+// What the process writes to standard error from construction until text().
+class Fehlerausgabe {
+public:
+    Fehlerausgabe()
+    {
+        if (!m_datei.open())
+            return;
+        std::fflush(stderr);
+        m_alt = ::dup(2);
+        ::dup2(m_datei.handle(), 2);
+    }
+    ~Fehlerausgabe() { zurueck(); }
+    QString text()
+    {
+        zurueck();
+        m_datei.seek(0);
+        return QString::fromUtf8(m_datei.readAll());
+    }
+    Fehlerausgabe(const Fehlerausgabe&) = delete;
+    Fehlerausgabe& operator=(const Fehlerausgabe&) = delete;
+
+private:
+    void zurueck()
+    {
+        if (m_alt < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(m_alt, 2);
+        ::close(m_alt);
+        m_alt = -1;
+    }
+    QTemporaryFile m_datei;
+    int m_alt = -1;
 };
 #endif

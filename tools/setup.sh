@@ -6,12 +6,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 aufgabe=${1:-run}
 
-pakete=(g++ cmake make qt6-base-dev libjpeg62-turbo-dev fonts-liberation libx11-dev xvfb xauth
-        qt6-translations-l10n libjpeg-turbo-progs imagemagick poppler-utils)
+pakete=(g++ cmake make qt6-base-dev qt6-tools-dev qt6-l10n-tools libjpeg62-turbo-dev fonts-liberation libx11-dev
+        xvfb xauth qt6-translations-l10n libjpeg-turbo-progs imagemagick poppler-utils
+        dbus at-spi2-core python3-pyatspi)
 # The package's dependency list comes from dpkg-shlibdeps; the validators check
-# its menu entry and metadata.
+# its menu entry and metadata, lintian the package against Debian policy.
 if [ "$aufgabe" = paket ]; then
-  pakete+=(dpkg-dev desktop-file-utils appstream)
+  pakete+=(dpkg-dev desktop-file-utils appstream lintian)
 fi
 fehlend=()
 for p in "${pakete[@]}"; do

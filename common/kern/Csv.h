@@ -3,7 +3,8 @@
 #include <QList>
 #include <QStringList>
 
-// A table as a German spreadsheet opens it as it stands: UTF-8 with a byte-order
-// mark, ';' between fields, lines ended by CR LF, numbers with the decimal comma as
-// the window shows them. A field holding ';', '"' or a line break is quoted.
+// A table as a spreadsheet of the interface language opens it as it stands: UTF-8
+// with a byte-order mark, lines ended by CR LF, numbers as the window shows them;
+// in German ';' between fields (the comma is the decimal sign), in English ','.
+// A field holding the separator, '"' or a line break is quoted.
 QByteArray CsvText(const QList<QStringList>& zeilen);

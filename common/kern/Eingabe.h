@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 
@@ -20,5 +21,9 @@ AnzahlPruefung PruefeAnzahl(const QString& text, int min, int max);
 // as a typed letter is refused.
 std::optional<QString> NurZiffern(const QString& text);
 
-inline const QString MeldungLeer = QStringLiteral("Das Eingabefeld darf nicht leer sein.");
-inline const QString MeldungBereich = QStringLiteral("Die Anzahl der Versuche ist nicht im erlaubten Bereich.");
+// Functions, not constants: a text is translated when it is shown.
+inline QString MeldungLeer() { return QCoreApplication::translate("Eingabe", "Das Eingabefeld darf nicht leer sein."); }
+inline QString MeldungBereich()
+{
+    return QCoreApplication::translate("Eingabe", "Die Anzahl der Versuche ist nicht im erlaubten Bereich.");
+}

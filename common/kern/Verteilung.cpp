@@ -1,6 +1,14 @@
 #include "Verteilung.h"
 
 #include "Zahltext.h"
+#include <QCoreApplication>
+
+namespace {
+// Texts of this unit, translated in the context "Verteilung".
+struct VerteilungTexte {
+    Q_DECLARE_TR_FUNCTIONS(Verteilung)
+};
+} // namespace
 
 int Verteilung::anzahlK() const
 {
@@ -25,15 +33,15 @@ void Verteilung::tabelleAufbauen(const QString& kopf, int x, int y, int zeilenHo
     tabelle = Tabellenlayout::gleichmaessig(x, y, zeilen(), 4, zeilenHoehe, 90, true);
     tabelle.spaltenFarben = farben;
     tabelle.text(0, 0, kopf);
-    tabelle.text(0, 1, QStringLiteral("Anzahl"));
-    tabelle.text(0, 2, QStringLiteral("Simuliert"));
-    tabelle.text(0, 3, QStringLiteral("Berechnet"));
+    tabelle.text(0, 1, VerteilungTexte::tr("Anzahl"));
+    tabelle.text(0, 2, VerteilungTexte::tr("Simuliert"));
+    tabelle.text(0, 3, VerteilungTexte::tr("Berechnet"));
     for (const Auspraegung& a : werte) {
         if (!a.text.isEmpty())
             tabelle.text(a.zeile, 0, a.text, tabelle.wertFarbe(0, a.farbe));
         tabelle.text(a.zeile, 3, ProzentText(a.prozent), tabelle.wertFarbe(3, a.farbe));
     }
-    tabelle.text(summenZeile, 0, QStringLiteral("Summe"));
+    tabelle.text(summenZeile, 0, VerteilungTexte::tr("Summe"));
     tabelle.text(summenZeile, 3, ProzentText(100));
 }
 
@@ -57,7 +65,7 @@ QList<QStringList> Verteilung::alsText(const QList<int>& haeufigkeit, int versuc
         zeilen << QStringList{a.name.isEmpty() ? a.text : a.name, QString::number(h), AnteilText(h, wiederholungen),
                               ProzentText(a.prozent)};
     }
-    zeilen << QStringList{QStringLiteral("Summe"), QString::number(versuch), AnteilText(versuch, wiederholungen),
+    zeilen << QStringList{VerteilungTexte::tr("Summe"), QString::number(versuch), AnteilText(versuch, wiederholungen),
                           ProzentText(100)};
     return zeilen;
 }

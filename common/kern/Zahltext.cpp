@@ -1,6 +1,7 @@
 #include "Zahltext.h"
 
-#include <QLocale>
+#include "Sprache.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -67,8 +68,7 @@ QString FestText(long double wert, int dezimalen, QChar komma)
 
 QString DezimalText(long double wert, int dezimalen)
 {
-    const QString komma = QLocale().decimalPoint();
-    return FestText(wert, dezimalen, komma.isEmpty() ? QChar(',') : komma.at(0));
+    return FestText(wert, dezimalen, Dezimalzeichen());
 }
 
 QString ProzentText(long double prozent, int dezimalen) { return DezimalText(prozent, dezimalen) + QLatin1Char('%'); }
@@ -80,4 +80,4 @@ QString AnteilText(int anzahl, int wiederholungen, int dezimalen)
     return ProzentText(static_cast<long double>(anzahl) / wiederholungen * 100, dezimalen);
 }
 
-QString KennzahlText(long double wert) { return FestText(wert, 2, QLatin1Char(',')); }
+QString KennzahlText(long double wert) { return FestText(wert, 2, Dezimalzeichen()); }

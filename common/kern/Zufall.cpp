@@ -1,8 +1,12 @@
 #include "Zufall.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -31,12 +35,17 @@ std::uint64_t uhrzeit()
     return static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
 }
 
+// Names the seed this series really runs from: it is the one shown in the window too.
 std::string warnungUngueltig(std::string_view text, std::uint64_t benutzt)
 {
-    return "Kubarix: KUBARIX_SEED=„" + std::string(text)
-           + "“ ist kein gültiger Startwert (erlaubt ist eine ganze Zahl von 0 bis "
-           + std::to_string(UINT64_MAX) + "); verwendet wird der Startwert " + std::to_string(benutzt)
-           + " aus der Uhrzeit.\n";
+    return QCoreApplication::translate("Zufall", "Kubarix: KUBARIX_SEED=„%1“ ist kein gültiger Startwert (erlaubt ist "
+                                                 "eine ganze Zahl von 0 bis %2); diese Serie verwendet den Startwert %3 "
+                                                 "aus der Uhrzeit, der auch oben rechts im Fenster steht.")
+               .arg(QString::fromUtf8(text.data(), qsizetype(text.size())))
+               .arg(std::numeric_limits<std::uint64_t>::max())
+               .arg(benutzt)
+               .toStdString()
+           + '\n';
 }
 } // namespace
 
@@ -60,28 +69,29 @@ std::optional<std::uint64_t> startwertAusText(std::string_view text)
 
 void festerStartwertSetzen(std::optional<std::uint64_t> startwert) { befehlszeile() = startwert; }
 
-std::uint64_t serieSaeen()
+namespace {
+std::uint64_t startwertWaehlen(bool warnen)
 {
     std::optional<std::uint64_t> fest = befehlszeile();
     if (!fest)
         fest = startwertAusText(umgebung());
     const std::uint64_t startwert = fest ? *fest : uhrzeit();
-    saeen(startwert);
-    return startwert;
-}
-
-std::uint64_t saeen()
-{
-    const std::uint64_t startwert = serieSaeen();
-    // A teacher who set a seed believes the run repeatable: say that it is not.
+    // A teacher who set a seed believes the run repeatable: say that it is not,
+    // for each series, as each takes a seed of its own from the clock.
     // Set but empty counts as not set, as shells make it easy to write.
     const std::string_view text = umgebung();
-    if (!befehlszeile() && !text.empty() && !startwertAusText(text)) {
+    if (warnen && !fest && !text.empty()) {
         std::fputs(warnungUngueltig(text, startwert).c_str(), stderr);
         std::fflush(stderr);
     }
+    saeen(startwert);
     return startwert;
 }
+} // namespace
+
+std::uint64_t serieSaeen() { return startwertWaehlen(true); }
+
+std::uint64_t saeen() { return startwertWaehlen(false); }
 
 void saeen(std::uint64_t startwert) { quelle().seed(startwert); }
 

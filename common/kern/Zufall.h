@@ -12,14 +12,15 @@ namespace Zufall {
 // Fixes the seed for the whole run (the command line's); nullopt lifts it.
 void festerStartwertSetzen(std::optional<std::uint64_t> startwert);
 
-// Seeds a series: with the seed fixed for the run, else with a fresh one from the
-// clock. Returns the seed, which replays the series when fixed.
+// Seeds a series: with the seed fixed for the run, else KUBARIX_SEED when it
+// holds a seed, else with a fresh one from the clock. Returns the seed, which
+// replays the series when fixed. A KUBARIX_SEED that is set but no seed is not
+// ignored in silence: a line on standard error names the clock seed this series
+// uses instead.
 std::uint64_t serieSaeen();
 
-// Seeds from the fixed seed, else KUBARIX_SEED when it holds a seed, otherwise
-// from the clock. A
-// KUBARIX_SEED that is set but no seed is not ignored in silence: a German line
-// on standard error names the clock seed used instead. Returns the seed used.
+// Seeds a window's opening as serieSaeen does, without a word: no series runs
+// from this seed. Returns the seed used.
 std::uint64_t saeen();
 void saeen(std::uint64_t startwert);
 

@@ -22,7 +22,6 @@ DialogArt dialogArt()
     a.fokusAnzahl = true;
     a.pruefenBeiFokus = true;
     a.hilfe = 106;
-    a.ziel = &Wiederholungen;
     return a;
 }
 } // namespace
@@ -37,11 +36,11 @@ TfrmGaltonbrettDlg::TfrmGaltonbrettDlg() : StartwerteDlg(dialogArt())
 {
     QStringList texte;
     for (int i = 1; i <= GaltonbrettModell::MaxReihen; ++i)
-        texte << QStringLiteral("%1 Stiftreihe%2").arg(i).arg(i == 1 ? QString() : QStringLiteral("n"));
+        texte << (i == 1 ? tr("%1 Stiftreihe") : tr("%1 Stiftreihen")).arg(i);
     // The single-digit items of the second column line up with "10".
     for (int i = 5; i <= 8; ++i)
         texte[i].prepend(QLatin1Char(' '));
-    grpEbenen = new Radiogruppe(QStringLiteral(" Simulationsauswahl "), texte, 2, this);
+    grpEbenen = new Radiogruppe(tr(" Simulationsauswahl "), texte, 2, this);
     grpEbenen->setGeometry(10, 12, 351, 190);
     connect(grpEbenen, &Radiogruppe::geklickt, this, &TfrmGaltonbrettDlg::grpEbenenClick);
 

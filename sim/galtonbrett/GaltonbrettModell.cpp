@@ -1,5 +1,7 @@
 #include "GaltonbrettModell.h"
 
+#include <QCoreApplication>
+
 #include "Binom.h"
 #include "Zahltext.h"
 #include "Zufall.h"
@@ -85,10 +87,10 @@ Tabellenlayout GaltonbrettModell::tabelle() const
     Tabellenlayout t = Tabellenlayout::gleichmaessig(tabLinks(), tabOben(), 4, faecher() + 1, ZeilenHoehe,
                                                      SpaltenBreite, true);
     t.transponiert = true;
-    t.text(Rechts, 0, QStringLiteral("Rechts"), Farbe::Schwarz, 11);
-    t.text(Anzahl, 0, QStringLiteral("Anzahl"), Farbe::Schwarz, 11);
-    t.text(Simuliert, 0, QStringLiteral("Simuliert"), Farbe::Schwarz, 11);
-    t.text(Berechnet, 0, QStringLiteral("Berechnet"), Farbe::Schwarz, 11);
+    t.text(Rechts, 0, QCoreApplication::translate("GaltonbrettModell", "Rechts"), Farbe::Schwarz, 11);
+    t.text(Anzahl, 0, QCoreApplication::translate("GaltonbrettModell", "Anzahl"), Farbe::Schwarz, 11);
+    t.text(Simuliert, 0, QCoreApplication::translate("GaltonbrettModell", "Simuliert"), Farbe::Schwarz, 11);
+    t.text(Berechnet, 0, QCoreApplication::translate("GaltonbrettModell", "Berechnet"), Farbe::Schwarz, 11);
     for (int k = 0; k <= reihen(); ++k) {
         t.text(Rechts, eintrag(k), QString::number(k));
         t.text(Berechnet, eintrag(k), ProzentText(static_cast<long double>(Wahrscheinlichkeit(k)) * 100));
@@ -109,13 +111,17 @@ Kennzahlen GaltonbrettModell::KennzahlenBerechnen(const QList<int>& haeufigkeit,
 
 QString GaltonbrettModell::Ueberschrift(int wiederholungen) const
 {
-    const QString z = QString::number(reihen());
-    return QStringLiteral("Eine Kugel trifft auf ") + z + QStringLiteral(" Stiftreihe")
-           + (reihen() == 1 ? QString() : QStringLiteral("n"))
-           + QStringLiteral(" und wird dabei nach links oder rechts abgelenkt. Die Anzahl der Wegstrecken nach "
-                            "rechts können dabei die Werte 0 – ")
-           + z + QStringLiteral(" annehmen. Eine Simulation führt diesen Vorgang ") + QString::number(wiederholungen)
-           + QStringLiteral(" mal durch.");
+    const char* text =
+        reihen() == 1
+            ? QT_TRANSLATE_NOOP("GaltonbrettModell",
+                                "Eine Kugel trifft auf %1 Stiftreihe und wird dabei nach links oder rechts abgelenkt. "
+                                "Die Anzahl der Wegstrecken nach rechts können dabei die Werte 0 – %1 annehmen. Eine "
+                                "Simulation führt diesen Vorgang %2 mal durch.")
+            : QT_TRANSLATE_NOOP("GaltonbrettModell",
+                                "Eine Kugel trifft auf %1 Stiftreihen und wird dabei nach links oder rechts "
+                                "abgelenkt. Die Anzahl der Wegstrecken nach rechts können dabei die Werte 0 – %1 "
+                                "annehmen. Eine Simulation führt diesen Vorgang %2 mal durch.");
+    return QCoreApplication::translate("GaltonbrettModell", text).arg(reihen()).arg(wiederholungen);
 }
 
 QList<QStringList> GaltonbrettModell::alsText(const QList<int>& haeufigkeit, int wiederholungen) const

@@ -6,6 +6,7 @@
 #include "Lauf.h"
 #include "Malflaeche.h"
 #include "Tabellenmaler.h"
+#include "Vorlesen.h"
 #include "Zahltext.h"
 
 #include <QGroupBox>
@@ -18,13 +19,13 @@ using M = GaltonbrettModell;
 FensterArt fensterArt()
 {
     FensterArt a;
-    a.titel = QStringLiteral("Galtonbrett");
+    a.titel = TfrmGaltonbrett::tr("Galtonbrett");
     a.hilfe = 106;
-    a.speichern = QStringLiteral("&Speichern");
+    a.speichern = TfrmGaltonbrett::tr("&Speichern");
     a.drittes = DrittesMenue::Kennzahlen;
-    a.dateiname = QStringLiteral("Galtonbrett");
-    a.ueberschrift = QStringLiteral("Galtonbrett–Simulation");
-    a.ueberschriftAbbruch = QStringLiteral("Galtonbrett–Simulationen");
+    a.dateiname = TfrmGaltonbrett::tr("Galtonbrett");
+    a.ueberschrift = TfrmGaltonbrett::tr("Galtonbrett–Simulation");
+    a.ueberschriftAbbruch = TfrmGaltonbrett::tr("Galtonbrett–Simulationen");
     a.faktor = 1;
     a.client = {1016, 722};
     return a;
@@ -72,7 +73,7 @@ TfrmGaltonbrett::TfrmGaltonbrett() : SimFenster(fensterArt())
     QWidget* c = flaeche();
     fensterMalflaeche()->setMalen([this](Leinwand& l) { FormPaint(l); });
 
-    grpAktuell = new QGroupBox(QStringLiteral(" Aktueller Versuch "), c);
+    grpAktuell = new QGroupBox(tr(" Aktueller Versuch "), c);
     grpAktuell->setGeometry(5, 58, 330, 50);
     lblAktuell = wertEtikett(grpAktuell, {2, 21, 326, 27}, QStringLiteral("0"));
     grpAktuell->hide();
@@ -82,6 +83,8 @@ TfrmGaltonbrett::TfrmGaltonbrett() : SimFenster(fensterArt())
     pntTab->setDurchsichtig(true);
     pntTab->setGeometry(M::TabelleX, M::TabelleY, 1005, 609);
     pntTab->setMalen([this](Leinwand& l) { pntTabPaint(l); });
+    Vorlesen::beschreiben(pntTab, tr("Häufigkeitstabelle"));
+    Vorlesen::beschreiben(fensterMalflaeche(), tr("Galtonbrett"), [this] { return brettText(); });
 
 }
 
@@ -103,12 +106,12 @@ void TfrmGaltonbrett::freigeben()
     m_kugelBild.reset();
 }
 
-bool TfrmGaltonbrett::dialogZeigen() { return TfrmGaltonbrettDlg::instanz().ausfuehren(); }
+StartwerteDlg& TfrmGaltonbrett::startwerteDialog() { return TfrmGaltonbrettDlg::instanz(); }
 
-void TfrmGaltonbrett::nachDialog()
+void TfrmGaltonbrett::nachDialog(bool angenommen)
 {
     wertAnzeigenZeigen(false);
-    if (DlgAbbruch)
+    if (!angenommen)
         return;
     m_modell = GaltonbrettModell(TfrmGaltonbrettDlg::instanz().werte(), m_modell.mitte());
     m_haeufigkeit = QList<int>(m_modell.faecher(), 0);
@@ -129,7 +132,7 @@ void TfrmGaltonbrett::wertAnzeigenZeigen(bool an)
         lblAktuell->setText(QStringLiteral("0"));
 }
 
-QString TfrmGaltonbrett::beschreibung() const { return m_modell.Ueberschrift(Wiederholungen); }
+QString TfrmGaltonbrett::beschreibung() const { return m_modell.Ueberschrift(z.Wiederholungen); }
 
 void TfrmGaltonbrett::allesNeuZeichnen()
 {
@@ -139,7 +142,7 @@ void TfrmGaltonbrett::allesNeuZeichnen()
 
 void TfrmGaltonbrett::FormPaint(Leinwand&)
 {
-    if (StartwerteOk && m_hintergrund)
+    if (z.StartwerteOk && m_hintergrund)
         BrettZeichnen();
 }
 
@@ -191,14 +194,13 @@ void TfrmGaltonbrett::KugelLoeschen()
 
 void TfrmGaltonbrett::binSchreiben(Leinwand& c, const Tabellenlayout& t, int k, bool kasten)
 {
-    const int h = m_haeufigkeit.value(k);
-    ZelleSchreiben(c, t, M::eintrag(k), M::Anzahl, M::FarbeAnzahl, QString::number(h), kasten);
-    ZelleSchreiben(c, t, M::eintrag(k), M::Simuliert, M::FarbeSimuliert, AnteilText(h, Wiederholungen), kasten);
+    AnzahlUndAnteilSchreiben(c, t, M::eintrag(k), {M::Anzahl, M::Simuliert, M::FarbeAnzahl, M::FarbeSimuliert},
+                             m_haeufigkeit.value(k), z.Wiederholungen, kasten);
 }
 
 void TfrmGaltonbrett::pntTabPaint(Leinwand& c)
 {
-    if (!StartwerteOk || !m_hintergrund)
+    if (!z.StartwerteOk || !m_hintergrund)
         return;
     const Tabellenlayout t = m_modell.tabelle();
     c.pinsel.stil = PinselStil::Voll;
@@ -207,6 +209,22 @@ void TfrmGaltonbrett::pntTabPaint(Leinwand& c)
     TabelleZeichnen(c, t);
     for (int k = 0; k <= m_modell.reihen(); ++k)
         binSchreiben(c, t, k, false);
+}
+
+QString TfrmGaltonbrett::brettText() const
+{
+    if (!z.StartwerteOk)
+        return tr("Noch keine Startwerte.");
+    QStringList teile{tr("Galtonbrett mit %n Reihen", nullptr, m_modell.reihen())};
+    int gefallen = 0;
+    for (int h : m_haeufigkeit)
+        gefallen += h;
+    teile << tr("%1 von %2 Kugeln gefallen").arg(gefallen).arg(z.Wiederholungen);
+    for (int k = 0; k < m_modell.faecher(); ++k) {
+        const int h = m_haeufigkeit.value(k);
+        teile << tr("Fach %1: %2 Kugeln, %3").arg(k).arg(h).arg(AnteilText(h, z.Wiederholungen));
+    }
+    return teile.join(QStringLiteral("; "));
 }
 
 void TfrmGaltonbrett::vorSerie()
@@ -243,7 +261,7 @@ void TfrmGaltonbrett::simulieren()
         lblAktuell->setText(QString::number(ball));
     };
     serie.inPause = [this] { KugelZeichnen(); };
-    Lauf::serie(Wiederholungen, serie);
+    Lauf::serie(z, z.Wiederholungen, serie);
     fensterMalflaeche()->sofortZeigen();
     pntTab->sofortZeigen();
 }
@@ -257,10 +275,10 @@ void TfrmGaltonbrett::EndWerte()
     for (int k = 0; k <= m_modell.reihen(); ++k)
         binSchreiben(tab, t, k, true);
     KugelZeichnen();
-    lblAktuell->setText(QString::number(Versuch));
+    lblAktuell->setText(QString::number(z.Versuch));
 }
 
-void TfrmGaltonbrett::kennzahlenBerechnen()
+Kennzahlen TfrmGaltonbrett::kennzahlenBerechnen() const
 {
-    KennzahlDaten = m_modell.KennzahlenBerechnen(m_haeufigkeit, Wiederholungen);
+    return m_modell.KennzahlenBerechnen(m_haeufigkeit, z.Wiederholungen);
 }

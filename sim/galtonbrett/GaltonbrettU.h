@@ -1,6 +1,5 @@
 #pragma once
 #include "GaltonbrettModell.h"
-#include "GlobalU.h"
 #include "SimFenster.h"
 
 #include <memory>
@@ -17,9 +16,11 @@ class Malflaeche;
 class TfrmGaltonbrett : public SimFenster {
     Q_OBJECT
 public:
-    QList<QStringList> csvTabelle() const override { return m_modell.alsText(m_haeufigkeit, Wiederholungen); }
+    QList<QStringList> csvTabelle() const override { return m_modell.alsText(m_haeufigkeit, z.Wiederholungen); }
     static TfrmGaltonbrett& instanz();
     TfrmGaltonbrett();
+
+    StartwerteDlg& startwerteDialog() override;
     ~TfrmGaltonbrett() override;
 
     QGroupBox* grpAktuell = nullptr;
@@ -45,19 +46,19 @@ public:
 
 protected:
     void vorbereiten() override;
-    bool dialogZeigen() override;
-    void nachDialog() override;
+    void nachDialog(bool angenommen) override;
     void wertAnzeigenZeigen(bool an) override;
     QString beschreibung() const override;
     void allesNeuZeichnen() override;
     void vorSerie() override;
     void simulieren() override;
     void nachSerie() override;
-    void kennzahlenBerechnen() override;
+    Kennzahlen kennzahlenBerechnen() const override;
     void freigeben() override;
 
 private:
     void FormPaint(Leinwand& c);
+    QString brettText() const;
     void pntTabPaint(Leinwand& c);
     void binSchreiben(Leinwand& c, const Tabellenlayout& t, int k, bool kasten);
     // The ball back at its place above the apex.

@@ -30,11 +30,10 @@ DialogArt dialogArt()
     a.piepen = false;
     a.fokusAnzahl = true;
     a.hilfe = 103;
-    a.ziel = &Wiederholungen;
     return a;
 }
 
-QString gradText(int w) { return QString::number(w) + QStringLiteral(" Grad"); }
+QString gradText(int w) { return TfrmGluecksradDlg::tr("%1 Grad").arg(w); }
 
 // The pointer's points are measured clockwise on the screen.
 QPoint zeigerPunkt(QPoint m, int l, int theta) { return Radialpunkt(m, l, -theta); }
@@ -49,7 +48,7 @@ TfrmGluecksradDlg& TfrmGluecksradDlg::instanz()
 TfrmGluecksradDlg::TfrmGluecksradDlg() : StartwerteDlg(dialogArt())
 {
     for (int i = 0; i < 4; ++i) {
-        grp[i] = new QGroupBox(QStringLiteral(" Winkel für den Sektor %1 ").arg(i + 1), this);
+        grp[i] = new QGroupBox(tr(" Winkel für den Sektor %1 ").arg(i + 1), this);
         grp[i]->setGeometry(8, 5 + 100 * i, 320, i < 3 ? 90 : 60);
         auto* rahmen = new Platte(grp[i]);
         rahmen->setGeometry(10, i < 3 ? 58 : 25, 300, 25);
@@ -71,8 +70,8 @@ TfrmGluecksradDlg::TfrmGluecksradDlg() : StartwerteDlg(dialogArt())
     pntKreis->setHintergrund(QColor(255, 255, 204));
     pntKreis->setMalen([this](Leinwand& c) { pntKreisPaint(c); });
 
-    grpSektoren = new Radiogruppe(QStringLiteral(" Sektoren "),
-                                  {QStringLiteral("2 Sektoren"), QStringLiteral("3 Sektoren"), QStringLiteral("4 Sektoren")},
+    grpSektoren = new Radiogruppe(tr(" Sektoren "),
+                                  {tr("2 Sektoren"), tr("3 Sektoren"), tr("4 Sektoren")},
                                   1, this);
     grpSektoren->setGeometry(335, 204, 140, 166);
     connect(grpSektoren, &Radiogruppe::geklickt, this, &TfrmGluecksradDlg::grpSektorenClick);
@@ -131,7 +130,7 @@ void TfrmGluecksradDlg::scrChange(int j)
     Winkelsatz& w = m_rad.winkel;
     const auto a = GluecksradModell::WinkelAendern(w, j, s->value());
     if (a.meldung)
-        Meldung::fehler(this, MeldungWinkelsumme);
+        Meldung::fehler(this, MeldungWinkelsumme());
     // Setting the bar back runs this handler once more with the kept angle.
     s->setValue(a.winkel);
     w[j] = s->value();

@@ -1,5 +1,7 @@
 #include "GluecksradModell.h"
 
+#include <QCoreApplication>
+
 #include "Skala.h"
 #include "Zufall.h"
 
@@ -33,12 +35,15 @@ Kennzahlen GluecksradModell::KennzahlenBerechnen(const QList<int>& haeufigkeit, 
 
 QString GluecksradModell::Ueberschrift(int wiederholungen) const
 {
-    const QString liste = anzahl() == 4   ? QStringLiteral("1, 2, 3 oder 4")
-                          : anzahl() == 3 ? QStringLiteral("1, 2 oder 3")
-                                          : QStringLiteral("1 oder 2");
-    return QStringLiteral("Der Zeiger eines Glücksrades wird einmal gedreht. Der Zeiger ")
-           + QStringLiteral("kann dabei in den Sektoren ") + liste + QStringLiteral(" anhalten. Eine Simulation führt ")
-           + QStringLiteral("den Vorgang des Drehens ") + QString::number(wiederholungen) + QStringLiteral(" mal durch.");
+    const QString liste = anzahl() == 4   ? QCoreApplication::translate("GluecksradModell", "1, 2, 3 oder 4")
+                          : anzahl() == 3 ? QCoreApplication::translate("GluecksradModell", "1, 2 oder 3")
+                                          : QCoreApplication::translate("GluecksradModell", "1 oder 2");
+    return QCoreApplication::translate("GluecksradModell",
+                                       "Der Zeiger eines Glücksrades wird einmal gedreht. Der Zeiger kann dabei in den "
+                                       "Sektoren %1 anhalten. Eine Simulation führt den Vorgang des Drehens %2 mal "
+                                       "durch.")
+        .arg(liste)
+        .arg(wiederholungen);
 }
 
 Verteilung GluecksradModell::verteilung(int wiederholungen) const
@@ -48,7 +53,7 @@ Verteilung GluecksradModell::verteilung(int wiederholungen) const
     for (int j = 1; j <= m; ++j)
         d.werte.append({j, j, j, QString::number(j), Wahrscheinlichkeit(j), SektorFarbe(j)});
     d.summenZeile = m + 1;
-    d.tabelleAufbauen(QStringLiteral("Sektoren"));
+    d.tabelleAufbauen(QCoreApplication::translate("GluecksradModell", "Sektoren"));
     d.balkenInDritteln(m + 1);
     d.erwartetMax = erwartetMax(wiederholungen);
     return d;

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include "Kennzahlen.h"
 #include "Sektoren.h"
 #include "Verteilung.h"
@@ -40,4 +41,7 @@ private:
     GluecksradWerte m_rad;
 };
 
-inline const QString MeldungWinkelsumme = QStringLiteral("Die Winkelsumme ist größer als 360 Grad.");
+inline QString MeldungWinkelsumme()
+{
+    return QCoreApplication::translate("GluecksradModell", "Die Winkelsumme ist größer als 360 Grad.");
+}

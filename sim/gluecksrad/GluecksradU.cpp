@@ -11,12 +11,12 @@ namespace {
 FensterArt fensterArt()
 {
     FensterArt a;
-    a.titel = QStringLiteral("Glücksrad");
+    a.titel = TfrmGluecksrad::tr("Glücksrad");
     a.hilfe = 103;
-    a.speichern = QStringLiteral("&Speichern");
-    a.dateiname = QStringLiteral("Glücksrad");
-    a.ueberschrift = QStringLiteral("Glücksradsimulation");
-    a.stoppenStart = QStringLiteral("Berechnung anhalten ( ABBRUCH mit ESC )");
+    a.speichern = TfrmGluecksrad::tr("&Speichern");
+    a.dateiname = TfrmGluecksrad::tr("Glücksrad");
+    a.ueberschrift = TfrmGluecksrad::tr("Glücksradsimulation");
+    a.stoppenStart = TfrmGluecksrad::tr("Berechnung anhalten ( ABBRUCH mit ESC )");
     return a;
 }
 
@@ -36,7 +36,7 @@ TfrmGluecksrad& TfrmGluecksrad::instanz()
 
 TfrmGluecksrad::TfrmGluecksrad() : VerteilungsFenster(fensterArt(), verteilungsArt())
 {
-    GrpWinkel = new QGroupBox(QStringLiteral(" Winkel der Sektoren "), flaeche());
+    GrpWinkel = new QGroupBox(tr(" Winkel der Sektoren "), flaeche());
     GrpWinkel->setGeometry(5, 60, 400, 50);
     for (int i = 0; i < 4; ++i)
         pnl[i] = wertEtikett(GrpWinkel, QRect(5 + 100 * i, 20, 90, 25), QString());
@@ -48,13 +48,13 @@ void TfrmGluecksrad::vorbereiten()
     TfrmGluecksradDlg::instanz().winkelZuruecksetzen();
 }
 
-bool TfrmGluecksrad::dialogZeigen() { return TfrmGluecksradDlg::instanz().ausfuehren(); }
+StartwerteDlg& TfrmGluecksrad::startwerteDialog() { return TfrmGluecksradDlg::instanz(); }
 
-void TfrmGluecksrad::nachDialog()
+void TfrmGluecksrad::nachDialog(bool angenommen)
 {
     GrpWinkel->hide();
     grpWH->hide();
-    if (DlgAbbruch)
+    if (!angenommen)
         return;
     m_modell = GluecksradModell(TfrmGluecksradDlg::instanz().werte());
 }
@@ -77,9 +77,9 @@ void TfrmGluecksrad::wertAnzeigenZeigen(bool an)
     }
 }
 
-QString TfrmGluecksrad::beschreibung() const { return m_modell.Ueberschrift(Wiederholungen); }
+QString TfrmGluecksrad::beschreibung() const { return m_modell.Ueberschrift(z.Wiederholungen); }
 
-Verteilung TfrmGluecksrad::verteilungBilden() const { return m_modell.verteilung(Wiederholungen); }
+Verteilung TfrmGluecksrad::verteilungBilden() const { return m_modell.verteilung(z.Wiederholungen); }
 
 int TfrmGluecksrad::versuchZiehen() { return m_modell.Dreh(); }
 
@@ -91,7 +91,18 @@ void TfrmGluecksrad::tabelleErgaenzen(Leinwand& c)
     SektorenZeichnen(c, QPoint(198, 400), 148, 100, m_modell.werte());
 }
 
-void TfrmGluecksrad::kennzahlenBerechnen()
+QString TfrmGluecksrad::ergaenzungText() const
 {
-    KennzahlDaten = m_modell.KennzahlenBerechnen(m_haeufigkeit, Wiederholungen);
+    if (!z.StartwerteOk)
+        return {};
+    const GluecksradWerte& rad = m_modell.werte();
+    QStringList sektoren;
+    for (int j = 1; j <= rad.anzahl; ++j)
+        sektoren << tr("Sektor %1: %2 Grad").arg(j).arg(rad.sektorWinkel(j));
+    return tr("Glücksrad mit %n Sektoren: %1", nullptr, rad.anzahl).arg(sektoren.join(QStringLiteral("; ")));
+}
+
+Kennzahlen TfrmGluecksrad::kennzahlenBerechnen() const
+{
+    return m_modell.KennzahlenBerechnen(m_haeufigkeit, z.Wiederholungen);
 }

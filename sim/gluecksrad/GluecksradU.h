@@ -11,6 +11,8 @@ public:
     static TfrmGluecksrad& instanz();
     TfrmGluecksrad();
 
+    StartwerteDlg& startwerteDialog() override;
+
     QGroupBox* GrpWinkel = nullptr;
     std::array<QLabel*, 4> pnl{}; // pnlA … pnlD
 
@@ -18,14 +20,14 @@ public:
 
 protected:
     void vorbereiten() override;
-    bool dialogZeigen() override;
-    void nachDialog() override;
+    void nachDialog(bool angenommen) override;
     void wertAnzeigenZeigen(bool an) override;
     QString beschreibung() const override;
     Verteilung verteilungBilden() const override;
     int versuchZiehen() override;
     void tabelleErgaenzen(Leinwand& c) override;
-    void kennzahlenBerechnen() override;
+    QString ergaenzungText() const override;
+    Kennzahlen kennzahlenBerechnen() const override;
 
 private:
     GluecksradModell m_modell{GluecksradWerte{}};

@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 namespace {
-DialogArt dialogArt(int* ziel)
+DialogArt dialogArt()
 {
     DialogArt a;
     a.client = {572, 353};
@@ -27,7 +27,6 @@ DialogArt dialogArt(int* ziel)
     a.capsAus = false;
     a.fokusAnzahl = true;
     a.hilfe = 108;
-    a.ziel = ziel;
     return a;
 }
 } // namespace
@@ -38,12 +37,12 @@ TfrmGrenzwertDlg& TfrmGrenzwertDlg::instanz()
     return *dlg;
 }
 
-TfrmGrenzwertDlg::TfrmGrenzwertDlg() : StartwerteDlg(dialogArt(&m_werte.Versuchsanzahl))
+TfrmGrenzwertDlg::TfrmGrenzwertDlg() : StartwerteDlg(dialogArt())
 {
     btnAbbrechen = btnAbbruch;
-    grpAuswahl = new Radiogruppe(QStringLiteral(" Simulationsauswahl "),
-                                 {QStringLiteral("Werfen einer Münze"), QStringLiteral("Werfen eines Würfels"),
-                                  QStringLiteral("Drehen eines Glücksrades")},
+    grpAuswahl = new Radiogruppe(tr(" Simulationsauswahl "),
+                                 {tr("Werfen einer Münze"), tr("Werfen eines Würfels"),
+                                  tr("Drehen eines Glücksrades")},
                                  1, this);
     grpAuswahl->setGeometry(8, 10, 320, 162);
     connect(grpAuswahl, &Radiogruppe::geklickt, this, &TfrmGrenzwertDlg::grpAuswahlClick);

@@ -22,7 +22,12 @@ public:
 
     // The experiment and count, kept for the whole run of the program. Choosing an
     // experiment changes them at once, also when the dialog is then cancelled.
-    const GrenzwertWerte& werte() const { return m_werte; }
+    GrenzwertWerte werte() const
+    {
+        GrenzwertWerte w = m_werte;
+        w.Versuchsanzahl = anzahl();
+        return w;
+    }
     // Every opening of the window starts from the coin.
     void auswahlZuruecksetzen() { m_werte.Auswahl = 0; }
 

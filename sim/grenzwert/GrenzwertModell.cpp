@@ -1,5 +1,7 @@
 #include "GrenzwertModell.h"
 
+#include <QCoreApplication>
+
 #include "Sektoren.h"
 #include "Skala.h"
 #include "Zahltext.h"
@@ -103,12 +105,14 @@ Farbwert GrenzwertModell::AusgangsFarbe(int i)
 
 Tabellenlayout GrenzwertModell::ZaehlTabelle() const
 {
-    static const QString kopf[] = {QStringLiteral("Wappen"), QStringLiteral("Augen"), QStringLiteral("Sektoren")};
+    static const char* const kopf[] = {QT_TRANSLATE_NOOP("GrenzwertModell", "Wappen"),
+                                       QT_TRANSLATE_NOOP("GrenzwertModell", "Augen"),
+                                       QT_TRANSLATE_NOOP("GrenzwertModell", "Sektoren")};
     Tabellenlayout t = Tabellenlayout::gleichmaessig(25, 10, AnzAusgaenge() + 2, 3, 25, 80, true);
-    t.text(0, 0, kopf[m_werte.Auswahl]);
-    t.text(0, 1, QStringLiteral("Anzahl"));
+    t.text(0, 0, QCoreApplication::translate("GrenzwertModell", kopf[m_werte.Auswahl]));
+    t.text(0, 1, QCoreApplication::translate("GrenzwertModell", "Anzahl"));
     t.text(0, 2, QStringLiteral("h(E)"));
-    t.text(SummenZeile(), 0, QStringLiteral("Summe"));
+    t.text(SummenZeile(), 0, QCoreApplication::translate("GrenzwertModell", "Summe"));
     for (int i = 0; i < AnzAusgaenge(); ++i)
         t.text(i + 1, 0, AusgangsName(i), AusgangsFarbe(i));
     return t;
@@ -118,7 +122,7 @@ Tabellenlayout GrenzwertModell::KontrollTabelle() const
 {
     Tabellenlayout t =
         Tabellenlayout::gleichmaessig(10, 10, AnzAusgaenge() + 1, Kontrollspalten + 1, 25, 60, false);
-    t.text(0, 0, QStringLiteral("Anzahl"));
+    t.text(0, 0, QCoreApplication::translate("GrenzwertModell", "Anzahl"));
     for (int q = 1; q <= Kontrollspalten; ++q)
         t.text(0, q, xMarke(q));
     for (int i = 0; i < AnzAusgaenge(); ++i)
@@ -130,25 +134,28 @@ QString GrenzwertModell::KontrollText(float wert) { return DezimalText(wert, 3);
 
 QString GrenzwertModell::Ueberschrift() const
 {
-    const QString n = QString::number(m_n);
-    QString s;
+    const char* text;
     switch (m_werte.Auswahl) {
     case 1:
-        s = QStringLiteral("Ein Würfel wird in einer Versuchsserie ") + n + QStringLiteral(" mal geworfen.")
-            + QStringLiteral(" Die relativen Häufigkeiten der erhaltenen Augen h(1) ") + QStringLiteral("–")
-            + QStringLiteral(" h(6)");
+        text = QT_TRANSLATE_NOOP("GrenzwertModell",
+                                 "Ein Würfel wird in einer Versuchsserie %1 mal geworfen. Die relativen Häufigkeiten "
+                                 "der erhaltenen Augen h(1) – h(6) nähern sich dabei der entsprechenden "
+                                 "Wahrscheinlichkeit für das jeweilige Ereignis.");
         break;
     case 2:
-        s = QStringLiteral("Ein Glücksrad wird in einer Versuchsserie ") + n + QStringLiteral(" mal gedreht.")
-            + QStringLiteral(" Die relativen Häufigkeiten der erhaltenen Sektoren h(1): 120°, h(2): 100°, h(3): 80° "
-                             "und h(4): 60°");
+        text = QT_TRANSLATE_NOOP("GrenzwertModell",
+                                 "Ein Glücksrad wird in einer Versuchsserie %1 mal gedreht. Die relativen "
+                                 "Häufigkeiten der erhaltenen Sektoren h(1): 120°, h(2): 100°, h(3): 80° und h(4): 60° "
+                                 "nähern sich dabei der entsprechenden Wahrscheinlichkeit für das jeweilige Ereignis.");
         break;
     default:
-        s = QStringLiteral("Eine Münze wird in einer Versuchsserie ") + n + QStringLiteral(" mal geworfen.")
-            + QStringLiteral(" Die relativen Häufigkeiten von Wappen h(0) bzw. h(1)");
+        text = QT_TRANSLATE_NOOP("GrenzwertModell",
+                                 "Eine Münze wird in einer Versuchsserie %1 mal geworfen. Die relativen Häufigkeiten "
+                                 "von Wappen h(0) bzw. h(1) nähern sich dabei der entsprechenden Wahrscheinlichkeit "
+                                 "für das jeweilige Ereignis.");
         break;
     }
-    return s + QStringLiteral(" nähern sich dabei der entsprechenden Wahrscheinlichkeit für das jeweilige Ereignis.");
+    return QCoreApplication::translate("GrenzwertModell", text).arg(m_n);
 }
 
 GrenzwertSerie::GrenzwertSerie(const GrenzwertModell& m) : m_modell(m), m_haeufigkeit(m.AnzAusgaenge(), 0)

@@ -4,6 +4,8 @@
 #include "GrenzwertDlgU.h"
 #include "Lauf.h"
 #include "Malflaeche.h"
+#include "Vorlesen.h"
+#include "Zahltext.h"
 #include "Tabellenmaler.h"
 #include "Zahltext.h"
 
@@ -13,12 +15,12 @@ namespace {
 FensterArt fensterArt()
 {
     FensterArt a;
-    a.titel = QStringLiteral("Gesetz der großen Zahlen");
+    a.titel = TfrmGrenzwert::tr("Gesetz der großen Zahlen");
     a.hilfe = 108;
-    a.speichern = QStringLiteral("&Speichern");
+    a.speichern = TfrmGrenzwert::tr("&Speichern");
     a.drittes = DrittesMenue::Keines;
-    a.dateiname = QStringLiteral("Große Zahlen");
-    a.ueberschrift = QStringLiteral("Empirisches Gesetz der großen Zahlen");
+    a.dateiname = TfrmGrenzwert::tr("Große Zahlen");
+    a.ueberschrift = TfrmGrenzwert::tr("Empirisches Gesetz der großen Zahlen");
     a.anzahl = {}; // the count stands in the count table
     return a;
 }
@@ -88,18 +90,14 @@ void GrafikErgebnisse(Leinwand& c, const GrenzwertSerie& s)
 // Row of outcome i in the count table.
 void ZaehlZeileSchreiben(Leinwand& c, const Tabellenlayout& t, const GrenzwertSerie& s, int i)
 {
-    const int h = s.Haeufigkeit().value(i);
     const Farbwert f = GrenzwertModell::AusgangsFarbe(i);
-    ZelleSchreiben(c, t, i + 1, 1, f, QString::number(h));
-    ZelleSchreiben(c, t, i + 1, 2, f, AnteilText(h, s.modell().Versuchsanzahl()));
+    AnzahlUndAnteilSchreiben(c, t, i + 1, {1, 2, f, f}, s.Haeufigkeit().value(i), s.modell().Versuchsanzahl());
 }
 
 // The count table's sum row after the trials done.
 void SummeSchreiben(Leinwand& c, const Tabellenlayout& t, const GrenzwertSerie& s)
 {
-    const int zeile = s.modell().SummenZeile();
-    ZelleSchreiben(c, t, zeile, 1, Farbe::Schwarz, QString::number(s.versuche()));
-    ZelleSchreiben(c, t, zeile, 2, Farbe::Schwarz, AnteilText(s.versuche(), s.modell().Versuchsanzahl()));
+    AnzahlUndAnteilSchreiben(c, t, s.modell().SummenZeile(), {}, s.versuche(), s.modell().Versuchsanzahl());
 }
 
 // Checkpoint column q.
@@ -138,23 +136,47 @@ TfrmGrenzwert::TfrmGrenzwert() : SimFenster(fensterArt())
     pntTab1->setMalen([this](Leinwand& l) { pntTab1Paint(l); });
     pntTab2->setMalen([this](Leinwand& l) { pntTab2Paint(l); });
     pntGraf->setMalen([this](Leinwand& l) { pntGrafPaint(l); });
+    Vorlesen::beschreiben(pntTab1, tr("Häufigkeitstabelle"));
+    Vorlesen::beschreiben(pntTab2, tr("Tabelle der Kontrollpunkte"));
+    Vorlesen::beschreiben(pntGraf, tr("Verlauf der relativen Häufigkeiten"), [this] { return grafText(); });
 }
 
 void TfrmGrenzwert::vorbereiten() { TfrmGrenzwertDlg::instanz().auswahlZuruecksetzen(); }
 
-bool TfrmGrenzwert::dialogZeigen() { return TfrmGrenzwertDlg::instanz().ausfuehren(); }
+StartwerteDlg& TfrmGrenzwert::startwerteDialog() { return TfrmGrenzwertDlg::instanz(); }
 
-void TfrmGrenzwert::nachDialog()
+void TfrmGrenzwert::nachDialog(bool angenommen)
 {
     // Only accepted values make a model: a cancelled dialog may hold a count that
     // failed its check, or none at all.
-    if (DlgAbbruch)
+    if (!angenommen)
         return;
     m_modell = GrenzwertModell(TfrmGrenzwertDlg::instanz().werte());
     m_serie = GrenzwertSerie(m_modell);
 }
 
 QString TfrmGrenzwert::beschreibung() const { return m_modell.Ueberschrift(); }
+
+QString TfrmGrenzwert::grafText() const
+{
+    if (!z.StartwerteOk)
+        return tr("Noch keine Startwerte.");
+    const int t = m_serie.versuche();
+    if (t == 0)
+        return tr("Noch keine Serie.");
+    // The last dot, and where every outcome stands after it.
+    const int letzter = m_serie.Verlauf().constLast().ausgang;
+    QStringList teile{tr("Versuch %1 von %2: %3, relative Häufigkeit %4")
+                          .arg(t)
+                          .arg(m_modell.Versuchsanzahl())
+                          .arg(m_modell.AusgangsName(letzter))
+                          .arg(AnteilText(m_serie.Haeufigkeit().value(letzter), t))};
+    for (int i = 0; i < m_modell.AnzAusgaenge(); ++i)
+        teile << tr("%1: %2 (Wahrscheinlichkeit %3)")
+                     .arg(m_modell.AusgangsName(i), AnteilText(m_serie.Haeufigkeit().value(i), t),
+                          ProzentText(100 * m_modell.Wahrscheinlichkeit(i)));
+    return teile.join(QStringLiteral("; "));
+}
 
 void TfrmGrenzwert::allesNeuZeichnen()
 {
@@ -166,7 +188,7 @@ void TfrmGrenzwert::allesNeuZeichnen()
 void TfrmGrenzwert::vorSerie()
 {
     m_serie = GrenzwertSerie(m_modell);
-    Versuch = 0;
+    z.Versuch = 0;
     allesNeuZeichnen();
 }
 
@@ -189,7 +211,7 @@ void TfrmGrenzwert::simulieren()
         if (const int q = m_serie.kontrollspalte())
             KontrollspalteSchreiben(tab2, kontroll, m_serie, q);
     };
-    Lauf::serie(m_modell.Versuchsanzahl(), serie);
+    Lauf::serie(z, m_modell.Versuchsanzahl(), serie);
     pntTab1->sofortZeigen();
     pntTab2->sofortZeigen();
     pntGraf->sofortZeigen();
@@ -197,29 +219,29 @@ void TfrmGrenzwert::simulieren()
 
 void TfrmGrenzwert::pntTab1Paint(Leinwand& c)
 {
-    if (!StartwerteOk)
+    if (!z.StartwerteOk)
         return;
     const Tabellenlayout t = m_modell.ZaehlTabelle();
     TabelleZeichnen(c, t);
-    if (ErgebnisDa)
+    if (z.ErgebnisDa)
         Tabelle1Ergebnisse(c, t, m_serie);
 }
 
 void TfrmGrenzwert::pntTab2Paint(Leinwand& c)
 {
-    if (!StartwerteOk)
+    if (!z.StartwerteOk)
         return;
     const Tabellenlayout t = m_modell.KontrollTabelle();
     TabelleZeichnen(c, t);
-    if (ErgebnisDa)
+    if (z.ErgebnisDa)
         Tabelle2Ergebnisse(c, t, m_serie);
 }
 
 void TfrmGrenzwert::pntGrafPaint(Leinwand& c)
 {
-    if (!StartwerteOk)
+    if (!z.StartwerteOk)
         return;
     GrafikZeichnen(c, m_modell);
-    if (ErgebnisDa)
+    if (z.ErgebnisDa)
         GrafikErgebnisse(c, m_serie);
 }

@@ -13,6 +13,8 @@ public:
     static TfrmGrenzwert& instanz();
     TfrmGrenzwert();
 
+    StartwerteDlg& startwerteDialog() override;
+
     Platte* pnlRahmen1 = nullptr;
     Malflaeche* pntTab1 = nullptr;
     Platte* pnlRahmen2 = nullptr;
@@ -26,8 +28,7 @@ public:
 
 protected:
     void vorbereiten() override;
-    bool dialogZeigen() override;
-    void nachDialog() override;
+    void nachDialog(bool angenommen) override;
     QString beschreibung() const override;
     void allesNeuZeichnen() override;
     void vorSerie() override;
@@ -37,6 +38,7 @@ private:
     void pntTab1Paint(Leinwand& c);
     void pntTab2Paint(Leinwand& c);
     void pntGrafPaint(Leinwand& c);
+    QString grafText() const;
 
     GrenzwertModell m_modell{GrenzwertWerte{}};
     GrenzwertSerie m_serie{m_modell};

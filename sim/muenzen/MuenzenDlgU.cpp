@@ -18,7 +18,6 @@ DialogArt dialogArt()
     a.btnOk = {384, 345};
     a.btnAbbruch = {384, 300};
     a.hilfe = 102;
-    a.ziel = &Wiederholungen;
     return a;
 }
 } // namespace
@@ -33,9 +32,9 @@ TfrmMuenzenDlg::TfrmMuenzenDlg() : StartwerteDlg(dialogArt())
 {
     QStringList texte;
     for (int i = 1; i <= 9; ++i)
-        texte << QStringLiteral("%1 x geworfen").arg(i);
-    texte << QStringLiteral("10x geworfen");
-    GrpMuenzen = new Radiogruppe(QStringLiteral(" Anzahl der Münzwürfe "), texte, 2, this);
+        texte << tr("%1 x geworfen").arg(i);
+    texte << tr("10x geworfen");
+    GrpMuenzen = new Radiogruppe(tr(" Anzahl der Münzwürfe "), texte, 2, this);
     GrpMuenzen->setGeometry(5, 20, 320, 180);
     connect(GrpMuenzen, &Radiogruppe::geklickt, this, &TfrmMuenzenDlg::GrpMuenzenClick);
 

@@ -1,5 +1,7 @@
 #include "MuenzenModell.h"
 
+#include <QCoreApplication>
+
 #include "Binom.h"
 #include "Skala.h"
 #include "Zufall.h"
@@ -38,11 +40,12 @@ Kennzahlen MuenzenModell::KennzahlenBerechnen(const QList<int>& haeufigkeit, int
 
 QString MuenzenModell::Ueberschrift(int wiederholungen) const
 {
-    const QString m = QString::number(anzahl());
-    return QStringLiteral("Ein Münze wird ") + m + QStringLiteral(" mal geworfen. Die Anzahl der erhaltenen Wappen ")
-           + QStringLiteral("kann dabei die Werte 0 – ") + m + QStringLiteral(" annehmen. Eine Simulation führt ")
-           + QStringLiteral("den Vorgang des Werfens einer Münze ") + QString::number(wiederholungen)
-           + QStringLiteral(" mal durch.");
+    return QCoreApplication::translate("MuenzenModell",
+                                       "Ein Münze wird %1 mal geworfen. Die Anzahl der erhaltenen Wappen kann dabei "
+                                       "die Werte 0 – %1 annehmen. Eine Simulation führt den Vorgang des Werfens "
+                                       "einer Münze %2 mal durch.")
+        .arg(anzahl())
+        .arg(wiederholungen);
 }
 
 Verteilung MuenzenModell::verteilung(int wiederholungen) const
@@ -52,7 +55,7 @@ Verteilung MuenzenModell::verteilung(int wiederholungen) const
     for (int k = 0; k <= n; ++k)
         d.werte.append({k, k + 1, k + 1, QString::number(k), Wahrscheinlichkeit(k), TabellenFarbe(k)});
     d.summenZeile = n + 2;
-    d.tabelleAufbauen(QStringLiteral("Wappen"));
+    d.tabelleAufbauen(QCoreApplication::translate("MuenzenModell", "Wappen"));
     d.balkenInDritteln(n + 2);
     d.erwartetMax = erwartetMax(wiederholungen);
     return d;

@@ -2,6 +2,7 @@
 
 #include "GlobalU.h"
 #include "MuenzenDlgU.h"
+#include "Zahltext.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -10,11 +11,11 @@ namespace {
 FensterArt fensterArt()
 {
     FensterArt a;
-    a.titel = QStringLiteral("Münzen");
+    a.titel = TfrmMuenzen::tr("Münzen");
     a.hilfe = 102;
-    a.speichern = QStringLiteral("&Speichern");
-    a.dateiname = QStringLiteral("Münzen");
-    a.ueberschrift = QStringLiteral("Münzensimulation");
+    a.speichern = TfrmMuenzen::tr("&Speichern");
+    a.dateiname = TfrmMuenzen::tr("Münzen");
+    a.ueberschrift = TfrmMuenzen::tr("Münzensimulation");
     return a;
 }
 } // namespace
@@ -27,16 +28,15 @@ TfrmMuenzen& TfrmMuenzen::instanz()
 
 TfrmMuenzen::TfrmMuenzen() : VerteilungsFenster(fensterArt(), {})
 {
-    grpP = new QGroupBox(QStringLiteral(" Wahrscheinlichkeit für Wappen  "), flaeche());
+    grpP = new QGroupBox(tr(" Wahrscheinlichkeit für Wappen  "), flaeche());
     grpP->setGeometry(5, 60, 280, 50);
-    lblP = wertEtikett(grpP, QRect(2, 21, 276, 27), QStringLiteral("0,5"), FarbeMaroon);
+    lblP = wertEtikett(grpP, QRect(2, 21, 276, 27), DezimalText(0.5L, 1), FarbeMaroon);
 }
 
-bool TfrmMuenzen::dialogZeigen() { return TfrmMuenzenDlg::instanz().ausfuehren(); }
+StartwerteDlg& TfrmMuenzen::startwerteDialog() { return TfrmMuenzenDlg::instanz(); }
 
-void TfrmMuenzen::nachDialog()
+void TfrmMuenzen::nachDialog(bool)
 {
-    FarbenSetzen();
     m_modell = MuenzenModell(TfrmMuenzenDlg::instanz().werte());
 }
 
@@ -46,13 +46,13 @@ void TfrmMuenzen::wertAnzeigenZeigen(bool an)
     grpP->setVisible(an);
 }
 
-QString TfrmMuenzen::beschreibung() const { return m_modell.Ueberschrift(Wiederholungen); }
+QString TfrmMuenzen::beschreibung() const { return m_modell.Ueberschrift(z.Wiederholungen); }
 
-Verteilung TfrmMuenzen::verteilungBilden() const { return m_modell.verteilung(Wiederholungen); }
+Verteilung TfrmMuenzen::verteilungBilden() const { return m_modell.verteilung(z.Wiederholungen); }
 
 int TfrmMuenzen::versuchZiehen() { return m_modell.Wurf(); }
 
-void TfrmMuenzen::kennzahlenBerechnen()
+Kennzahlen TfrmMuenzen::kennzahlenBerechnen() const
 {
-    KennzahlDaten = m_modell.KennzahlenBerechnen(m_haeufigkeit, Wiederholungen);
+    return m_modell.KennzahlenBerechnen(m_haeufigkeit, z.Wiederholungen);
 }

@@ -11,19 +11,20 @@ public:
     static TfrmMuenzen& instanz();
     TfrmMuenzen();
 
+    StartwerteDlg& startwerteDialog() override;
+
     QGroupBox* grpP = nullptr;
     QLabel* lblP = nullptr;
 
     const MuenzenModell& modell() const { return m_modell; }
 
 protected:
-    bool dialogZeigen() override;
-    void nachDialog() override;
+    void nachDialog(bool angenommen) override;
     void wertAnzeigenZeigen(bool an) override;
     QString beschreibung() const override;
     Verteilung verteilungBilden() const override;
     int versuchZiehen() override;
-    void kennzahlenBerechnen() override;
+    Kennzahlen kennzahlenBerechnen() const override;
 
 private:
     MuenzenModell m_modell{MuenzenWerte{}};

@@ -16,7 +16,6 @@ DialogArt dialogArt()
     a.btnOk = {205, 212};
     a.btnAbbruch = {70, 212};
     a.hilfe = 105;
-    a.ziel = &Wiederholungen;
     return a;
 }
 } // namespace

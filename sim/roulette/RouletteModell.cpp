@@ -1,5 +1,7 @@
 #include "RouletteModell.h"
 
+#include <QCoreApplication>
+
 #include "Zahltext.h"
 #include "Zufall.h"
 
@@ -54,8 +56,11 @@ struct Seitenzeile {
     const char* etikett;
     int dy, hoehe;
 };
-constexpr Seitenzeile Seitenzeilen[6] = {{"1.Dutzend", -90, 30}, {"2.Dutzend", -60, 30}, {"3.Dutzend", -30, 30},
-                                         {"3.Kolonne", 0, 40},   {"2.Kolonne", 40, 40},  {"1.Kolonne", 80, 40}};
+// Labels translated where drawn.
+constexpr Seitenzeile Seitenzeilen[6] = {
+    {QT_TRANSLATE_NOOP("RouletteModell", "1.Dutzend"), -90, 30}, {QT_TRANSLATE_NOOP("RouletteModell", "2.Dutzend"), -60, 30}, {QT_TRANSLATE_NOOP("RouletteModell", "3.Dutzend"), -30, 30},
+    {QT_TRANSLATE_NOOP("RouletteModell", "3.Kolonne"), 0, 40},   {QT_TRANSLATE_NOOP("RouletteModell", "2.Kolonne"), 40, 40},  {QT_TRANSLATE_NOOP("RouletteModell", "1.Kolonne"), 80, 40}};
+QString uebersetzt(const char* text) { return QCoreApplication::translate("RouletteModell", text); }
 } // namespace
 
 bool RouletteModell::IstRot(int n)
@@ -152,14 +157,14 @@ QList<Tischteil> RouletteModell::Tisch(int L, int O, const std::array<TZelle, Za
         for (int zeile = 0; zeile < 3; ++zeile)
             t << zelle(zellen[3 * spalte + 3 - zeile]);
 
-    const char* oben[3] = {"1 – 18", "Ungerade", "Rot"};
-    const char* unten[3] = {"19 – 36", "Gerade", "Schwarz"};
+    const char* oben[3] = {"1 – 18", QT_TRANSLATE_NOOP("RouletteModell", "Ungerade"), QT_TRANSLATE_NOOP("RouletteModell", "Rot")};
+    const char* unten[3] = {"19 – 36", QT_TRANSLATE_NOOP("RouletteModell", "Gerade"), QT_TRANSLATE_NOOP("RouletteModell", "Schwarz")};
     for (int i = 0; i < 3; ++i)
-        tally(t, L + 200 * i, TallyObenY, 80, 60, 20, 10, QString::fromUtf8(oben[i]));
+        tally(t, L + 200 * i, TallyObenY, 80, 60, 20, 10, uebersetzt(oben[i]));
     for (int i = 0; i < 3; ++i)
-        tally(t, L + 200 * i, TallyUntenY, 80, 60, 20, 10, QString::fromUtf8(unten[i]));
+        tally(t, L + 200 * i, TallyUntenY, 80, 60, 20, 10, uebersetzt(unten[i]));
     for (const Seitenzeile& s : Seitenzeilen)
-        tally(t, L + 670, O + s.dy, 100, 80, s.hoehe, 12, QString::fromUtf8(s.etikett));
+        tally(t, L + 670, O + s.dy, 100, 80, s.hoehe, 12, uebersetzt(s.etikett));
 
     const std::array<TWerte, Zahlen> werte = WerteBilden(zellen);
     for (int n = 0; n < Zahlen; ++n) {
@@ -244,28 +249,27 @@ Kennzahlen RouletteModell::KennzahlenBerechnen(int wiederholungen) const
 
 QString RouletteModell::Ueberschrift(int wiederholungen)
 {
-    return QStringLiteral("Ein Roulettezylinder wird gedreht. Die Kugel kann dabei in die Fächer 0 – 36 fallen. "
-                          "Eine Simulation führt den Vorgang des Drehens eines Roulettezylinders ")
-           + QString::number(wiederholungen) + QStringLiteral(" mal durch.");
+    return QCoreApplication::translate("RouletteModell",
+                                       "Ein Roulettezylinder wird gedreht. Die Kugel kann dabei in die Fächer 0 – 36 "
+                                       "fallen. Eine Simulation führt den Vorgang des Drehens eines "
+                                       "Roulettezylinders %1 mal durch.")
+        .arg(wiederholungen);
 }
 
 QString RouletteModell::ChancenName(Chance c)
 {
-    static const char* namen[AnzahlChancen] = {"1 – 18",    "Ungerade",  "Rot",       "19 – 36",   "Gerade",    "Schwarz",
-                                               "1.Dutzend", "2.Dutzend", "3.Dutzend", "3.Kolonne", "2.Kolonne", "1.Kolonne"};
-    return QString::fromUtf8(namen[static_cast<int>(c)]);
+    static const char* namen[AnzahlChancen] = {"1 – 18", QT_TRANSLATE_NOOP("RouletteModell", "Ungerade"), QT_TRANSLATE_NOOP("RouletteModell", "Rot"), "19 – 36", QT_TRANSLATE_NOOP("RouletteModell", "Gerade"), QT_TRANSLATE_NOOP("RouletteModell", "Schwarz"), QT_TRANSLATE_NOOP("RouletteModell", "1.Dutzend"), QT_TRANSLATE_NOOP("RouletteModell", "2.Dutzend"), QT_TRANSLATE_NOOP("RouletteModell", "3.Dutzend"), QT_TRANSLATE_NOOP("RouletteModell", "3.Kolonne"), QT_TRANSLATE_NOOP("RouletteModell", "2.Kolonne"), QT_TRANSLATE_NOOP("RouletteModell", "1.Kolonne")};
+    return uebersetzt(namen[static_cast<int>(c)]);
 }
 
 QList<QStringList> RouletteModell::alsText(int wiederholungen) const
 {
-    QList<QStringList> zeilen{{QStringLiteral("Zahl"), QStringLiteral("Anzahl"), QStringLiteral("Simuliert"),
-                               QStringLiteral("Berechnet")}};
+    QList<QStringList> zeilen{{QCoreApplication::translate("RouletteModell", "Zahl"), QCoreApplication::translate("RouletteModell", "Anzahl"), QCoreApplication::translate("RouletteModell", "Simuliert"), QCoreApplication::translate("RouletteModell", "Berechnet")}};
     for (int n = 0; n < Zahlen; ++n)
         zeilen << QStringList{QString::number(n), QString::number(anzahl(n)), AnteilText(anzahl(n), wiederholungen),
                               ProzentText(100.0L / Zahlen)};
     zeilen << QStringList()
-           << QStringList{QStringLiteral("Chance"), QStringLiteral("Anzahl"), QStringLiteral("Simuliert"),
-                          QStringLiteral("Berechnet")};
+           << QStringList{QCoreApplication::translate("RouletteModell", "Chance"), QCoreApplication::translate("RouletteModell", "Anzahl"), QCoreApplication::translate("RouletteModell", "Simuliert"), QCoreApplication::translate("RouletteModell", "Berechnet")};
     for (int i = 0; i < AnzahlChancen; ++i) {
         const auto c = static_cast<Chance>(i);
         int gewinnt = 0;

@@ -5,6 +5,7 @@
 #include "Malflaeche.h"
 #include "RouletteDlgU.h"
 #include "Tabellenmaler.h"
+#include "Vorlesen.h"
 #include "Zahltext.h"
 
 #include <QElapsedTimer>
@@ -15,11 +16,11 @@ namespace {
 FensterArt fensterArt()
 {
     FensterArt a;
-    a.titel = QStringLiteral("Roulette");
+    a.titel = TfrmRoulette::tr("Roulette");
     a.hilfe = 105;
-    a.speichern = QStringLiteral("S&peichern");
-    a.dateiname = QStringLiteral("Roulette");
-    a.ueberschrift = QStringLiteral("Roulettesimulation");
+    a.speichern = TfrmRoulette::tr("S&peichern");
+    a.dateiname = TfrmRoulette::tr("Roulette");
+    a.ueberschrift = TfrmRoulette::tr("Roulettesimulation");
     a.ergebnisNachSerie = true;
     return a;
 }
@@ -46,7 +47,7 @@ TfrmRoulette& TfrmRoulette::instanz()
 TfrmRoulette::TfrmRoulette() : SimFenster(fensterArt())
 {
     QWidget* c = flaeche();
-    grpDrehung = new QGroupBox(QStringLiteral(" Aktuelle Drehung "), c);
+    grpDrehung = new QGroupBox(tr(" Aktuelle Drehung "), c);
     grpDrehung->setGeometry(5, 58, 330, 50);
     pnlDrehung = wertEtikett(grpDrehung, QRect(2, 21, 326, 27), QStringLiteral("0"));
     grpWH->hide();
@@ -56,9 +57,29 @@ TfrmRoulette::TfrmRoulette() : SimFenster(fensterArt())
     pnt->setGeometry(5, 110, 1005, 604);
     pnt->setHintergrund(palette().color(QPalette::Window));
     pnt->setMalen([this](Leinwand& l) { pntPaint(l); });
+    Vorlesen::beschreiben(pnt, tr("Roulettetisch"), [this] { return tischText(); });
 }
 
-bool TfrmRoulette::dialogZeigen() { return TfrmRouletteDlg::instanz().ausfuehren(); }
+QString TfrmRoulette::tischText() const
+{
+    if (!z.StartwerteOk)
+        return tr("Noch keine Startwerte.");
+    const int n = m_modell.gedreht();
+    QStringList teile{tr("%1 von %2 Drehungen").arg(n).arg(z.Wiederholungen)};
+    if (n > 0)
+        teile << tr("zuletzt %1").arg(pnlDrehung->text());
+    for (int c = 0; c < AnzahlChancen; ++c) {
+        const int h = m_modell.anzahl(static_cast<Chance>(c));
+        teile << tr("%1: %2-mal, %3").arg(RouletteModell::ChancenName(static_cast<Chance>(c))).arg(h).arg(
+                     AnteilText(h, z.Wiederholungen));
+    }
+    for (int zahl = 0; zahl < RouletteModell::Zahlen; ++zahl)
+        if (const int h = m_modell.anzahl(zahl); h > 0)
+            teile << tr("Zahl %1: %2-mal, %3").arg(zahl).arg(h).arg(AnteilText(h, z.Wiederholungen));
+    return teile.join(QStringLiteral("; "));
+}
+
+StartwerteDlg& TfrmRoulette::startwerteDialog() { return TfrmRouletteDlg::instanz(); }
 
 void TfrmRoulette::wertAnzeigenZeigen(bool an)
 {
@@ -66,16 +87,16 @@ void TfrmRoulette::wertAnzeigenZeigen(bool an)
     grpDrehung->setVisible(an);
 }
 
-QString TfrmRoulette::beschreibung() const { return RouletteModell::Ueberschrift(Wiederholungen); }
+QString TfrmRoulette::beschreibung() const { return RouletteModell::Ueberschrift(z.Wiederholungen); }
 
 void TfrmRoulette::allesNeuZeichnen() { pnt->neuZeichnen(); }
 
 void TfrmRoulette::pntPaint(Leinwand& c)
 {
-    if (StartwerteOk)
+    if (z.StartwerteOk)
         TischZeichnen(c, m_modell, Links, Oben);
-    if (ErgebnisDa)
-        ErgebnisseZeichnen(c, m_modell, Wiederholungen);
+    if (z.ErgebnisDa)
+        ErgebnisseZeichnen(c, m_modell, z.Wiederholungen);
 }
 
 void TfrmRoulette::simulieren()
@@ -101,18 +122,18 @@ void TfrmRoulette::simulieren()
             drehungZeigen();
             seitAnzeige.restart();
         }
-        Drehung(c, m_modell, RouletteModell::drehen(), Wiederholungen, [this] {
+        Drehung(c, m_modell, RouletteModell::drehen(), z.Wiederholungen, [this] {
             if (Faktor > 0)
                 pnt->jetztZeigen();
             Lauf::warten();
         });
     };
-    Lauf::serie(Wiederholungen, serie);
+    Lauf::serie(z, z.Wiederholungen, serie);
     drehungZeigen();
     pnt->sofortZeigen();
 }
 
-void TfrmRoulette::kennzahlenBerechnen() { KennzahlDaten = m_modell.KennzahlenBerechnen(Wiederholungen); }
+Kennzahlen TfrmRoulette::kennzahlenBerechnen() const { return m_modell.KennzahlenBerechnen(z.Wiederholungen); }
 
 void TfrmRoulette::Raute(Leinwand& c, int x, int y, int halbeBreite, int halbeHoehe, const QColor& farbe)
 {

@@ -1,6 +1,5 @@
 #pragma once
 #include "RouletteModell.h"
-#include "GlobalU.h"
 #include "SimFenster.h"
 
 #include <QColor>
@@ -17,9 +16,11 @@ class QLabel;
 class TfrmRoulette : public SimFenster {
     Q_OBJECT
 public:
-    QList<QStringList> csvTabelle() const override { return m_modell.alsText(Wiederholungen); }
+    QList<QStringList> csvTabelle() const override { return m_modell.alsText(z.Wiederholungen); }
     static TfrmRoulette& instanz();
     TfrmRoulette();
+
+    StartwerteDlg& startwerteDialog() override;
 
     // Where the window puts its table in the paint box.
     static constexpr int Links = 60;
@@ -54,15 +55,15 @@ public:
                         const std::function<void()>& markiert);
 
 protected:
-    bool dialogZeigen() override;
     void wertAnzeigenZeigen(bool an) override;
     QString beschreibung() const override;
     void allesNeuZeichnen() override;
     void simulieren() override;
-    void kennzahlenBerechnen() override;
+    Kennzahlen kennzahlenBerechnen() const override;
 
 private:
     void pntPaint(Leinwand& c);
+    QString tischText() const;
 
     RouletteModell m_modell;
 };

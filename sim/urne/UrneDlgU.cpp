@@ -23,7 +23,6 @@ DialogArt dialogArt()
     a.btnOk = {465, 420};
     a.btnAbbruch = {305, 420};
     a.hilfe = 104;
-    a.ziel = &Wiederholungen;
     return a;
 }
 } // namespace
@@ -36,22 +35,22 @@ TfrmUrneDlg& TfrmUrneDlg::instanz()
 
 TfrmUrneDlg::TfrmUrneDlg() : StartwerteDlg(dialogArt())
 {
-    GrpZiehungen = new Radiogruppe(QStringLiteral(" Anzahl der Ziehungen "),
-                                   {QStringLiteral("1 Ziehung"), QStringLiteral("2 Ziehungen"),
-                                    QStringLiteral("3 Ziehungen")},
+    GrpZiehungen = new Radiogruppe(tr(" Anzahl der Ziehungen "),
+                                   {tr("1 Ziehung"), tr("2 Ziehungen"),
+                                    tr("3 Ziehungen")},
                                    1, this);
     GrpZiehungen->setGeometry(5, 8, 200, 120);
-    GrpFarben = new Radiogruppe(QStringLiteral(" Anzahl der Farben "),
-                                {QStringLiteral("2 Farben"), QStringLiteral("3 Farben")}, 1, this);
+    GrpFarben = new Radiogruppe(tr(" Anzahl der Farben "),
+                                {tr("2 Farben"), tr("3 Farben")}, 1, this);
     GrpFarben->setGeometry(215, 8, 200, 120);
-    GrpZuruecklegen = new Radiogruppe(QStringLiteral(" Zurücklegen "), {QStringLiteral("mit"), QStringLiteral("ohne")},
+    GrpZuruecklegen = new Radiogruppe(tr(" Zurücklegen "), {tr("mit"), tr("ohne")},
                                       1, this);
     GrpZuruecklegen->setGeometry(425, 8, 160, 121);
     connect(GrpZiehungen, &Radiogruppe::geklickt, this, &TfrmUrneDlg::GrpZiehungenClick);
     connect(GrpFarben, &Radiogruppe::geklickt, this, &TfrmUrneDlg::GrpFarbenClick);
     connect(GrpZuruecklegen, &Radiogruppe::geklickt, this, &TfrmUrneDlg::GrpZuruecklegenClick);
 
-    GrpKugeln = new QGroupBox(QStringLiteral(" Anzahl der Kugeln (1-50) "), this);
+    GrpKugeln = new QGroupBox(tr(" Anzahl der Kugeln (1-50) "), this);
     GrpKugeln->setGeometry(5, 135, 410, 170);
     auto reihe = [this](QLabel*& name, QScrollBar*& scr, QLabel*& anz, const QString& text, int x, int w, int y,
                         int* ziel) {
@@ -67,9 +66,9 @@ TfrmUrneDlg::TfrmUrneDlg() : StartwerteDlg(dialogArt())
             *ziel = wert;
         });
     };
-    reihe(LblR, ScrRot, LblRAnz, QStringLiteral("Rot"), 40, 49, 35, &m_werte.rot);
-    reihe(LblS, ScrSchwarz, LblSAnz, QStringLiteral("Schwarz"), 8, 81, 80, &m_werte.schwarz);
-    reihe(LblB, ScrBlau, LblBAnz, QStringLiteral("Blau"), 32, 57, 125, &m_werte.blau);
+    reihe(LblR, ScrRot, LblRAnz, tr("Rot"), 40, 49, 35, &m_werte.rot);
+    reihe(LblS, ScrSchwarz, LblSAnz, tr("Schwarz"), 8, 81, 80, &m_werte.schwarz);
+    reihe(LblB, ScrBlau, LblBAnz, tr("Blau"), 32, 57, 125, &m_werte.blau);
     for (QWidget* w : {static_cast<QWidget*>(LblB), static_cast<QWidget*>(ScrBlau), static_cast<QWidget*>(LblBAnz)})
         w->hide();
 
@@ -111,7 +110,7 @@ void TfrmUrneDlg::GrpZuruecklegenClick(int index) { m_werte.mitZuruecklegen = in
 
 void TfrmUrneDlg::eigeneAktivierung()
 {
-    GrpKugeln->setTitle(QStringLiteral("Anzahl der Kugeln (1–50)"));
+    GrpKugeln->setTitle(tr("Anzahl der Kugeln (1–50)"));
     // Untouched scroll bars still give the values they show.
     m_werte.rot = ScrRot->value();
     m_werte.schwarz = ScrSchwarz->value();
@@ -123,6 +122,6 @@ bool TfrmUrneDlg::eigenePruefung()
     // Without replacement a trial would otherwise reach into an empty urn.
     if (UrneModell::ausfuehrbar(m_werte))
         return true;
-    Meldung::fehler(this, MeldungZuWenigKugeln);
+    Meldung::fehler(this, MeldungZuWenigKugeln());
     return false;
 }

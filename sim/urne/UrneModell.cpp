@@ -1,5 +1,7 @@
 #include "UrneModell.h"
 
+#include <QCoreApplication>
+
 #include "Zahltext.h"
 #include "Zufall.h"
 
@@ -87,15 +89,30 @@ QString UrneModell::KugelBildName(QChar farbe, int seite)
 
 QStringList UrneModell::zusatzZeilen() const
 {
-    static const char* const arten[3] = {"Genau ", "Mindestens ", "Höchstens "};
+    static const char* const arten[3] = {QT_TRANSLATE_NOOP("UrneModell", "Genau "),
+                                         QT_TRANSLATE_NOOP("UrneModell", "Mindestens "),
+                                         QT_TRANSLATE_NOOP("UrneModell", "Höchstens ")};
     static const char* const zahlen[2] = {" 1 x ", " 2 x "};
-    static const char* const farben[3] = {" Rot", " Schwarz", " Blau"};
+    static const char* const farben[3] = {QT_TRANSLATE_NOOP("UrneModell", " Rot"),
+                                          QT_TRANSLATE_NOOP("UrneModell", " Schwarz"),
+                                          QT_TRANSLATE_NOOP("UrneModell", " Blau")};
     QStringList zeilen;
     for (int n = 1; n < m_werte.ziehungen; ++n)
         for (const char* art : arten)
             for (int c = 0; c < m_werte.farben; ++c)
-                zeilen.append(QString::fromUtf8(art) + QLatin1String(zahlen[n - 1]) + QLatin1String(farben[c]));
+                zeilen.append(QCoreApplication::translate("UrneModell", art) + QLatin1String(zahlen[n - 1])
+                              + QCoreApplication::translate("UrneModell", farben[c]));
     return zeilen;
+}
+
+QStringList UrneModell::zusatzCodes() const
+{
+    QStringList codes;
+    for (int n = 1; n < m_werte.ziehungen; ++n)
+        for (char art : {'G', 'M', 'H'})
+            for (int c = 0; c < m_werte.farben; ++c)
+                codes.append(QString(QLatin1Char(art)) + QString::number(n) + QLatin1Char("RSB"[c]));
+    return codes;
 }
 
 QString UrneModell::ZusatzCode(const QString& text)
@@ -145,19 +162,32 @@ UrneModell::ZusatzSumme UrneModell::ZusatzBerechnen(const QString& zeilenCode, c
 
 QString UrneModell::Ueberschrift(int wiederholungen) const
 {
-    static const char* const verben[3] = {"wird eine", "werden zwei", "werden drei"};
-    static const char* const kugeln[3] = {"einer Kugel ", "zwei Kugeln ", "drei Kugeln "};
+    static const char* const ziehungen[3] = {QT_TRANSLATE_NOOP("UrneModell", "Es wird eine Ziehungen durchgeführt."),
+                                             QT_TRANSLATE_NOOP("UrneModell", "Es werden zwei Ziehungen durchgeführt."),
+                                             QT_TRANSLATE_NOOP("UrneModell", "Es werden drei Ziehungen durchgeführt.")};
+    static const char* const kugeln[3] = {QT_TRANSLATE_NOOP("UrneModell", "einer Kugel"),
+                                          QT_TRANSLATE_NOOP("UrneModell", "zwei Kugeln"),
+                                          QT_TRANSLATE_NOOP("UrneModell", "drei Kugeln")};
     const int z = m_werte.ziehungen - 1;
-    QString text = QStringLiteral("In einer Urne befinden sich ") + QString::number(m_werte.rot) + QStringLiteral(" rote");
-    if (m_werte.farben == 3)
-        text += QStringLiteral(", ") + QString::number(m_werte.schwarz) + QStringLiteral(" schwarze und ")
-                + QString::number(m_werte.blau) + QStringLiteral(" blaue");
-    else
-        text += QStringLiteral(" und ") + QString::number(m_werte.schwarz) + QStringLiteral(" schwarze");
-    return text + QStringLiteral(" Kugeln. Es ") + QLatin1String(verben[z])
-           + QStringLiteral(" Ziehungen durchgeführt. Eine Simulation führt den Vorgang des Ziehen von ")
-           + QLatin1String(kugeln[z]) + (m_werte.mitZuruecklegen ? QStringLiteral("mit") : QStringLiteral("ohne"))
-           + QStringLiteral(" Zurücklegen ") + QString::number(wiederholungen) + QStringLiteral(" mal durch.");
+    const auto uebersetzt = [](const char* text) { return QCoreApplication::translate("UrneModell", text); };
+    const QString inhalt =
+        m_werte.farben == 3
+            ? QCoreApplication::translate("UrneModell", "In einer Urne befinden sich %1 rote, %2 schwarze und %3 "
+                                                        "blaue Kugeln.")
+                  .arg(m_werte.rot)
+                  .arg(m_werte.schwarz)
+                  .arg(m_werte.blau)
+            : QCoreApplication::translate("UrneModell", "In einer Urne befinden sich %1 rote und %2 schwarze Kugeln.")
+                  .arg(m_werte.rot)
+                  .arg(m_werte.schwarz);
+    const QString vorgang =
+        QCoreApplication::translate("UrneModell", "Eine Simulation führt den Vorgang des Ziehen von %1 %2 "
+                                                  "Zurücklegen %3 mal durch.")
+            .arg(uebersetzt(kugeln[z]),
+                 m_werte.mitZuruecklegen ? QCoreApplication::translate("UrneModell", "mit")
+                                         : QCoreApplication::translate("UrneModell", "ohne"))
+            .arg(wiederholungen);
+    return inhalt + QLatin1Char(' ') + uebersetzt(ziehungen[z]) + QLatin1Char(' ') + vorgang;
 }
 
 bool UrneModell::ausfuehrbar(const UrneWerte& w)
@@ -172,8 +202,9 @@ QString UrneModell::KugelnInWorten(const QString& code)
 {
     QStringList worte;
     for (QChar c : code)
-        worte << (c == QLatin1Char('R') ? QStringLiteral("rot") : c == QLatin1Char('S') ? QStringLiteral("schwarz")
-                                                                                      : QStringLiteral("blau"));
+        worte << (c == QLatin1Char('R')   ? QCoreApplication::translate("UrneModell", "rot")
+                  : c == QLatin1Char('S') ? QCoreApplication::translate("UrneModell", "schwarz")
+                                          : QCoreApplication::translate("UrneModell", "blau"));
     return worte.join(QStringLiteral(", "));
 }
 
@@ -186,16 +217,19 @@ Verteilung UrneModell::verteilung(int) const
     d.summenAnteilFarbe = FarbeBerechnet;
     d.tabelle.spaltenFarben = {Farbe::Schwarz, FarbeAnzahl, FarbeSimuliert, FarbeBerechnet};
     // Only the 29-row table needs the tighter rows to fit its 591-pixel box.
-    d.tabelleAufbauen(QStringLiteral("Kugeln"), 15, eng() ? 5 : 10, eng() ? 20 : 26);
+    d.tabelleAufbauen(QCoreApplication::translate("UrneModell", "Kugeln"), 15, eng() ? 5 : 10, eng() ? 20 : 26);
     return d;
 }
 
 QList<QStringList> UrneModell::zusatzAlsText(const QList<int>& haeufigkeit, int wiederholungen) const
 {
-    QList<QStringList> zeilen{{QStringLiteral("Zusatzberechnungen"), QStringLiteral("Anzahl"),
-                               QStringLiteral("Simuliert"), QStringLiteral("Berechnet")}};
-    for (const QString& text : zusatzZeilen()) {
-        const ZusatzSumme s = ZusatzBerechnen(ZusatzCode(text), haeufigkeit, wiederholungen);
+    const auto uebersetzt = [](const char* text) { return QCoreApplication::translate("UrneModell", text); };
+    QList<QStringList> zeilen{{QCoreApplication::translate("UrneModell", "Zusatzberechnungen"), QCoreApplication::translate("UrneModell", "Anzahl"), QCoreApplication::translate("UrneModell", "Simuliert"), QCoreApplication::translate("UrneModell", "Berechnet")}};
+    const QStringList texte = zusatzZeilen();
+    const QStringList codes = zusatzCodes();
+    for (int i = 0; i < texte.size(); ++i) {
+        const QString& text = texte[i];
+        const ZusatzSumme s = ZusatzBerechnen(codes[i], haeufigkeit, wiederholungen);
         zeilen << QStringList{text, QString::number(s.anzahl), ProzentText(s.simuliert), ProzentText(s.berechnet)};
     }
     return zeilen;

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 
 #include "Verteilung.h"
 
@@ -72,6 +73,8 @@ public:
     int anzZusatzZeilen() const { return (m_werte.ziehungen - 1) * m_werte.farben * 3; }
     // For n = 1 … ziehungen − 1, each kind, each colour: "Genau  1 x  Rot", …
     QStringList zusatzZeilen() const;
+    // The same rows as codes ("G1R", …), whatever the language of their texts.
+    QStringList zusatzCodes() const;
     // Kind "G"/"M"/"H", number "1"/"2", colour "R"/"S"/"B", read from a row text.
     static QString ZusatzCode(const QString& text);
     static int FarbeZaehlen(const QString& code, QChar farbe);
@@ -106,8 +109,11 @@ private:
     QList<float> m_wahrscheinlichkeit;
 };
 
-inline const QString MeldungZuWenigKugeln =
-    QStringLiteral("Ohne Zurücklegen muss die Urne mindestens so viele Kugeln enthalten, wie gezogen werden.");
+inline QString MeldungZuWenigKugeln()
+{
+    return QCoreApplication::translate(
+        "UrneModell", "Ohne Zurücklegen muss die Urne mindestens so viele Kugeln enthalten, wie gezogen werden.");
+}
 
 template <class Z>
 QString UrneModell::ziehen(Z&& zufall) const

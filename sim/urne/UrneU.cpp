@@ -1,9 +1,8 @@
 #include "UrneU.h"
 
 #include "Bilder.h"
-
-#include "GlobalU.h"
 #include "Malflaeche.h"
+#include "Vorlesen.h"
 #include "Tabellenmaler.h"
 #include "UrneDlgU.h"
 
@@ -14,14 +13,14 @@ namespace {
 FensterArt fensterArt()
 {
     FensterArt a;
-    a.titel = QStringLiteral("Urne");
+    a.titel = TfrmUrne::tr("Urne");
     a.hilfe = 104;
-    a.speichern = QStringLiteral("S&peichern");
+    a.speichern = TfrmUrne::tr("S&peichern");
     a.drittes = DrittesMenue::Zusatzberechnung;
-    a.dateiname = QStringLiteral("Urne");
-    a.ueberschrift = QStringLiteral("Urnensimulation");
+    a.dateiname = TfrmUrne::tr("Urne");
+    a.ueberschrift = TfrmUrne::tr("Urnensimulation");
     a.anzahl = {870, 60, 140, 50};
-    a.anzahlTitel = QStringLiteral(" Versuche ");
+    a.anzahlTitel = TfrmUrne::tr(" Versuche ");
     a.anzahlEtikett = {2, 24, 136, 24};
     return a;
 }
@@ -36,7 +35,7 @@ VerteilungsArt verteilungsArt()
 
 // The additional table: a first column of 295 for the row texts, then count,
 // share and exact probability; rows of 26 from (10, 10).
-Tabellenlayout zusatzLayout(const QStringList& zeilen)
+Tabellenlayout zusatzLayout(const QStringList& zeilen, const QStringList& codes)
 {
     Tabellenlayout t;
     t.x = 10;
@@ -45,12 +44,12 @@ Tabellenlayout zusatzLayout(const QStringList& zeilen)
     t.zeilenHoehe = 26;
     t.zeilen = int(zeilen.size()) + 1;
     t.fett = false;
-    t.textLinks(0, 0, QStringLiteral("Zusatzberechnungen"), Farbe::Schwarz, 10);
-    t.text(0, 1, QStringLiteral("Anzahl"));
-    t.text(0, 2, QStringLiteral("Simuliert"));
-    t.text(0, 3, QStringLiteral("Berechnet"));
+    t.textLinks(0, 0, TfrmUrne::tr("Zusatzberechnungen"), Farbe::Schwarz, 10);
+    t.text(0, 1, TfrmUrne::tr("Anzahl"));
+    t.text(0, 2, TfrmUrne::tr("Simuliert"));
+    t.text(0, 3, TfrmUrne::tr("Berechnet"));
     for (int i = 0; i < zeilen.size(); ++i)
-        t.textLinks(i + 1, 0, zeilen[i], UrneModell::ZusatzFarbe(zeilen[i]), 10);
+        t.textLinks(i + 1, 0, zeilen[i], UrneModell::ZusatzFarbe(codes[i]), 10);
     return t;
 }
 } // namespace
@@ -64,33 +63,32 @@ TfrmUrne& TfrmUrne::instanz()
 TfrmUrne::TfrmUrne() : VerteilungsFenster(fensterArt(), verteilungsArt())
 {
     QWidget* c = flaeche();
-    grpKugeln = new QGroupBox(QStringLiteral(" Anzahl der Kugeln "), c);
+    grpKugeln = new QGroupBox(tr(" Anzahl der Kugeln "), c);
     grpKugeln->setGeometry(5, 60, 400, 50);
     pnlA = wertEtikett(grpKugeln, QRect(20, 20, 90, 25), QStringLiteral("10"), Qt::red);
     pnlB = wertEtikett(grpKugeln, QRect(150, 20, 90, 25), QStringLiteral("10"), Qt::black);
     pnlC = wertEtikett(grpKugeln, QRect(280, 20, 90, 25), QStringLiteral("10"), Qt::blue);
-    grpZiehung = new QGroupBox(QStringLiteral(" Ziehungen "), c);
+    grpZiehung = new QGroupBox(tr(" Ziehungen "), c);
     grpZiehung->setGeometry(420, 60, 140, 50);
     lblZiehung = wertEtikett(grpZiehung, QRect(2, 24, 136, 24), QStringLiteral("2"));
-    grpZuruecklegen = new QGroupBox(QStringLiteral(" Zurücklegen "), c);
+    grpZuruecklegen = new QGroupBox(tr(" Zurücklegen "), c);
     grpZuruecklegen->setGeometry(650, 60, 140, 50);
-    lblZuruecklegen = wertEtikett(grpZuruecklegen, QRect(2, 24, 136, 24), QStringLiteral("Ja"));
+    lblZuruecklegen = wertEtikett(grpZuruecklegen, QRect(2, 24, 136, 24), tr("Ja"));
 
     pntTab2 = weisseMalflaeche(QRect(420, 115, 590, 595), pnlRahmen2);
     pntTab2->setMalen([this](Leinwand& l) { pntTab2Paint(l); });
+    Vorlesen::beschreiben(pntTab2, tr("Zusatzberechnung"));
     pnlRahmen2->hide();
 }
 
 void TfrmUrne::vorbereiten() { m_zusatzDa = false; }
 
-bool TfrmUrne::dialogZeigen()
-{
-    m_zusatzDa = false;
-    return TfrmUrneDlg::instanz().ausfuehren();
-}
+StartwerteDlg& TfrmUrne::startwerteDialog() { return TfrmUrneDlg::instanz(); }
 
-void TfrmUrne::nachDialog()
+void TfrmUrne::nachDialog(bool)
 {
+    // New start values, accepted or not, end the last series' additional table.
+    m_zusatzDa = false;
     m_modell = UrneModell(TfrmUrneDlg::instanz().werte());
     // One draw has no additional table; with more, a panel left from an earlier
     // calculation stays, empty until the next one.
@@ -107,7 +105,7 @@ void TfrmUrne::wertAnzeigenZeigen(bool an)
     if (!an)
         return;
     const UrneWerte& w = m_modell.werte();
-    lblZuruecklegen->setText(w.mitZuruecklegen ? QStringLiteral("Ja") : QStringLiteral("Nein"));
+    lblZuruecklegen->setText(w.mitZuruecklegen ? tr("Ja") : tr("Nein"));
     lblZiehung->setText(QString::number(w.ziehungen));
     pnlA->setText(QString::number(w.rot));
     pnlB->setText(QString::number(w.schwarz));
@@ -115,9 +113,9 @@ void TfrmUrne::wertAnzeigenZeigen(bool an)
     pnlC->setVisible(w.farben == 3);
 }
 
-QString TfrmUrne::beschreibung() const { return m_modell.Ueberschrift(Wiederholungen); }
+QString TfrmUrne::beschreibung() const { return m_modell.Ueberschrift(z.Wiederholungen); }
 
-Verteilung TfrmUrne::verteilungBilden() const { return m_modell.verteilung(Wiederholungen); }
+Verteilung TfrmUrne::verteilungBilden() const { return m_modell.verteilung(z.Wiederholungen); }
 
 int TfrmUrne::versuchZiehen() { return m_modell.ergebnisIndex(m_modell.ziehen()); }
 
@@ -165,13 +163,13 @@ void TfrmUrne::freigeben() { m_kugelBilder.clear(); }
 void TfrmUrne::pntTab2Paint(Leinwand& c)
 {
     if (m_zusatzDa)
-        ZusatzZeichnen(c, m_modell, m_haeufigkeit, Wiederholungen);
+        ZusatzZeichnen(c, m_modell, m_haeufigkeit, z.Wiederholungen);
 }
 
 void TfrmUrne::ZusatzZeichnen(Leinwand& c, const UrneModell& m, const QList<int>& haeufigkeit, int wiederholungen)
 {
     const QStringList zeilen = m.zusatzZeilen();
-    const Tabellenlayout t = zusatzLayout(zeilen);
+    const Tabellenlayout t = zusatzLayout(zeilen, m.zusatzCodes());
     TabelleZeichnen(c, t);
     const QList<QStringList> werte = m.zusatzAlsText(haeufigkeit, wiederholungen);
     for (int i = 1; i < werte.size(); ++i) {
@@ -185,6 +183,6 @@ QList<QStringList> TfrmUrne::csvTabelle() const
 {
     QList<QStringList> zeilen = VerteilungsFenster::csvTabelle();
     if (m_zusatzDa)
-        zeilen << QStringList() << m_modell.zusatzAlsText(m_haeufigkeit, Wiederholungen);
+        zeilen << QStringList() << m_modell.zusatzAlsText(m_haeufigkeit, z.Wiederholungen);
     return zeilen;
 }

@@ -19,6 +19,8 @@ public:
     static TfrmUrne& instanz();
     TfrmUrne();
 
+    StartwerteDlg& startwerteDialog() override;
+
     QGroupBox* grpKugeln = nullptr;
     QLabel* pnlA = nullptr;
     QLabel* pnlB = nullptr;
@@ -38,8 +40,7 @@ public:
 
 protected:
     void vorbereiten() override;
-    bool dialogZeigen() override;
-    void nachDialog() override;
+    void nachDialog(bool angenommen) override;
     void wertAnzeigenZeigen(bool an) override;
     QString beschreibung() const override;
     Verteilung verteilungBilden() const override;

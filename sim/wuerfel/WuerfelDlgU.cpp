@@ -18,7 +18,6 @@ DialogArt dialogArt()
     a.btnOk = {378, 314};
     a.btnAbbruch = {378, 270};
     a.hilfe = 101;
-    a.ziel = &Wiederholungen;
     return a;
 }
 } // namespace
@@ -31,10 +30,10 @@ TfrmWuerfelDlg& TfrmWuerfelDlg::instanz()
 
 TfrmWuerfelDlg::TfrmWuerfelDlg() : StartwerteDlg(dialogArt())
 {
-    GrpWuerfel = new Radiogruppe(QStringLiteral(" Werfen von Würfeln "),
-                                 {QStringLiteral("Werfen eines Würfels"), QStringLiteral("Werfen von zwei Würfeln"),
-                                  QStringLiteral("Werfen von drei Würfeln"),
-                                  QStringLiteral("Wefen eines Würfels bis zum 1.Sechser")},
+    GrpWuerfel = new Radiogruppe(tr(" Werfen von Würfeln "),
+                                 {tr("Werfen eines Würfels"), tr("Werfen von zwei Würfeln"),
+                                  tr("Werfen von drei Würfeln"),
+                                  tr("Wefen eines Würfels bis zum 1.Sechser")},
                                  1, this);
     GrpWuerfel->setGeometry(5, 10, 335, 160);
     connect(GrpWuerfel, &Radiogruppe::geklickt, this, &TfrmWuerfelDlg::GrpWuerfelClick);

@@ -1,5 +1,7 @@
 #include "WuerfelModell.h"
 
+#include <QCoreApplication>
+
 #include "Skala.h"
 #include "Zufall.h"
 
@@ -26,17 +28,21 @@ const WuerfelModell::Art* WuerfelModell::artVon(int variante)
 {
     static const Art arten[4] = {
         {1, 6, 7, 12, 7, 1, false, 3.5f, 15.166667f,
-         "Ein Würfel wird geworfen. Die geworfene Augenzahl kann die Werte 1 – 6 annehmen. Eine Simulation führt "
-         "den Vorgang des Werfens eines Würfels "},
+         QT_TRANSLATE_NOOP("WuerfelModell", "Ein Würfel wird geworfen. Die geworfene Augenzahl kann die Werte 1 – 6 "
+                                            "annehmen. Eine Simulation führt den Vorgang des Werfens eines Würfels "
+                                            "%1 mal durch.")},
         {2, 12, 12, 24, 12, 2, false, 7.0f, 54.833332f,
-         "Zwei Würfel werden geworfen. Die geworfene Augensumme kann die Werte 2 – 12 annehmen. Eine Simulation "
-         "führt den Vorgang des Werfens von zwei Würfeln "},
+         QT_TRANSLATE_NOOP("WuerfelModell", "Zwei Würfel werden geworfen. Die geworfene Augensumme kann die Werte "
+                                            "2 – 12 annehmen. Eine Simulation führt den Vorgang des Werfens von "
+                                            "zwei Würfeln %1 mal durch.")},
         {3, 18, 17, 36, 17, 3, false, 10.5f, 119.0f,
-         "Drei Würfel werden geworfen. Die geworfene Augensumme kann die Werte 3 – 18 annehmen. Eine Simulation "
-         "führt den Vorgang des Werfens von drei Würfeln "},
+         QT_TRANSLATE_NOOP("WuerfelModell", "Drei Würfel werden geworfen. Die geworfene Augensumme kann die Werte "
+                                            "3 – 18 annehmen. Eine Simulation führt den Vorgang des Werfens von "
+                                            "drei Würfeln %1 mal durch.")},
         {1, MehrAls18, 20, 38, 18, 1, true, 0, 0,
-         "Ein Würfel wird solange geworfen, bis die Augebzahl 6 kommt. Die Anzahl der Würfe bis zum ersten "
-         "Sechser werden gezählt. Eine Simulation führt den Vorgang des des Wefens bis zum ersten Sechser "},
+         QT_TRANSLATE_NOOP("WuerfelModell", "Ein Würfel wird solange geworfen, bis die Augebzahl 6 kommt. Die Anzahl "
+                                            "der Würfe bis zum ersten Sechser werden gezählt. Eine Simulation führt "
+                                            "den Vorgang des des Wefens bis zum ersten Sechser %1 mal durch.")},
     };
     return &arten[qBound(1, variante, 4) - 1];
 }
@@ -92,7 +98,7 @@ Kennzahlen WuerfelModell::KennzahlenBerechnen(const QList<int>& haeufigkeit, int
 
 QString WuerfelModell::Ueberschrift(int wiederholungen) const
 {
-    return QString::fromUtf8(m_art->anfang) + QString::number(wiederholungen) + QStringLiteral(" mal durch.");
+    return QCoreApplication::translate("WuerfelModell", m_art->ueberschrift).arg(wiederholungen);
 }
 
 Verteilung WuerfelModell::verteilung(int wiederholungen) const
@@ -104,7 +110,8 @@ Verteilung WuerfelModell::verteilung(int wiederholungen) const
                         Wahrscheinlichkeit(k), TabellenFarbe(k)});
     }
     d.summenZeile = summenZeile();
-    d.tabelleAufbauen(m_art->bisSechser ? QStringLiteral("1.Sechser") : QStringLiteral("Augen"));
+    d.tabelleAufbauen(m_art->bisSechser ? QCoreApplication::translate("WuerfelModell", "1.Sechser")
+                                        : QCoreApplication::translate("WuerfelModell", "Augen"));
     d.schritt = Balkengrafik::Seite / d2();
     d.balkenbreite = Balkengrafik::Seite / d1();
     d.halbeBreite = d.balkenbreite / 2;

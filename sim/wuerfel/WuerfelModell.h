@@ -47,7 +47,7 @@ private:
         int wuerfel;          // dice per throw
         bool bisSechser;      // throws until the first six instead
         float erwartung, quadratMittel; // of the distribution; 0: summed from the probabilities
-        const char* anfang;   // heading before the count
+        const char* ueberschrift; // heading, %1 the count; translated where shown
     };
     static const Art* artVon(int variante);
 

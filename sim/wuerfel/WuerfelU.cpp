@@ -7,11 +7,11 @@ namespace {
 FensterArt fensterArt()
 {
     FensterArt a;
-    a.titel = QStringLiteral("Würfel");
+    a.titel = TfrmWuerfel::tr("Würfel");
     a.hilfe = 101;
-    a.speichern = QStringLiteral("S&peichern");
-    a.dateiname = QStringLiteral("Würfel");
-    a.ueberschrift = QStringLiteral("Würfelsimulation");
+    a.speichern = TfrmWuerfel::tr("S&peichern");
+    a.dateiname = TfrmWuerfel::tr("Würfel");
+    a.ueberschrift = TfrmWuerfel::tr("Würfelsimulation");
     return a;
 }
 } // namespace
@@ -24,21 +24,20 @@ TfrmWuerfel& TfrmWuerfel::instanz()
 
 TfrmWuerfel::TfrmWuerfel() : VerteilungsFenster(fensterArt(), {}) {}
 
-bool TfrmWuerfel::dialogZeigen() { return TfrmWuerfelDlg::instanz().ausfuehren(); }
+StartwerteDlg& TfrmWuerfel::startwerteDialog() { return TfrmWuerfelDlg::instanz(); }
 
-void TfrmWuerfel::nachDialog()
+void TfrmWuerfel::nachDialog(bool)
 {
-    FarbenSetzen();
     m_modell = WuerfelModell(TfrmWuerfelDlg::instanz().werte());
 }
 
-QString TfrmWuerfel::beschreibung() const { return m_modell.Ueberschrift(Wiederholungen); }
+QString TfrmWuerfel::beschreibung() const { return m_modell.Ueberschrift(z.Wiederholungen); }
 
-Verteilung TfrmWuerfel::verteilungBilden() const { return m_modell.verteilung(Wiederholungen); }
+Verteilung TfrmWuerfel::verteilungBilden() const { return m_modell.verteilung(z.Wiederholungen); }
 
 int TfrmWuerfel::versuchZiehen() { return m_modell.Wurf(); }
 
-void TfrmWuerfel::kennzahlenBerechnen()
+Kennzahlen TfrmWuerfel::kennzahlenBerechnen() const
 {
-    KennzahlDaten = m_modell.KennzahlenBerechnen(m_haeufigkeit, Wiederholungen);
+    return m_modell.KennzahlenBerechnen(m_haeufigkeit, z.Wiederholungen);
 }

@@ -8,15 +8,16 @@ public:
     static TfrmWuerfel& instanz();
     TfrmWuerfel();
 
+    StartwerteDlg& startwerteDialog() override;
+
     const WuerfelModell& modell() const { return m_modell; }
 
 protected:
-    bool dialogZeigen() override;
-    void nachDialog() override;
+    void nachDialog(bool angenommen) override;
     QString beschreibung() const override;
     Verteilung verteilungBilden() const override;
     int versuchZiehen() override;
-    void kennzahlenBerechnen() override;
+    Kennzahlen kennzahlenBerechnen() const override;
 
 private:
     WuerfelModell m_modell{WuerfelWerte{}};

@@ -2,7 +2,6 @@
 #include "Csv.h"
 #include "Dateihilfe.h"
 #include "Export.h"
-#include "GlobalU.h"
 #include "KennzahlenDlgU.h"
 #include "Meldung.h"
 #include "SimFenster.h"
@@ -25,11 +24,13 @@
 
 namespace {
 // Opens simulation nr of the start menu, accepts its dialog with `anzahl` trials
-// and no delay, runs one series and hands the window to f.
-void serieIn(int nr, const QString& anzahl, const std::function<void(SimFenster*)>& f)
+// (at least as many as it allows) and no delay, runs one series and hands the
+// window to f.
+void serieIn(int nr, int anzahl, const std::function<void(SimFenster*)>& f)
 {
     SimFenster& fenster = Simulationen()[nr].fenster();
-    eineSerie<StartwerteDlg, SimFenster>([anzahl](StartwerteDlg*) { return anzahl; }, f);
+    eineSerie<StartwerteDlg, SimFenster>(
+        [anzahl](StartwerteDlg* d) { return QString::number(qMax(anzahl, d->art().min)); }, f);
     fenster.zeigenModal();
 }
 
@@ -55,7 +56,11 @@ private slots:
     void befehlszeile();
     void skalierung_data();
     void skalierung();
-    void versionOhneBildschirm();
+    void sprachwahl_data();
+    void sprachwahl();
+    void startwertFalschInDerUmgebung();
+    void ohneBildschirm_data();
+    void ohneBildschirm();
 };
 
 void TstAusgabe::csvText_data()
@@ -82,13 +87,10 @@ void TstAusgabe::csvText()
 void TstAusgabe::csvDerSimulationen_data()
 {
     QTest::addColumn<int>("nr");
-    QTest::addColumn<QString>("anzahl");
     QTest::addColumn<QString>("datei");
     for (int nr = 0; nr < Simulationen().size(); ++nr) {
-        const QString name = QString(Simulationen()[nr].menue).remove(QLatin1Char('&'));
-        const bool grenzwert = name.contains(QStringLiteral("Zahlen"));
-        QTest::newRow(qPrintable(name)) << nr << QString(grenzwert ? "500" : "20")
-                                        << QStringLiteral(KUBARIX_CSV "/%1.csv").arg(nr);
+        const QString name = Simulationen()[nr].name;
+        QTest::newRow(qPrintable(name)) << nr << QStringLiteral(KUBARIX_CSV "/%1.csv").arg(name);
     }
 }
 
@@ -96,11 +98,10 @@ void TstAusgabe::csvDerSimulationen_data()
 void TstAusgabe::csvDerSimulationen()
 {
     QFETCH(int, nr);
-    QFETCH(QString, anzahl);
     QFETCH(QString, datei);
     Zufall::festerStartwertSetzen(7);
     QByteArray text;
-    serieIn(nr, anzahl, [&](SimFenster* f) {
+    serieIn(nr, 20, [&](SimFenster* f) {
         QVERIFY(f->csvTabelle().size() > 2);
         QTemporaryDir ordner;
         QVERIFY(Export::csvSchreiben(f, f->csvTabelle(), ordner.filePath(QStringLiteral("tabelle.txt")),
@@ -117,6 +118,8 @@ void TstAusgabe::csvDerSimulationen()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(text);
     }
+    QVERIFY2(QFile::exists(datei), qPrintable(QStringLiteral("Die erwartete CSV-Datei %1 fehlt (KUBARIX_CSV_NEU=1 "
+                                                             "schreibt sie).").arg(datei)));
     QCOMPARE(QString::fromUtf8(text), QString::fromUtf8(lesen(datei)));
     QVERIFY(text.startsWith("\xEF\xBB\xBF"));
 }
@@ -156,14 +159,14 @@ void TstAusgabe::startwertWiederholtSerie()
     qunsetenv("KUBARIX_SEED");
     QList<QStringList> erste, zweite;
     QString gezeigt, kennzahlen;
-    serieIn(0, QStringLiteral("500"), [&](SimFenster* f) {
+    serieIn(0, 500, [&](SimFenster* f) {
         erste = f->csvTabelle();
         gezeigt = f->lblStartwert->text();
     });
-    const std::uint64_t startwert = SerienStartwert.value_or(0);
+    const std::uint64_t startwert = Simulationen()[0].fenster().zustand().SerienStartwert.value_or(0);
     QCOMPARE(gezeigt, QStringLiteral("Startwert: %1").arg(startwert));
     Zufall::festerStartwertSetzen(startwert);
-    serieIn(0, QStringLiteral("500"), [&](SimFenster* f) {
+    serieIn(0, 500, [&](SimFenster* f) {
         zweite = f->csvTabelle();
         beiModal<QDialog>([&](QDialog* d) {
             kennzahlen = TfrmKennzahlenDlg::instanz().lblStartwert->text();
@@ -173,7 +176,7 @@ void TstAusgabe::startwertWiederholtSerie()
     });
     qputenv("KUBARIX_SEED", umgebung);
     QCOMPARE(zweite, erste);
-    QCOMPARE(SerienStartwert.value_or(0), startwert);
+    QCOMPARE(Simulationen()[0].fenster().zustand().SerienStartwert.value_or(0), startwert);
     QCOMPARE(kennzahlen, QStringLiteral("Startwert der Serie:\n%1").arg(startwert));
 }
 
@@ -208,11 +211,44 @@ void TstAusgabe::befehlszeile_data()
     QTest::newRow("--skalierung zwei") << QStringList{"--skalierung", "zwei"} << int(Befehlszeile::Fehler)
                                        << "kein gültiger Faktor" << 0ull;
     QTest::newRow("--skalierung ohne Faktor") << QStringList{"--skalierung"} << int(Befehlszeile::Fehler)
-                                              << "fehlt der Faktor" << 0ull;
+                                              << "bei --skalierung fehlt der Faktor" << 0ull;
+    QTest::newRow("-skalierung ohne Faktor") << QStringList{"--seed", "1", "-skalierung"} << int(Befehlszeile::Fehler)
+                                             << "bei --skalierung fehlt der Faktor" << 0ull;
+    QTest::newRow("--skalierung doppelt") << QStringList{"--skalierung", "2", "--skalierung", "2"}
+                                          << int(Befehlszeile::Fehler) << "--skalierung ist mehrfach angegeben" << 0ull;
     QTest::newRow("--help nennt --skalierung") << QStringList{"--help"} << int(Befehlszeile::HilfeZeigen)
                                                << "--skalierung <Faktor>" << 0ull;
     QTest::newRow("unbekannt") << QStringList{"--farbe"} << int(Befehlszeile::Fehler)
                                << "unbekannte Option „farbe“" << 0ull;
+    QTest::newRow("--seed doppelt") << QStringList{"--seed", "1", "--seed", "2"} << int(Befehlszeile::Fehler)
+                                    << "--seed ist mehrfach angegeben" << 0ull;
+    QTest::newRow("--seed zweimal gleich") << QStringList{"--seed=3", "--seed", "3"} << int(Befehlszeile::Fehler)
+                                           << "--seed ist mehrfach angegeben" << 0ull;
+    QTest::newRow("Argument ohne Option") << QStringList{"--seed", "1", "2"} << int(Befehlszeile::Fehler)
+                                          << "unerwartetes Argument „2“" << 0ull;
+    QTest::newRow("Dateiname") << QStringList{"wuerfel.csv"} << int(Befehlszeile::Fehler)
+                               << "unerwartetes Argument „wuerfel.csv“" << 0ull;
+    // Qt's own options are left for Qt, in both spellings Qt reads.
+    QTest::newRow("-platform") << QStringList{"-platform", "offscreen", "--seed", "5"} << int(Befehlszeile::Starten)
+                               << QString() << 5ull;
+    QTest::newRow("--platform") << QStringList{"--platform", "offscreen"} << int(Befehlszeile::Starten) << QString()
+                                << 0ull;
+    QTest::newRow("-display") << QStringList{"-display", ":0"} << int(Befehlszeile::Starten) << QString() << 0ull;
+    QTest::newRow("--display") << QStringList{"--display", ":1"} << int(Befehlszeile::Starten) << QString() << 0ull;
+    QTest::newRow("-style") << QStringList{"-style", "fusion"} << int(Befehlszeile::Starten) << QString() << 0ull;
+    QTest::newRow("-style=") << QStringList{"-style=fusion"} << int(Befehlszeile::Starten) << QString() << 0ull;
+    QTest::newRow("--style=") << QStringList{"--style=fusion"} << int(Befehlszeile::Starten) << QString() << 0ull;
+    QTest::newRow("-reverse") << QStringList{"-reverse"} << int(Befehlszeile::Starten) << QString() << 0ull;
+    QTest::newRow("--reverse") << QStringList{"--reverse"} << int(Befehlszeile::Starten) << QString() << 0ull;
+    QTest::newRow("mehrere Qt-Optionen")
+        << QStringList{"-reverse", "-platform", "xcb", "-display", ":0", "-style", "fusion", "--seed", "9"}
+        << int(Befehlszeile::Starten) << QString() << 9ull;
+    QTest::newRow("-platform ohne Wert") << QStringList{"-platform"} << int(Befehlszeile::Fehler)
+                                         << "bei „-platform“ fehlt der Wert" << 0ull;
+    QTest::newRow("-platform=") << QStringList{"-platform=offscreen"} << int(Befehlszeile::Fehler)
+                                << "nicht nach „=“" << 0ull;
+    QTest::newRow("-reverse mit Argument") << QStringList{"-reverse", "links"} << int(Befehlszeile::Fehler)
+                                           << "unerwartetes Argument „links“" << 0ull;
 }
 
 void TstAusgabe::befehlszeile()
@@ -227,6 +263,8 @@ void TstAusgabe::befehlszeile()
     QVERIFY2(b.text.contains(enthaelt), qPrintable(b.text));
     if (startwert)
         QCOMPARE(b.startwert.value_or(0), startwert);
+    if (b.aktion == Befehlszeile::Fehler)
+        QVERIFY2(b.text.startsWith(QLatin1String("kubarix: ")), qPrintable(b.text));
 }
 
 void TstAusgabe::skalierung_data()
@@ -236,8 +274,10 @@ void TstAusgabe::skalierung_data()
     QTest::newRow("2") << QStringList{"--skalierung", "2"} << 2.0;
     QTest::newRow("1,5 mit Komma") << QStringList{"--skalierung", "1,5"} << 1.5;
     QTest::newRow("1.25 mit Punkt") << QStringList{"--skalierung=1.25"} << 1.25;
+    QTest::newRow("-skalierung mit einem Strich") << QStringList{"-skalierung", "1.75"} << 1.75;
     QTest::newRow("untere Grenze 1") << QStringList{"--skalierung", "1"} << 1.0;
-    QTest::newRow("obere Grenze 3, zuletzt gilt") << QStringList{"--skalierung", "2", "--skalierung", "3,0"} << 3.0;
+    QTest::newRow("obere Grenze 3, neben Qt-Optionen")
+        << QStringList{"-platform", "offscreen", "--skalierung", "3,0", "-reverse"} << 3.0;
 }
 
 void TstAusgabe::skalierung()
@@ -249,28 +289,134 @@ void TstAusgabe::skalierung()
     QCOMPARE(b.skalierung.value_or(0), faktor);
 }
 
-// --help and --version answer on a terminal without any display.
-void TstAusgabe::versionOhneBildschirm()
+// A wrong KUBARIX_SEED is named with the seed that the series then shows and replays.
+void TstAusgabe::startwertFalschInDerUmgebung()
 {
+#ifdef Q_OS_UNIX
+    const QByteArray umgebung = qgetenv("KUBARIX_SEED");
+    qputenv("KUBARIX_SEED", "abc");
+    QString gezeigt, warnung;
+    {
+        Fehlerausgabe fehler;
+        serieIn(0, 500, [&](SimFenster* f) { gezeigt = f->lblStartwert->text(); });
+        warnung = fehler.text();
+    }
+    qputenv("KUBARIX_SEED", umgebung);
+    QVERIFY2(gezeigt.startsWith(QLatin1String("Startwert: ")), qPrintable(gezeigt));
+    const QString startwert = gezeigt.mid(11);
+    QCOMPARE(warnung.count(QStringLiteral("KUBARIX_SEED=„abc“ ist kein gültiger Startwert")), 1);
+    QVERIFY2(warnung.contains(QStringLiteral("diese Serie verwendet den Startwert %1 aus der Uhrzeit").arg(startwert)),
+             qPrintable(warnung + QStringLiteral(" / ") + gezeigt));
+#else
+    QSKIP("needs file descriptors to catch standard error");
+#endif
+}
+
+void TstAusgabe::ohneBildschirm_data()
+{
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("ausgabe");
+    QTest::addColumn<QString>("fehler");
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << "Kubarix 4.0\n" << QString();
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Aufruf: kubarix [Optionen]" << QString();
+    QTest::newRow("falscher Startwert") << QStringList{"--seed", "abc"} << 2 << QString()
+                                        << "„abc“ ist kein gültiger Startwert";
+    // Arguments beyond ASCII come back as they were typed.
+    QTest::newRow("Umlaut") << QStringList{"--seed", "zwölf"} << 2 << QString() << "„zwölf“";
+    QTest::newRow("Start") << QStringList{} << 1 << QString()
+                           << "kubarix: Keine grafische Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist "
+                              "gesetzt).";
+    QTest::newRow("-platform gibt es nicht") << QStringList{"-platform", "gibtesnicht"} << 1 << QString()
+                                             << "die Qt-Plattform „gibtesnicht“ ließ sich nicht starten";
+}
+
+// Without any display --help and --version answer, and a start says why it fails.
+void TstAusgabe::ohneBildschirm()
+{
+    QFETCH(QStringList, argumente);
+    QFETCH(int, code);
+    QFETCH(QString, ausgabe);
+    QFETCH(QString, fehler);
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral(KUBARIX_PROGRAMM), {QStringLiteral("--version")});
+    p.start(QStringLiteral(KUBARIX_PROGRAMM), argumente);
     QVERIFY(p.waitForFinished(20000));
-    QCOMPARE(p.exitCode(), 0);
-    QCOMPARE(p.readAllStandardOutput(), QByteArray("Kubarix 4.0\n"));
-    p.start(QStringLiteral(KUBARIX_PROGRAMM), {QStringLiteral("--seed"), QStringLiteral("abc")});
+    const QString aus = QString::fromUtf8(p.readAllStandardOutput());
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), code);
+    QVERIFY2(aus.startsWith(ausgabe), qPrintable(aus));
+    QVERIFY2(err.contains(fehler), qPrintable(err));
+    // Qt's own English words stay out of it.
+    QVERIFY2(!err.contains(QLatin1String("platform plugin")) && !err.contains(QLatin1String("qt.qpa")), qPrintable(err));
+    if (code == 0)
+        QCOMPARE(err, QString());
+}
+
+// The interface language comes from the locale as Qt reads it (LC_ALL before
+// LC_MESSAGES before LANG), or from --sprache; help and errors already speak it.
+void TstAusgabe::sprachwahl_data()
+{
+    QTest::addColumn<QStringList>("umgebung");
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<int>("ende");
+    QTest::addColumn<QString>("ausgabe"); // beginning of stdout, or part of stderr when ende is 2
+    const QString de = QStringLiteral("Aufruf: kubarix [Optionen]");
+    const QString en = QStringLiteral("Usage: kubarix [options]");
+    const QStringList hilfe{QStringLiteral("--help")};
+    QTest::newRow("LANG=de_DE") << QStringList{"LANG=de_DE.UTF-8"} << hilfe << 0 << de;
+    QTest::newRow("LANG=en_US") << QStringList{"LANG=en_US.UTF-8"} << hilfe << 0 << en;
+    QTest::newRow("LANG=en_GB") << QStringList{"LANG=en_GB.UTF-8"} << hilfe << 0 << en;
+    QTest::newRow("LANG=fr_FR") << QStringList{"LANG=fr_FR.UTF-8"} << hilfe << 0 << de;
+    QTest::newRow("LANG=C") << QStringList{"LANG=C"} << hilfe << 0 << de;
+    QTest::newRow("LC_ALL vor LANG") << QStringList{"LANG=de_DE.UTF-8", "LC_ALL=en_US.UTF-8"} << hilfe << 0 << en;
+    QTest::newRow("LC_MESSAGES vor LANG") << QStringList{"LANG=de_DE.UTF-8", "LC_MESSAGES=en_US.UTF-8"} << hilfe << 0
+                                          << en;
+    QTest::newRow("--sprache en") << QStringList{"LANG=de_DE.UTF-8"} << QStringList{"--sprache", "en", "--help"} << 0
+                                  << en;
+    QTest::newRow("--sprache=de") << QStringList{"LANG=en_US.UTF-8"} << QStringList{"--sprache=de", "--help"} << 0
+                                  << de;
+    QTest::newRow("--sprache fr") << QStringList{"LANG=de_DE.UTF-8"} << QStringList{"--sprache", "fr"} << 2
+                                  << QStringLiteral("„fr“ ist keine Sprache für --sprache (erlaubt sind de und en)");
+    QTest::newRow("--sprache fr englisch") << QStringList{"LANG=en_US.UTF-8"} << QStringList{"--sprache", "fr"} << 2
+                                           << QStringLiteral("\"fr\" is not a language for --sprache");
+    QTest::newRow("--sprache ohne Wert") << QStringList{"LANG=de_DE.UTF-8"} << QStringList{"--sprache"} << 2
+                                         << QStringLiteral("bei --sprache fehlt die Sprache");
+    QTest::newRow("--skalierung 4 englisch") << QStringList{"LANG=en_US.UTF-8"} << QStringList{"--skalierung", "4"} << 2
+                                             << QStringLiteral("\"4\" is not a valid factor for --skalierung");
+    QTest::newRow("--skalierung ohne Wert englisch") << QStringList{"LANG=en_US.UTF-8"} << QStringList{"--skalierung"}
+                                                     << 2 << QStringLiteral("--skalierung lacks the factor.");
+    QTest::newRow("--seed abc englisch") << QStringList{"LANG=de_DE.UTF-8"}
+                                         << QStringList{"--sprache", "en", "--seed", "abc"} << 2
+                                         << QStringLiteral("\"abc\" is not a valid seed for --seed");
+}
+
+void TstAusgabe::sprachwahl()
+{
+    QFETCH(QStringList, umgebung);
+    QFETCH(QStringList, argumente);
+    QFETCH(int, ende);
+    QFETCH(QString, ausgabe);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* n : {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "DISPLAY", "WAYLAND_DISPLAY"})
+        env.remove(QString::fromLatin1(n));
+    for (const QString& e : umgebung)
+        env.insert(e.section(QLatin1Char('='), 0, 0), e.section(QLatin1Char('='), 1));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(KUBARIX_PROGRAMM), argumente);
     QVERIFY(p.waitForFinished(20000));
-    QCOMPARE(p.exitCode(), 2);
-    QVERIFY(QString::fromUtf8(p.readAllStandardError()).contains(QStringLiteral("„abc“ ist kein gültiger Startwert")));
-    // Arguments beyond ASCII come back as they were typed.
-    p.start(QStringLiteral(KUBARIX_PROGRAMM), {QStringLiteral("--seed"), QStringLiteral("zwölf")});
-    QVERIFY(p.waitForFinished(20000));
-    QCOMPARE(p.exitCode(), 2);
-    QVERIFY(QString::fromUtf8(p.readAllStandardError()).contains(QStringLiteral("„zwölf“")));
+    QCOMPARE(p.exitCode(), ende);
+    const QString aus = QString::fromUtf8(ende == 0 ? p.readAllStandardOutput() : p.readAllStandardError());
+    if (ende == 0)
+        QVERIFY2(aus.startsWith(ausgabe), qPrintable(aus));
+    else
+        QVERIFY2(aus.contains(ausgabe), qPrintable(aus));
 }
 
 QTEST_MAIN(TstAusgabe)

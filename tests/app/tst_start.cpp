@@ -1,7 +1,7 @@
-#include "GlobalU.h"
 #include "Hilfe.h"
 #include "KoordU.h"
 #include "Malflaeche.h"
+#include "Simulationen.h"
 #include "StartU.h"
 #include "Testhilfe.h"
 #include "WuerfelDlgU.h"
@@ -94,8 +94,14 @@ void TstStart::fensterUndMenue()
     QStringList menue;
     for (QAction* a : s.menuBar()->actions())
         menue << a->text();
-    QCOMPARE(menue, QStringList({"&Beenden", "&Würfel", "&Münzen", "&Glücksrad", "&Urne", "&Roulette",
-                                 "Galton&brett", "Großen &Zahlen", "&Erklärung (F1)"}));
+    // One item per simulation of the list, between the program's own two.
+    QStringList erwartet{"&Beenden"};
+    for (const Simulation& sim : Simulationen())
+        erwartet << sim.menue;
+    erwartet << "&Erklärung (F1)";
+    QCOMPARE(menue, erwartet);
+    QCOMPARE(menue.mid(1, 7), QStringList({"&Würfel", "&Münzen", "&Glücksrad", "&Urne", "&Roulette", "Galton&brett",
+                                           "Großen &Zahlen"}));
     // In the window, never moved into a desktop's global menu.
     QVERIFY(!s.menuBar()->isNativeMenuBar());
     // The picture's white ground is transparent, its dice are not.

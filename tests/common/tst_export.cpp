@@ -26,6 +26,10 @@
 
 #include <cerrno>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 // Accepts two dice, 100 trials, no delay; runs a series; then does `danach`.
@@ -70,6 +74,8 @@ private slots:
     void druckenAlsPdf();
     void ausgabeScheitert_data();
     void ausgabeScheitert();
+    void schreibziele_data();
+    void schreibziele();
 
 private:
     QTemporaryDir m_ordner;
@@ -258,8 +264,6 @@ void TstExport::ausgabeScheitert()
     QVERIFY(QFile::setPermissions(nurLesen, QFile::ReadOwner | QFile::ExeOwner));
     const auto freigeben = qScopeGuard(
         [&] { QFile::setPermissions(nurLesen, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
-    if (ziel.startsWith(QLatin1String("nurlesen/")) && QFileInfo(nurLesen).isWritable())
-        QSKIP("this user writes into read-only folders (root)");
     const QString pfad = dir.filePath(ziel);
     if (vorhanden) {
         QFile alt(pfad);
@@ -281,9 +285,14 @@ void TstExport::ausgabeScheitert()
     drucker.setOutputFileName(pfad);
 
     Meldung::protokoll().clear();
-    beiModal<QMessageBox>([](QMessageBox* m) { m->accept(); });
     bool ok = true;
     {
+#ifdef Q_OS_UNIX
+        const AlsNiemand niemand(ordner.path());
+        if (ziel.startsWith(QLatin1String("nurlesen/")) && !niemand.geschuetzt())
+            QSKIP("cannot act as a user other than root here: root writes through any protection");
+#endif
+        beiModal<QMessageBox>([](QMessageBox* m) { m->accept(); });
 #ifdef Q_OS_UNIX
         std::optional<Groessengrenze> grenze;
         if (groessengrenze > 0)
@@ -299,6 +308,108 @@ void TstExport::ausgabeScheitert()
     QVERIFY2(meldung.endsWith(grund), qPrintable(meldung));
     QCOMPARE(bestand(ordner.path()), vorher);
     QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+void TstExport::schreibziele_data()
+{
+    QTest::addColumn<QString>("art");
+    QTest::addColumn<QString>("ziel");    // what the user chose
+    QTest::addColumn<QString>("datei");   // the file really meant (a link's target)
+    QTest::addColumn<QString>("grund");   // empty: written
+    QTest::addColumn<int>("rechte");      // the file's mode, before and after
+
+    for (const char* art : {"csv", "jpg", "pdf"}) {
+        const QString e = QString::fromLatin1(art);
+        QTest::addRow("%s, schreibgeschützte Datei", art)
+            << e << QStringLiteral("alt.") + e << QStringLiteral("alt.") + e << Schreiben::fehlerText(EACCES) << 0444;
+        QTest::addRow("%s, symbolische Verknüpfung", art)
+            << e << QStringLiteral("verknuepfung.") + e << QStringLiteral("echt.") + e << QString() << 0640;
+        QTest::addRow("%s, schreibgeschützter Ordner", art)
+            << e << QStringLiteral("nurlesen/alt.") + e << QStringLiteral("nurlesen/alt.") + e
+            << Schreiben::fehlerText(EACCES) << 0644;
+    }
+}
+
+// A protected file or folder is refused with its reason and stays as it was; a
+// link is written through, and stays a link.
+void TstExport::schreibziele()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, art);
+    QFETCH(QString, ziel);
+    QFETCH(QString, datei);
+    QFETCH(QString, grund);
+    QFETCH(int, rechte);
+
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    QDir dir(ordner.path());
+    QVERIFY(dir.mkdir(QStringLiteral("nurlesen")));
+    const QByteArray alt("die Datei von gestern");
+    const QString dateiPfad = dir.filePath(datei);
+    {
+        QFile f(dateiPfad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(alt);
+    }
+    QCOMPARE(::chmod(QFile::encodeName(dateiPfad).constData(), mode_t(rechte)), 0);
+    if (ziel != datei)
+        QVERIFY(QFile::link(datei, dir.filePath(ziel))); // relative, as users make them
+    QCOMPARE(::chmod(QFile::encodeName(dir.filePath(QStringLiteral("nurlesen"))).constData(), 0555), 0);
+    const QMap<QString, QByteArray> vorher = bestand(ordner.path());
+
+    QImage bild(30, 20, QImage::Format_RGB32);
+    bild.fill(Qt::darkCyan);
+    const QString pfad = dir.filePath(ziel);
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(pfad);
+    Meldung::protokoll().clear();
+    bool ok = false;
+    {
+        AlsNiemand niemand(ordner.path());
+        if (!niemand.geschuetzt())
+            QSKIP("cannot act as a user other than root here: root writes through any protection");
+        if (!QFile(dateiPfad).open(QIODevice::ReadOnly))
+            QSKIP("the user nobody cannot reach the temporary folder");
+        if (!grund.isEmpty())
+            beiModal<QMessageBox>([](QMessageBox* m) { m->accept(); });
+        if (art == QLatin1String("csv"))
+            ok = Export::csvSchreiben(nullptr, {{QStringLiteral("1"), QStringLiteral("50,00%")}}, pfad,
+                                      QStringLiteral("Würfel"));
+        else if (art == QLatin1String("jpg"))
+            ok = Export::jpgSchreiben(nullptr, bild, pfad, QStringLiteral("Würfel"));
+        else
+            ok = Export::drucken(nullptr, drucker, bild);
+    }
+    ::chmod(QFile::encodeName(dir.filePath(QStringLiteral("nurlesen"))).constData(), 0755);
+
+    QCOMPARE(ok, grund.isEmpty());
+    struct stat danach;
+    QCOMPARE(::stat(QFile::encodeName(dateiPfad).constData(), &danach), 0);
+    QCOMPARE(int(danach.st_mode & 07777), rechte);
+    if (!ok) {
+        QCOMPARE(Meldung::protokoll().size(), 1);
+        const QString meldung = Meldung::protokoll().first();
+        QVERIFY2(meldung.contains(QStringLiteral("„%1“").arg(QDir::toNativeSeparators(pfad))), qPrintable(meldung));
+        QVERIFY2(meldung.endsWith(grund), qPrintable(meldung));
+        QCOMPARE(bestand(ordner.path()), vorher);
+        return;
+    }
+    QCOMPARE(Meldung::protokoll().size(), 0);
+    QVERIFY(QFileInfo(pfad).isSymLink());
+    QCOMPARE(QFileInfo(pfad).symLinkTarget(), dateiPfad);
+    const QByteArray anfang = bestand(ordner.path()).value(dateiPfad).left(4);
+    const QByteArray erwartet = art == QLatin1String("csv")   ? QByteArray("\xEF\xBB\xBF" "1")
+                                : art == QLatin1String("jpg") ? QByteArray("\xFF\xD8\xFF")
+                                                              : QByteArray("%PDF");
+    QVERIFY2(anfang.startsWith(erwartet), anfang.toHex().constData());
+    // Nothing else appeared or went: no temporary file, no plain file in the link's place.
+    QCOMPARE(bestand(ordner.path()).keys(), vorher.keys());
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+#else
+    QSKIP("write protection is tested with POSIX modes");
+#endif
 }
 
 QTEST_MAIN(TstExport)

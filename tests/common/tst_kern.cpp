@@ -1,6 +1,8 @@
+#include "Csv.h"
 #include "Eingabe.h"
 #include "Kennzahlen.h"
 #include "Skala.h"
+#include "Sprache.h"
 #include "Zahltext.h"
 #include "Zufall.h"
 
@@ -37,7 +39,85 @@ private slots:
     void startwertAusText();
     void startwertAusUmgebung_data();
     void startwertAusUmgebung();
+    void sprachformate_data();
+    void sprachformate();
+    void sprachkuerzel_data();
+    void sprachkuerzel();
+    void cleanup();
 };
+
+void TstKern::cleanup() { SpracheSetzen(Sprache::Deutsch); }
+
+// Numbers and CSV files follow the interface language, so that each opens in a
+// spreadsheet of that language as it stands; German stays as it always was.
+void TstKern::sprachformate_data()
+{
+    QTest::addColumn<int>("sprache");
+    QTest::addColumn<QString>("ist");
+    QTest::addColumn<QString>("soll");
+    const int de = int(Sprache::Deutsch), en = int(Sprache::Englisch);
+    const auto zeile = [](int sprache, const char* tag, const char* soll) {
+        QTest::addRow("%s %s", sprache == int(Sprache::Deutsch) ? "de" : "en", tag) << sprache << QString::fromUtf8(tag)
+                                                                                << QString::fromUtf8(soll);
+    };
+    zeile(de, "Prozent", "12,50%");
+    zeile(en, "Prozent", "12.50%");
+    zeile(de, "Anteil drei Stellen", "49,800%");
+    zeile(en, "Anteil drei Stellen", "49.800%");
+    zeile(de, "Dezimal", "0,498");
+    zeile(en, "Dezimal", "0.498");
+    zeile(de, "Kennzahl", "-2,42");
+    zeile(en, "Kennzahl", "-2.42");
+    zeile(de, "CSV", "\xEF\xBB\xBF" "Augen;Anzahl;Simuliert\r\n7;80;16,00%\r\n");
+    zeile(en, "CSV", "\xEF\xBB\xBF" "Augen,Anzahl,Simuliert\r\n7,80,16.00%\r\n");
+    zeile(de, "CSV Trenner im Feld", "\xEF\xBB\xBF\"a;b\";a,b;\"x\"\"y\"\r\n");
+    zeile(en, "CSV Trenner im Feld", "\xEF\xBB\xBF" "a;b,\"a,b\",\"x\"\"y\"\r\n");
+}
+
+void TstKern::sprachformate()
+{
+    QFETCH(int, sprache);
+    QFETCH(QString, ist);
+    QFETCH(QString, soll);
+    SpracheSetzen(Sprache(sprache));
+    QString text;
+    if (ist == QLatin1String("Prozent"))
+        text = ProzentText(12.5L);
+    else if (ist == QLatin1String("Anteil drei Stellen"))
+        text = AnteilText(249, 500, 3);
+    else if (ist == QLatin1String("Dezimal"))
+        text = DezimalText(0.4983L, 3);
+    else if (ist == QLatin1String("Kennzahl"))
+        text = KennzahlText(-2.4152L);
+    else if (ist == QLatin1String("CSV"))
+        text = QString::fromUtf8(CsvText({{QStringLiteral("Augen"), QStringLiteral("Anzahl"), QStringLiteral("Simuliert")},
+                                          {QStringLiteral("7"), QStringLiteral("80"), AnteilText(80, 500)}}));
+    else
+        text = QString::fromUtf8(CsvText({{QStringLiteral("a;b"), QStringLiteral("a,b"), QStringLiteral("x\"y")}}));
+    QCOMPARE(text, soll);
+}
+
+void TstKern::sprachkuerzel_data()
+{
+    QTest::addColumn<QString>("kuerzel");
+    QTest::addColumn<int>("sprache"); // -1: none
+    QTest::newRow("de") << "de" << int(Sprache::Deutsch);
+    QTest::newRow("en") << "en" << int(Sprache::Englisch);
+    QTest::newRow("leer") << "" << -1;
+    QTest::newRow("EN") << "EN" << -1;
+    QTest::newRow("en_US") << "en_US" << -1;
+    QTest::newRow("fr") << "fr" << -1;
+}
+
+void TstKern::sprachkuerzel()
+{
+    QFETCH(QString, kuerzel);
+    QFETCH(int, sprache);
+    const std::optional<Sprache> s = SpracheAusKuerzel(kuerzel);
+    QCOMPARE(s ? int(*s) : -1, sprache);
+    if (s)
+        QCOMPARE(SprachKuerzel(*s), kuerzel);
+}
 
 void TstKern::skalaSchritt_data()
 {
@@ -349,7 +429,7 @@ void TstKern::startwertAusUmgebung_data()
     QTest::newRow("zu groß") << QByteArray("18446744073709551616") << true;
 }
 
-// A seed that is no seed is said on standard error, with the seed really used.
+// A seed that is no seed is said on standard error, with the seed the series really uses.
 void TstKern::startwertAusUmgebung()
 {
 #ifdef Q_OS_UNIX
@@ -361,7 +441,9 @@ void TstKern::startwertAusUmgebung()
     std::fflush(stderr);
     const int stderrAlt = ::dup(2);
     ::dup2(protokoll.handle(), 2);
-    const std::uint64_t benutzt = Zufall::saeen();
+    // Opening a window says nothing: no series runs from that seed.
+    Zufall::saeen();
+    const std::uint64_t benutzt = Zufall::serieSaeen();
     const int erste = Zufall::zahl(1000000);
     std::fflush(stderr);
     ::dup2(stderrAlt, 2);
@@ -382,7 +464,7 @@ void TstKern::startwertAusUmgebung()
     QCOMPARE(ausgabe.count(QLatin1Char('\n')), 1);
     QVERIFY2(ausgabe.contains(QStringLiteral("KUBARIX_SEED=„%1“ ist kein gültiger Startwert").arg(QString::fromUtf8(text))),
              qPrintable(ausgabe));
-    QVERIFY2(ausgabe.contains(QStringLiteral("verwendet wird der Startwert %1 aus der Uhrzeit").arg(benutzt)),
+    QVERIFY2(ausgabe.contains(QStringLiteral("diese Serie verwendet den Startwert %1 aus der Uhrzeit").arg(benutzt)),
              qPrintable(ausgabe));
 #else
     QSKIP("needs file descriptors to catch standard error");

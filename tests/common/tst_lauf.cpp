@@ -28,40 +28,46 @@ void TstLauf::serieZaehlt()
     QFETCH(bool, versuchZaehlen);
     QFETCH(int, versuchDanach);
     Faktor = 0;
-    Versuch = -1;
+    Fensterzustand z;
+    z.Versuch = -1;
+    z.Abbruch = true;
+    z.Laeuft = false;
     QList<int> nummern;
     Lauf::Serie s;
     s.versuch = [&](int i) { nummern << i; };
     s.versuchZaehlen = versuchZaehlen;
-    QCOMPARE(Lauf::serie(7, s), 7);
+    QCOMPARE(Lauf::serie(z, 7, s), 7);
     QCOMPARE(nummern, QList<int>({1, 2, 3, 4, 5, 6, 7}));
-    QCOMPARE(Versuch, versuchDanach);
-    QVERIFY(!Abbruch);
+    QCOMPARE(z.Versuch, versuchDanach);
+    // A series starts running, whatever the last one left.
+    QVERIFY(!z.Abbruch);
+    QVERIFY(z.Laeuft);
 }
 
 void TstLauf::pauseRuftHaken()
 {
     Faktor = 0;
+    Fensterzustand z;
     int pausenRunden = 0;
     int versucheInPause = 0;
     Lauf::Serie s;
     s.versuch = [&](int i) {
         if (i == 4)
-            Lauf::umschalten(nullptr); // paused after the fourth trial
+            Lauf::umschalten(z, nullptr); // paused after the fourth trial
     };
     s.inPause = [&] {
-        versucheInPause = Versuch;
+        versucheInPause = z.Versuch;
         // Each round waits for an event; the third one continues the series, as a
         // click on the pause item would.
         if (++pausenRunden == 3)
-            QTimer::singleShot(1, [] { Lauf::umschalten(nullptr); });
+            QTimer::singleShot(1, [&] { Lauf::umschalten(z, nullptr); });
         else
             QTimer::singleShot(1, [] {});
     };
-    QCOMPARE(Lauf::serie(10, s), 10);
+    QCOMPARE(Lauf::serie(z, 10, s), 10);
     QCOMPARE(pausenRunden, 3);
     QCOMPARE(versucheInPause, 4);
-    QVERIFY(Laeuft);
+    QVERIFY(z.Laeuft);
 }
 
 void TstLauf::zwischendurchLaesstEreignisseDurch()

@@ -30,10 +30,9 @@ QList<int> dunkleLaeufe(const Leinwand& c, int x, int von, int bis)
 
 Verteilungsanzeige::Verteilung einWuerfel()
 {
-    FarbenSetzen();
     Verteilungsanzeige::Verteilung v;
     for (int k = 1; k <= 6; ++k)
-        v.werte.append({k, k, k, QString::number(k), 16.666666f, Farben[k].rgb() & 0xFFFFFF});
+        v.werte.append({k, k, k, QString::number(k), 16.666666f, TabellenFarbe(k)});
     v.summenZeile = 7;
     v.tabelleAufbauen("Augen");
     v.schritt = 520 / 7;
@@ -271,12 +270,12 @@ void TstZeichnen::tabelle()
 
 void TstZeichnen::kennzahlenBeschriftung()
 {
-    KennzahlDaten = {};
-    KennzahlDaten.Erwartungswert = 7.0f;
-    KennzahlDaten.Varianz = 5.833332f;
+    Kennzahlen k;
+    k.Erwartungswert = 7.0f;
+    k.Varianz = 5.833332f;
     Leinwand w(QSize(406, 107));
     w.setProtokoll(true);
-    TfrmKennzahlenDlg::pntWPaint(w);
+    TfrmKennzahlenDlg::pntWPaint(w, k);
     QCOMPARE(texteIn(w, 360, 10000, 0, 30), QStringLiteral("7,00"));
     QCOMPARE(texteIn(w, 360, 10000, 30, 60), QStringLiteral("5,83"));
     QCOMPARE(texteIn(w, 360, 10000, 60, 107), QStringLiteral("2,42"));

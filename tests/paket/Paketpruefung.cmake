@@ -3,6 +3,8 @@
 #                       desktop entry, metadata, icons and program name each other
 #   MODUS=deb           the .deb that the package target built, if it is newer
 #                       than PROGRAMM: control fields and file list (dpkg-deb)
+#   MODUS=lintian       lintian on that .deb: no error and no warning, skipped
+#                       without lintian or the package
 #   MODUS=pruefen       run WERKZEUG on DATEI (a validator), skipped without it
 # BAU is the build folder, ERWARTET the file list, ARBEIT a scratch folder.
 # Building the package takes half a minute and rebuilds what is stale, too
@@ -93,15 +95,9 @@ function(verweise_pruefen usr)
   endif()
 endfunction()
 
-if(MODUS STREQUAL "installation")
-  file(REMOVE_RECURSE "${ARBEIT}")
-  set(ENV{DESTDIR} "${ARBEIT}")
-  ausfuehren(${CMAKE_COMMAND} --install "${BAU}" --prefix /usr)
-  file(GLOB_RECURSE gefunden RELATIVE "${ARBEIT}/usr" "${ARBEIT}/usr/*")
-  liste_vergleichen("${gefunden}")
-  verweise_pruefen("${ARBEIT}/usr")
-
-elseif(MODUS STREQUAL "deb")
+# Sets deb and arch to the package the package target built; skips the test
+# while there is none, or only one older than the program.
+macro(gebautes_paket)
   find_program(dpkg_deb dpkg-deb)
   find_program(dpkg dpkg)
   if(NOT dpkg_deb OR NOT dpkg)
@@ -116,6 +112,34 @@ elseif(MODUS STREQUAL "deb")
   if("${PROGRAMM}" IS_NEWER_THAN "${deb}")
     uebersprungen("${deb} ist älter als ${PROGRAMM}")
   endif()
+endmacro()
+
+if(MODUS STREQUAL "installation")
+  file(REMOVE_RECURSE "${ARBEIT}")
+  set(ENV{DESTDIR} "${ARBEIT}")
+  ausfuehren(${CMAKE_COMMAND} --install "${BAU}" --prefix /usr)
+  file(GLOB_RECURSE gefunden RELATIVE "${ARBEIT}/usr" "${ARBEIT}/usr/*")
+  liste_vergleichen("${gefunden}")
+  verweise_pruefen("${ARBEIT}/usr")
+
+elseif(MODUS STREQUAL "lintian")
+  find_program(lintian lintian)
+  if(NOT lintian)
+    uebersprungen("lintian ist nicht installiert")
+  endif()
+  gebautes_paket()
+  # Every error and every warning counts; notes (I:, P:) do not. Root gets a
+  # caution on standard error, which is not about the package.
+  execute_process(COMMAND ${lintian} --tag-display-limit 0 "${deb}" RESULT_VARIABLE rc OUTPUT_VARIABLE aus
+                  ERROR_VARIABLE fehler)
+  string(REGEX MATCHALL "(^|\n)[EW]: [^\n]*" befunde "${aus}")
+  if(befunde OR NOT rc MATCHES "^[01]$")
+    message(FATAL_ERROR "lintian (${rc}):\n${aus}${fehler}")
+  endif()
+  message("${aus}")
+
+elseif(MODUS STREQUAL "deb")
+  gebautes_paket()
 
   ausfuehren(${dpkg_deb} -c "${deb}")
   string(REGEX REPLACE "\n$" "" ausgabe "${ausgabe}")
@@ -155,5 +179,5 @@ elseif(MODUS STREQUAL "pruefen")
   message("${ausgabe}")
 
 else()
-  message(FATAL_ERROR "MODUS installation, deb oder pruefen")
+  message(FATAL_ERROR "MODUS installation, deb, lintian oder pruefen")
 endif()

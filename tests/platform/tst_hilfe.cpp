@@ -100,6 +100,8 @@ private slots:
     void wirtVerschwindet();
     void escWirdGezaehlt_data();
     void escWirdGezaehlt();
+    void englischeSeite_data();
+    void englischeSeite();
     void cleanup();
 };
 
@@ -346,6 +348,73 @@ void TstHilfe::escWirdGezaehlt()
     QCOMPARE(Hilfe::offen(), !anHilfe);
     // Seen once only.
     QVERIFY(!Tastatur::escGedrueckt());
+}
+
+// Each English page says what its German page says: the same blocks, links and
+// numbers (a decimal comma read as a point), and the help window shows it once
+// the English folder is chosen.
+void TstHilfe::englischeSeite_data()
+{
+    QTest::addColumn<int>("kontext");
+    QTest::addColumn<QString>("titel");
+    QTest::newRow("100") << 100 << QStringLiteral("Kubarix – Simulations in probability");
+    QTest::newRow("101") << 101 << QStringLiteral("Dice");
+    QTest::newRow("102") << 102 << QStringLiteral("Coins");
+    QTest::newRow("103") << 103 << QStringLiteral("Wheel of fortune");
+    QTest::newRow("104") << 104 << QStringLiteral("Urn");
+    QTest::newRow("105") << 105 << QStringLiteral("Roulette");
+    QTest::newRow("106") << 106 << QStringLiteral("Galton board");
+    QTest::newRow("107") << 107 << QStringLiteral("Key figures of distributions");
+    QTest::newRow("108") << 108 << QStringLiteral("Law of large numbers");
+}
+
+namespace {
+QString seitenText(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+QStringList treffer(const QString& text, const QString& muster)
+{
+    QStringList liste;
+    auto it = QRegularExpression(muster).globalMatch(text);
+    while (it.hasNext())
+        liste << it.next().captured(1);
+    return liste;
+}
+
+QStringList zahlen(QString html)
+{
+    html.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    QStringList z = treffer(html, QStringLiteral("(\\d+(?:[.,]\\d+)?)"));
+    for (QString& x : z)
+        x.replace(QLatin1Char(','), QLatin1Char('.'));
+    return z;
+}
+} // namespace
+
+void TstHilfe::englischeSeite()
+{
+    QFETCH(int, kontext);
+    QFETCH(QString, titel);
+    const QString de = seitenText(QStringLiteral(":/hilfe/%1.html").arg(kontext));
+    const QString en = seitenText(QStringLiteral(":/hilfe/en/%1.html").arg(kontext));
+    QVERIFY(!de.isEmpty());
+    QVERIFY2(!en.isEmpty(), "English page missing");
+    const QString bloecke = QStringLiteral("<(/?(?:h1|h2|p|ul|ol|li|table|tr|th|td))\\b");
+    QCOMPARE(treffer(en, bloecke), treffer(de, bloecke));
+    const QString verweise = QStringLiteral("href=\"([^\"]+)\"");
+    QCOMPARE(treffer(en, verweise), treffer(de, verweise));
+    QCOMPARE(zahlen(en), zahlen(de));
+
+    Hilfe::seitenOrdnerSetzen(QStringLiteral(":/hilfe/en"));
+    Hilfe::zeigen(kontext);
+    Hilfe::seitenOrdnerSetzen(QStringLiteral(":/hilfe"));
+    QTextBrowser* t = hilfeText();
+    QVERIFY(t);
+    QCOMPARE(t->documentTitle(), titel);
+    QCOMPARE(ersteZeile(t), titel);
 }
 
 QTEST_MAIN(TstHilfe)

@@ -22,6 +22,9 @@ private slots:
     void ellipsenWieEllipse();
     void durchMalerWieInsBild_data();
     void durchMalerWieInsBild();
+    void textWieDrawText_data();
+    void textWieDrawText();
+    void textCacheBegrenzt();
 };
 
 void TstLeinwand::rechteckOhneRechteUndUntereKante()
@@ -283,6 +286,127 @@ void TstLeinwand::durchMalerWieInsBild()
     QImage weiss(groesse, QImage::Format_RGB32);
     weiss.fill(Qt::white);
     QVERIFY(ziel != weiss); // the scene drew something at all
+}
+
+// Texts drawn from the shaped-text cache give the pixels of QPainter::drawText in
+// the canvas's font, at its baseline, on the first drawing and on every later one.
+void TstLeinwand::textWieDrawText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("groesse");
+    QTest::addColumn<bool>("fett");
+    QTest::addColumn<QColor>("farbe");
+    QTest::addColumn<bool>("kasten");
+    QTest::addColumn<qreal>("verhaeltnis");
+    QTest::addColumn<bool>("streifen");
+    const QColor blau(0, 0, 255), rot(255, 0, 0), gelb(0xFF, 0xFF, 0x99);
+    QTest::newRow("Anzahl") << QStringLiteral("1234") << 10 << true << blau << false << 1.0 << false;
+    QTest::newRow("Anteil im Kasten") << QStringLiteral("48,65%") << 10 << true << rot << true << 1.0 << false;
+    QTest::newRow("Umlaute, mager") << QStringLiteral("Würfel – Häufigkeit") << 8 << false << QColor(Qt::black)
+                                    << false << 1.0 << false;
+    QTest::newRow("griechisch") << QStringLiteral("μ = 3,5  σ = 1,71") << 11 << false << QColor(Qt::darkGreen)
+                                << true << 1.0 << false;
+    QTest::newRow("groß, hell") << QStringLiteral("Kubarix") << 24 << true << gelb << false << 1.0 << false;
+    QTest::newRow("Ersatzschrift") << QStringLiteral("x √ ∞ ≈ 中") << 12 << false << QColor(Qt::black) << false
+                                   << 1.0 << false;
+    QTest::newRow("Leerzeichen am Ende") << QStringLiteral("12 ") << 12 << true << blau << true << 1.0 << false;
+    QTest::newRow("rechts nach links") << QStringLiteral("אב 12") << 12 << false << QColor(Qt::black) << false
+                                       << 1.0 << false;
+    QTest::newRow("dichter Schirm") << QStringLiteral("48,65%") << 10 << true << rot << true << 2.0 << false;
+    QTest::newRow("dichter Schirm, Umlaute") << QStringLiteral("Würfel – μ") << 8 << false << QColor(Qt::black)
+                                             << false << 2.0 << false;
+    QTest::newRow("über einem Streifen") << QStringLiteral("4711") << 10 << true << blau << false << 1.0 << true;
+    QTest::newRow("Kasten über einem Streifen") << QStringLiteral("4711") << 10 << true << blau << true << 1.0
+                                                << true;
+    QTest::newRow("dichter Schirm, Streifen") << QStringLiteral("0,27%") << 12 << true << rot << false << 2.0
+                                              << true;
+    QTest::newRow("Schirm 1,5") << QStringLiteral("0,27%") << 12 << true << blau << false << 1.5 << false;
+}
+
+void TstLeinwand::textWieDrawText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, groesse);
+    QFETCH(bool, fett);
+    QFETCH(QColor, farbe);
+    QFETCH(bool, kasten);
+    QFETCH(qreal, verhaeltnis);
+    QFETCH(bool, streifen);
+    const QSize flaeche(160, 40);
+    const QPoint ursprung(3, 2), ort(5, 7);
+    // A ground of more than one colour where the glyphs go.
+    const QRect streifenRechteck(ort.x() + 4, 0, 3, flaeche.height());
+    const QColor streifenFarbe(0, 160, 0);
+    const Leinwand::Schrift schrift{QStringLiteral("Arial"), groesse, fett, farbe};
+    const Leinwand::Pinsel pinsel{QColor(0xC0, 0xC0, 0xC0), kasten ? PinselStil::Voll : PinselStil::Keiner};
+
+    QImage erwartet(flaeche * verhaeltnis, QImage::Format_RGB32);
+    erwartet.setDevicePixelRatio(verhaeltnis);
+    erwartet.fill(Qt::white);
+    {
+        QPainter p(&erwartet);
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+        p.translate(ursprung);
+        if (streifen)
+            p.fillRect(streifenRechteck, streifenFarbe);
+        const QFont f = Leinwand::qtSchrift(schrift);
+        const QFontMetrics fm(f);
+        if (kasten)
+            p.fillRect(QRect(ort.x(), ort.y(), fm.horizontalAdvance(text), fm.height()), pinsel.farbe);
+        p.setFont(f);
+        p.setPen(farbe);
+        p.drawText(ort.x(), ort.y() + fm.ascent(), text);
+    }
+    // Twice: shaped and kept by the first canvas, taken from the cache by the second
+    // (on a ground of one colour, its pixels too).
+    for (int mal = 0; mal < 2; ++mal) {
+        Leinwand c(flaeche, verhaeltnis);
+        c.setUrsprung(ursprung);
+        if (streifen) {
+            c.pinsel = {streifenFarbe, PinselStil::Voll};
+            c.rechteckFuellen(streifenRechteck.left(), 0, streifenRechteck.right() + 1, flaeche.height());
+        }
+        c.schrift = schrift;
+        c.pinsel = pinsel;
+        c.textAus(ort.x(), ort.y(), text);
+        QCOMPARE(c.bild(), erwartet);
+        const QFontMetrics fm(Leinwand::qtSchrift(schrift));
+        QCOMPARE(c.textGroesse(text), QSize(fm.horizontalAdvance(text), fm.height()));
+    }
+    QImage weiss(erwartet.size(), QImage::Format_RGB32);
+    weiss.setDevicePixelRatio(verhaeltnis);
+    weiss.fill(Qt::white);
+    QVERIFY(erwartet != weiss);
+}
+
+// Every count and share of a 10000-spin series, in the roulette's two sizes: the
+// cache keeps the most recent texts within its bound and still draws right after.
+void TstLeinwand::textCacheBegrenzt()
+{
+    Leinwand c(QSize(100, 30));
+    c.schrift.fett = true;
+    for (int i = 0; i <= 10000; ++i) {
+        for (int groesse : {10, 12}) {
+            c.schrift.groesse = groesse;
+            c.textAus(2, 2, QString::number(i));
+            c.textAus(2, 2, QString::number(i / 100.0, 'f', 2).replace(u'.', u',') + u'%');
+        }
+        QVERIFY2(Leinwand::textCacheKosten() <= Leinwand::textCacheGrenze(), qPrintable(QString::number(i)));
+    }
+    QVERIFY(Leinwand::textCacheKosten() > Leinwand::textCacheGrenze() / 2);
+    QImage erwartet(100, 30, QImage::Format_RGB32);
+    erwartet.fill(Qt::white);
+    {
+        QPainter p(&erwartet);
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+        const QFont f = Leinwand::qtSchrift(c.schrift);
+        p.setFont(f);
+        p.drawText(2, 2 + QFontMetrics(f).ascent(), QStringLiteral("10000"));
+    }
+    Leinwand neu(QSize(100, 30));
+    neu.schrift = c.schrift;
+    neu.textAus(2, 2, QStringLiteral("10000"));
+    QCOMPARE(neu.bild(), erwartet);
 }
 
 QTEST_MAIN(TstLeinwand)

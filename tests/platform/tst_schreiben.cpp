@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <optional>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -68,6 +69,13 @@ void TstSchreiben::dateiErsetzen_data()
     QTest::newRow("Pfad durch eine Datei") << "alt.jpg/neu.jpg" << klein << qint64(0) << Schreiben::fehlerText(ENOTDIR);
     QTest::newRow("schreibgeschützter Ordner") << "nurlesen/neu.jpg" << klein << qint64(0)
                                                << Schreiben::fehlerText(EACCES);
+    QTest::newRow("schreibgeschützte Datei") << "geschuetzt.jpg" << klein << qint64(0) << Schreiben::fehlerText(EACCES);
+#ifdef Q_OS_UNIX
+    // A link is written through to the file it names, even one not there yet.
+    QTest::newRow("Verknüpfung") << "verknuepfung.jpg" << klein << qint64(0) << QString();
+    QTest::newRow("Verknüpfung ins Leere") << "insleere.jpg" << klein << qint64(0) << QString();
+    QTest::newRow("Verknüpfung auf sich selbst") << "kreis.jpg" << klein << qint64(0) << Schreiben::fehlerText(ELOOP);
+#endif
 #ifdef Q_OS_UNIX
     QTest::newRow("Platte voll, neue Datei") << "neu.jpg" << gross << qint64(4096) << Schreiben::fehlerText(EFBIG);
     QTest::newRow("Platte voll, vorhandene Datei") << "alt.jpg" << gross << qint64(4096)
@@ -94,23 +102,35 @@ void TstSchreiben::dateiErsetzen()
     }
     const QFile::Permissions rechte = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
     QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("alt.jpg")), rechte));
+    QVERIFY(QFile::copy(dir.filePath(QStringLiteral("alt.jpg")), dir.filePath(QStringLiteral("geschuetzt.jpg"))));
+    QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("geschuetzt.jpg")), QFile::ReadOwner | QFile::ReadUser));
+    // Which file a link really changes.
+    QMap<QString, QString> verweise;
+#ifdef Q_OS_UNIX
+    QVERIFY(QFile::link(QStringLiteral("alt.jpg"), dir.filePath(QStringLiteral("verknuepfung.jpg"))));
+    QVERIFY(QFile::link(QStringLiteral("ordner/neu.jpg"), dir.filePath(QStringLiteral("insleere.jpg"))));
+    QVERIFY(QFile::link(QStringLiteral("kreis.jpg"), dir.filePath(QStringLiteral("kreis.jpg"))));
+    verweise.insert(QStringLiteral("verknuepfung.jpg"), QStringLiteral("alt.jpg"));
+    verweise.insert(QStringLiteral("insleere.jpg"), QStringLiteral("ordner/neu.jpg"));
+#endif
     const QString nurLesen = dir.filePath(QStringLiteral("nurlesen"));
     QVERIFY(QFile::setPermissions(nurLesen, QFile::ReadOwner | QFile::ExeOwner));
-    if (ziel.startsWith(QLatin1String("nurlesen/")) && QFileInfo(nurLesen).isWritable()) {
-        QFile::setPermissions(nurLesen, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QSKIP("this user writes into read-only folders (root)");
-    }
     const QMap<QString, QByteArray> vorher = bestand(ordner.path());
 
     const QString pfad = dir.filePath(ziel);
     QString gemeldet;
     bool ok = false;
-    if (groessengrenze > 0) {
+    {
 #ifdef Q_OS_UNIX
-        const Groessengrenze grenze{rlim_t(groessengrenze)};
-        ok = Schreiben::dateiErsetzen(pfad, daten, &gemeldet);
+        const AlsNiemand niemand(ordner.path());
+        if (!niemand.geschuetzt() && (ziel.startsWith(QLatin1String("nurlesen/")) || ziel == "geschuetzt.jpg")) {
+            QFile::setPermissions(nurLesen, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QSKIP("cannot act as a user other than root here: root writes through any protection");
+        }
+        std::optional<Groessengrenze> grenze;
+        if (groessengrenze > 0)
+            grenze.emplace(rlim_t(groessengrenze));
 #endif
-    } else {
         ok = Schreiben::dateiErsetzen(pfad, daten, &gemeldet);
     }
     QFile::setPermissions(nurLesen, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -118,13 +138,22 @@ void TstSchreiben::dateiErsetzen()
     QCOMPARE(ok, grund.isEmpty());
     QCOMPARE(gemeldet, grund);
     // A failure leaves everything as it was, a success adds or replaces the one
-    // file: no temporary file stays behind either way.
+    // file (a link stays and shows the new content): no temporary file stays
+    // behind either way.
     QMap<QString, QByteArray> erwartet = vorher;
-    if (ok)
-        erwartet.insert(pfad, daten);
+    if (ok) {
+        const QString echt = verweise.value(ziel, ziel);
+        erwartet.insert(dir.filePath(echt), daten);
+        for (auto v = verweise.cbegin(); v != verweise.cend(); ++v)
+            if (v.value() == echt)
+                erwartet.insert(dir.filePath(v.key()), daten);
+    }
     QCOMPARE(bestand(ordner.path()), erwartet);
-    if (ok && ziel == QLatin1String("alt.jpg"))
+    QCOMPARE(QFileInfo(pfad).isSymLink(), verweise.contains(ziel) || ziel == QLatin1String("kreis.jpg"));
+    if (ok && (ziel == QLatin1String("alt.jpg") || ziel == QLatin1String("verknuepfung.jpg")))
         QCOMPARE(QFile::permissions(pfad) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), rechte);
+    if (ziel == QLatin1String("geschuetzt.jpg"))
+        QCOMPARE(QFile::permissions(pfad) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), QFile::ReadOwner);
 }
 
 QTEST_GUILESS_MAIN(TstSchreiben)

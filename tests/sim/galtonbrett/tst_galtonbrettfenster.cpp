@@ -50,6 +50,8 @@ std::function<void(TfrmGaltonbrettDlg*)> annehmen(int reihen, int anzahl, int fa
     };
 }
 
+const Fensterzustand& zustand() { return TfrmGaltonbrett::instanz().zustand(); }
+
 void oeffnen(std::function<void(TfrmGaltonbrettDlg*)> dialog, std::function<void(TfrmGaltonbrett*)> fenster)
 {
     dialogDannFenster<TfrmGaltonbrettDlg, TfrmGaltonbrett>(dialog, fenster);
@@ -171,8 +173,8 @@ void TstGaltonbrettFenster::pruefungBeimEintreten_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("meldung");
-    QTest::newRow("zu klein") << "5" << MeldungBereich;
-    QTest::newRow("leer") << "" << MeldungLeer;
+    QTest::newRow("zu klein") << "5" << MeldungBereich();
+    QTest::newRow("leer") << "" << MeldungLeer();
     QTest::newRow("gültig") << "250" << QString();
 }
 
@@ -229,7 +231,7 @@ void TstGaltonbrettFenster::pruefungBeimZeigen()
         });
     });
     TfrmGaltonbrettDlg::instanz().ausfuehren();
-    QCOMPARE(Meldung::protokoll(), QStringList{MeldungBereich});
+    QCOMPARE(Meldung::protokoll(), QStringList{MeldungBereich()});
     QCOMPARE(feld, QStringLiteral("100"));
 }
 
@@ -410,7 +412,7 @@ void TstGaltonbrettFenster::serieUndKennzahlen()
         f->SimulationClick();
         zustaende << zustand(f);
         h = f->Haeufigkeit();
-        QCOMPARE(Versuch, 200);
+        QCOMPARE(zustand().Versuch, 200);
         QCOMPARE(f->lblAktuell->text(), QStringLiteral("200"));
         // The final counts on white boxes, maroon, with their shares in navy.
         const Leinwand& tab = f->pntTab->leinwand();
@@ -453,11 +455,11 @@ void TstGaltonbrettFenster::escUndPause()
         spaeter(0, [&, f] {
             f->Stoppen->trigger();
             spaeter(20, [&, f] {
-                imHalt = Versuch;
+                imHalt = zustand().Versuch;
                 // While paused, the ball waits at rest, drawn again by the wait.
                 f->brett().setzePixel(Mitte + 1, 142, Qt::green);
                 spaeter(40, [&, f] {
-                    nachHalt = Versuch;
+                    nachHalt = zustand().Versuch;
                     ruhendeKugel = f->brett().pixel(Mitte + 1, 142) == kugelFarbe(8, 8);
                     QTest::keyClick(f->windowHandle(), Qt::Key_Escape);
                 });
@@ -470,10 +472,10 @@ void TstGaltonbrettFenster::escUndPause()
     });
     QCOMPARE(imHalt, nachHalt);
     QVERIFY(ruhendeKugel);
-    QVERIFY(Abbruch);
-    QVERIFY(Versuch < 10000);
-    QCOMPARE(summe(h), Versuch);
-    QCOMPARE(aktuell, QString::number(Versuch));
+    QVERIFY(zustand().Abbruch);
+    QVERIFY(zustand().Versuch < 10000);
+    QCOMPARE(summe(h), zustand().Versuch);
+    QCOMPARE(aktuell, QString::number(zustand().Versuch));
 }
 
 void TstGaltonbrettFenster::hilfe()

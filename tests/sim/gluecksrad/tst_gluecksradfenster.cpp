@@ -110,7 +110,7 @@ void TstGluecksradFenster::vierSektorenUndWinkelsumme()
                     mitten << t.pos.x() + f->pntGraf->leinwand().textBreite(t.text) / 2;
         });
     TfrmGluecksrad::instanz().zeigenModal();
-    QCOMPARE(Meldung::protokoll(), QStringList{MeldungWinkelsumme});
+    QCOMPARE(Meldung::protokoll(), QStringList{MeldungWinkelsumme()});
     QCOMPARE(winkel, QStringList({"S1: 120°", "S2: 100°", "S3: 80°", "S4: 60°"}));
     QCOMPARE(farben, QList<QColor>({QColor::fromRgb(SektorFarbe(1)), QColor::fromRgb(SektorFarbe(2)), QColor::fromRgb(SektorFarbe(3)), QColor::fromRgb(SektorFarbe(4))}));
     QCOMPARE(mitten.size(), 4);
@@ -140,7 +140,8 @@ void TstGluecksradFenster::wechselUndAbbruch()
     QCOMPARE(TfrmGluecksradDlg::instanz().werte().anzahl, 2);
     QCOMPARE(TfrmGluecksradDlg::instanz().werte().winkel[1], 120);
     QCOMPARE(TfrmGluecksradDlg::instanz().werte().winkel[4], 240);
-    QVERIFY(DlgAbbruch);
+    QVERIFY(!TfrmGluecksrad::instanz().zustand().StartwerteOk);
+    QVERIFY(!TfrmGluecksrad::instanz().Simulation->isEnabled());
 }
 
 void TstGluecksradFenster::hintergrundKlickPrueft()

@@ -57,6 +57,8 @@ void oeffnen(std::function<void(Dlg*)> dialog, std::function<void(Fenster*)> fen
 }
 
 // Keys the way the platform delivers them: to the window, then its focus widget.
+const Fensterzustand& zustand() { return Fenster::instanz().zustand(); }
+
 void taste(QWidget* w, Qt::Key k) { QTest::keyClick(w->window()->windowHandle(), k); }
 
 // Texts of the cell at (row, column) of a table layout, as drawn on the canvas.
@@ -102,8 +104,7 @@ private slots:
     void dialogPruefung_data();
     void dialogPruefung();
     void dialogTasten();
-    void dialogVerlassen_data();
-    void dialogVerlassen();
+    void escAufDerAuswahl();
     void abgelehnteAnzahlErreichtFensterNicht();
     void auswahlBeimOeffnenZurueck();
     void serieMuenze();
@@ -150,12 +151,12 @@ void TstGrenzwertFenster::dialogPruefung_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("meldung");
     QTest::addColumn<int>("gespeichert");
-    QTest::newRow("499") << "499" << MeldungBereich << 499;
+    QTest::newRow("499") << "499" << MeldungBereich() << 499;
     QTest::newRow("500") << "500" << QString() << 500;
     QTest::newRow("5000") << "5000" << QString() << 5000;
-    QTest::newRow("5001") << "5001" << MeldungBereich << 5001;
+    QTest::newRow("5001") << "5001" << MeldungBereich() << 5001;
     QTest::newRow("0800") << "0800" << QString() << 800;
-    QTest::newRow("leer") << "" << MeldungLeer << -1;
+    QTest::newRow("leer") << "" << MeldungLeer() << -1;
 }
 
 void TstGrenzwertFenster::dialogPruefung()
@@ -180,7 +181,6 @@ void TstGrenzwertFenster::dialogPruefung()
     QCOMPARE(feldDanach, meldung.isEmpty() ? text : QStringLiteral("500"));
     // The number read stays stored even when out of range; an empty field stores nothing.
     QCOMPARE(Dlg::instanz().werte().Versuchsanzahl, gespeichert < 0 ? vorher : gespeichert);
-    QCOMPARE(Wiederholungen, 0);
 }
 
 void TstGrenzwertFenster::dialogTasten()
@@ -224,37 +224,16 @@ void TstGrenzwertFenster::dialogTasten()
     QVERIFY(Meldung::protokoll().isEmpty());
 }
 
-void TstGrenzwertFenster::dialogVerlassen_data()
+// ESC on the choice of experiment cancels like ESC anywhere else in the dialog
+// (the other ways out are the frame's, tested over every simulation).
+void TstGrenzwertFenster::escAufDerAuswahl()
 {
-    QTest::addColumn<int>("weg");
-    QTest::newRow("Abbrechen") << 0;
-    QTest::newRow("ESC im Feld") << 1;
-    QTest::newRow("ESC auf der Auswahl") << 2;
-    QTest::newRow("Schließfeld") << 3;
-}
-
-void TstGrenzwertFenster::dialogVerlassen()
-{
-    QFETCH(int, weg);
-    DlgAbbruch = false;
-    beiModal<Dlg>([weg](Dlg* d) {
-        d->edtAnzahl->setText(QStringLiteral("0"));
+    beiModal<Dlg>([](Dlg* d) {
         d->scrFaktor->setValue(7);
-        if (weg == 0) {
-            d->btnAbbrechen->click();
-        } else if (weg == 1) {
-            d->edtAnzahl->setFocus();
-            taste(d, Qt::Key_Escape);
-        } else if (weg == 2) {
-            d->grpAuswahl->knopf(1)->setFocus();
-            taste(d, Qt::Key_Escape);
-        } else {
-            d->close();
-        }
+        d->grpAuswahl->knopf(1)->setFocus();
+        taste(d, Qt::Key_Escape);
     });
     QVERIFY(!Dlg::instanz().ausfuehren());
-    QVERIFY(DlgAbbruch);
-    // The delay takes effect even so.
     QCOMPARE(Faktor, 7);
     QVERIFY(Meldung::protokoll().isEmpty());
 }
@@ -290,7 +269,7 @@ void TstGrenzwertFenster::abgelehnteAnzahlErreichtFensterNicht()
     QCOMPARE(ueberschrift, QStringLiteral("Empirisches Gesetz der großen Zahlen"));
     QVERIFY(leer);
     QCOMPARE(anzahlImFenster, 1000);
-    QCOMPARE(Meldung::protokoll(), QStringList{MeldungBereich});
+    QCOMPARE(Meldung::protokoll(), QStringList{MeldungBereich()});
 }
 
 void TstGrenzwertFenster::auswahlBeimOeffnenZurueck()
@@ -362,7 +341,7 @@ void TstGrenzwertFenster::serieMuenze()
             f->SimulationClick();
             zustaende << zustand(f);
             const GrenzwertSerie& s = f->serie();
-            QCOMPARE(Versuch, 500);
+            QCOMPARE(zustand().Versuch, 500);
             QCOMPARE(s.versuche(), 500);
             // The first throw's dot at relative frequency 1, in its outcome's colour.
             const QColor erste = QColor::fromRgb(GrenzwertModell::AusgangsFarbe(s.Verlauf().first().ausgang));
@@ -432,15 +411,15 @@ void TstGrenzwertFenster::neuZeichnenNachEsc()
             QTimer wache;
             wache.setInterval(0);
             connect(&wache, &QTimer::timeout, [&, f] {
-                if (Versuch >= 120) {
+                if (zustand().Versuch >= 120) {
                     wache.stop();
                     taste(f, Qt::Key_Escape);
                 }
             });
             wache.start();
             f->SimulationClick();
-            getan = Versuch;
-            QVERIFY(Abbruch);
+            getan = zustand().Versuch;
+            QVERIFY(zustand().Abbruch);
             QCOMPARE(f->serie().versuche(), getan);
             QCOMPARE(zustand(f), Ergebnisse);
             for (int runde = 0; runde < 2; ++runde) {

@@ -14,6 +14,10 @@
 #include <QScrollBar>
 #include <QtTest>
 
+namespace {
+const Fensterzustand& zustand() { return TfrmMuenzen::instanz().zustand(); }
+} // namespace
+
 class TstMuenzenFenster : public QObject {
     Q_OBJECT
 private slots:
@@ -41,12 +45,12 @@ void TstMuenzenFenster::sofortOk()
         });
     TfrmMuenzen::instanz().zeigenModal();
     QCOMPARE(TfrmMuenzenDlg::instanz().werte().anzahl, 1);
-    QCOMPARE(Wiederholungen, 100);
+    QCOMPARE(zustand().Wiederholungen, 100);
     QVERIFY(kopf.contains(QStringLiteral("die Werte 0 – 1 annehmen")));
     QCOMPARE(wh, QStringLiteral("100"));
     QCOMPARE(p, QStringLiteral("0,5"));
     QCOMPARE(menue, QStringLiteral("bereit"));
-    QCOMPARE(SkalaMax, 100);
+    QCOMPARE(zustand().SkalaMax, 100);
 }
 
 void TstMuenzenFenster::zehnMuenzen()
@@ -69,7 +73,7 @@ void TstMuenzenFenster::zehnMuenzen()
             QCOMPARE(texteIn(tab, 17, 107, 310, 335), QStringLiteral("Summe"));
             QCOMPARE(texteIn(tab, 287, 377, 160, 185), QStringLiteral("24,61%"));
             QCOMPARE(graf.pixel(40, 335), QColor(Qt::white)); // nothing below the last row
-            QCOMPARE(SkalaMax, 500);
+            QCOMPARE(zustand().SkalaMax, 500);
             // Outcome labels 43 pixels apart, from x = 50 + 43.
             QList<int> mitten;
             for (const auto& t : graf.texte())
@@ -79,17 +83,17 @@ void TstMuenzenFenster::zehnMuenzen()
             QVERIFY(qAbs(mitten[0] - 93) <= 1 && qAbs(mitten[10] - (50 + 11 * 43)) <= 1);
 
             f->SimulationClick();
-            QCOMPARE(Versuch, 1000);
+            QCOMPARE(zustand().Versuch, 1000);
             int summe = 0;
             for (int k = 0; k <= 10; ++k)
                 summe += f->Haeufigkeit()[k];
             QCOMPARE(summe, 1000);
             // The bar of 5 heads: 28 pixels wide around x = 50 + 6 · 43.
             const int x = 50 + 6 * 43;
-            QCOMPARE(graf.pixel(x - 14, 549), Farben[5]);
-            QCOMPARE(graf.pixel(x + 13, 549), Farben[5]);
-            QVERIFY(graf.pixel(x - 15, 549) != Farben[5]);
-            QVERIFY(graf.pixel(x + 14, 549) != Farben[5]);
+            QCOMPARE(graf.pixel(x - 14, 549), QColor::fromRgb(TabellenFarbe(5)));
+            QCOMPARE(graf.pixel(x + 13, 549), QColor::fromRgb(TabellenFarbe(5)));
+            QVERIFY(graf.pixel(x - 15, 549) != QColor::fromRgb(TabellenFarbe(5)));
+            QVERIFY(graf.pixel(x + 14, 549) != QColor::fromRgb(TabellenFarbe(5)));
             QCOMPARE(texteIn(tab, 197, 287, 310, 335).right(7), QStringLiteral("100,00%"));
         });
     TfrmMuenzen::instanz().zeigenModal();

@@ -49,6 +49,8 @@ std::function<void(TfrmRouletteDlg*)> annehmen(const QString& anzahl, int faktor
     };
 }
 
+const Fensterzustand& zustand() { return TfrmRoulette::instanz().zustand(); }
+
 void oeffnen(std::function<void(TfrmRouletteDlg*)> dialog, std::function<void(TfrmRoulette*)> fenster)
 {
     dialogDannFenster<TfrmRouletteDlg, TfrmRoulette>(dialog, fenster);
@@ -150,7 +152,7 @@ void TstRouletteFenster::dialog()
     });
     TfrmRouletteDlg& d = TfrmRouletteDlg::instanz();
     QCOMPARE(d.ausfuehren(), ok);
-    QCOMPARE(Wiederholungen, text.toInt());
+    QCOMPARE(d.anzahl(), text.toInt());
     QCOMPARE(Meldung::protokoll().size(), ok ? 0 : 1);
     QCOMPARE(bereich, QStringLiteral("10–10000"));
     QCOMPARE(wert, QStringLiteral("20"));
@@ -195,7 +197,7 @@ void TstRouletteFenster::dialogTasten()
     });
     QVERIFY(TfrmRouletteDlg::instanz().ausfuehren());
     QCOMPARE(fokus, QStringList({"Anzahl", "Faktor", "Anzahl", "OK"}));
-    QCOMPARE(Wiederholungen, 25);
+    QCOMPARE(TfrmRouletteDlg::instanz().anzahl(), 25);
 }
 
 void TstRouletteFenster::abbruchBeimOeffnen()
@@ -354,11 +356,11 @@ void TstRouletteFenster::serie()
         zustaende << zustand(f);
         spaeter(0, [&, f] {
             zustaende << zustand(f);
-            ergebnisWaehrend = ErgebnisDa;
+            ergebnisWaehrend = zustand().ErgebnisDa;
         });
         f->SimulationClick();
         zustaende << zustand(f);
-        QVERIFY(ErgebnisDa);
+        QVERIFY(zustand().ErgebnisDa);
         m = f->modell();
         QCOMPARE(m.gedreht(), 500);
         drehung = f->pnlDrehung->text();
@@ -428,7 +430,7 @@ void TstRouletteFenster::ersteDrehungUndEsc()
                 const RouletteModell& m = f->modell();
                 gedrehtImHalt = m.gedreht();
                 drehungImHalt = f->pnlDrehung->text();
-                ergebnisImHalt = ErgebnisDa;
+                ergebnisImHalt = zustand().ErgebnisDa;
                 for (int n = 0; n <= 36; ++n)
                     if (m.anzahl(n) == 1)
                         z = n;
@@ -442,7 +444,7 @@ void TstRouletteFenster::ersteDrehungUndEsc()
             });
         });
         f->SimulationClick();
-        QVERIFY(Abbruch);
+        QVERIFY(zustand().Abbruch);
         QCOMPARE(zustand(f), Ergebnisse);
         danach = f->modell();
         drehungDanach = f->pnlDrehung->text();

@@ -47,6 +47,8 @@ std::function<void(Dlg*)> annehmen(int ziehungen, int farben, bool mit, int rot,
     };
 }
 
+const Fensterzustand& zustand() { return Fenster::instanz().zustand(); }
+
 void oeffnen(std::function<void(Dlg*)> dialog, std::function<void(Fenster*)> fenster)
 {
     Fenster::instanz().pntTab->leinwand().setProtokoll(true);
@@ -158,7 +160,7 @@ void TstUrneFenster::leereUrneAbgelehnt()
         },
         [&](Fenster* f) { abgebrochen = !f->Simulation->isEnabled(); });
     QVERIFY(offenNachOk);
-    QCOMPARE(Meldung::protokoll(), QStringList{MeldungZuWenigKugeln});
+    QCOMPARE(Meldung::protokoll(), QStringList{MeldungZuWenigKugeln()});
     QVERIFY(!abgebrochen);
 }
 
@@ -191,7 +193,7 @@ void TstUrneFenster::serieUndZusatz()
     oeffnen(annehmen(ziehungen, farben, mit, 10, 10, 10),
             [&](Fenster* f) {
                 f->SimulationClick();
-                versuch = Versuch;
+                versuch = zustand().Versuch;
                 summe = std::accumulate(f->Haeufigkeit().begin(), f->Haeufigkeit().end(), 0);
                 zusatzFrei = f->Drittes->isEnabled();
                 // The finished table as a repaint draws it: the sum row's share in the

@@ -49,6 +49,8 @@ std::function<void(TfrmWuerfelDlg*)> annehmen(int variante, const QString& anzah
 
 // Opens the dice window modally: dialog answers the start-values dialog, fenster
 // then works in the open window and must close it.
+const Fensterzustand& zustand() { return TfrmWuerfel::instanz().zustand(); }
+
 void oeffnen(std::function<void(TfrmWuerfelDlg*)> dialog, std::function<void(TfrmWuerfel*)> fenster)
 {
     dialogDannFenster<TfrmWuerfelDlg, TfrmWuerfel>(dialog, fenster);
@@ -74,14 +76,9 @@ private slots:
     void dialogPruefung_data();
     void dialogPruefung();
     void dialogTasten();
-    void dialogVerlassen_data();
-    void dialogVerlassen();
     void abbruchBeimOeffnen();
     void serieUndKennzahlen();
     void escBeendetSerie();
-    void pauseUndEsc();
-    void schliessenWaehrendSerie_data();
-    void schliessenWaehrendSerie();
     void hilfeWaehrendSerie();
     void escWaehrendSerie_data();
     void escWaehrendSerie();
@@ -105,14 +102,14 @@ void TstWuerfelFenster::dialogPruefung_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("meldung");
     QTest::addColumn<int>("wiederholungen");
-    QTest::newRow("9") << "9" << MeldungBereich << 9;
+    QTest::newRow("9") << "9" << MeldungBereich() << 9;
     QTest::newRow("10") << "10" << QString() << 10;
     QTest::newRow("10000") << "10000" << QString() << 10000;
-    QTest::newRow("10001") << "10001" << MeldungBereich << 10001;
-    QTest::newRow("leer") << "" << MeldungLeer << -1;
+    QTest::newRow("10001") << "10001" << MeldungBereich() << 10001;
+    QTest::newRow("leer") << "" << MeldungLeer() << -1;
     QTest::newRow("0010") << "0010" << QString() << 10;
-    QTest::newRow("Buchstaben") << "12ab" << MeldungBereich << -1;
-    QTest::newRow("zu groß") << "99999999999" << MeldungBereich << -1;
+    QTest::newRow("Buchstaben") << "12ab" << MeldungBereich() << -1;
+    QTest::newRow("zu groß") << "99999999999" << MeldungBereich() << -1;
 }
 
 void TstWuerfelFenster::dialogPruefung()
@@ -120,7 +117,7 @@ void TstWuerfelFenster::dialogPruefung()
     QFETCH(QString, text);
     QFETCH(QString, meldung);
     QFETCH(int, wiederholungen);
-    Wiederholungen = -1;
+    const int vorher = TfrmWuerfelDlg::instanz().anzahl();
     QString feldDanach;
     beiModal<TfrmWuerfelDlg>([&](TfrmWuerfelDlg* d) {
         d->edtAnzahl->setText(text);
@@ -136,7 +133,7 @@ void TstWuerfelFenster::dialogPruefung()
     QCOMPARE(Meldung::protokoll(), meldung.isEmpty() ? QStringList() : QStringList{meldung});
     // A failed check shows the default again; the number read stays stored.
     QCOMPARE(feldDanach, meldung.isEmpty() ? text : QStringLiteral("100"));
-    QCOMPARE(Wiederholungen, wiederholungen);
+    QCOMPARE(TfrmWuerfelDlg::instanz().anzahl(), wiederholungen < 0 ? vorher : wiederholungen);
 }
 
 void TstWuerfelFenster::dialogTasten()
@@ -172,38 +169,7 @@ void TstWuerfelFenster::dialogTasten()
     });
     QVERIFY(TfrmWuerfelDlg::instanz().ausfuehren());
     QVERIFY(geprueft);
-    QCOMPARE(Wiederholungen, 200);
-}
-
-void TstWuerfelFenster::dialogVerlassen_data()
-{
-    QTest::addColumn<int>("weg");
-    QTest::newRow("Abbrechen") << 0;
-    QTest::newRow("ESC im Feld") << 1;
-    QTest::newRow("Schließfeld") << 2;
-}
-
-void TstWuerfelFenster::dialogVerlassen()
-{
-    QFETCH(int, weg);
-    DlgAbbruch = false;
-    beiModal<TfrmWuerfelDlg>([weg](TfrmWuerfelDlg* d) {
-        d->edtAnzahl->setText(QStringLiteral("0"));
-        // The delay takes effect even when the dialog is then cancelled.
-        d->scrFaktor->setValue(7);
-        if (weg == 0) {
-            d->btnAbbruch->click();
-        } else if (weg == 1) {
-            d->edtAnzahl->setFocus();
-            QTest::keyClick(d->edtAnzahl, Qt::Key_Escape);
-        } else {
-            d->close();
-        }
-    });
-    QVERIFY(!TfrmWuerfelDlg::instanz().ausfuehren());
-    QVERIFY(DlgAbbruch);
-    QCOMPARE(Faktor, 7);
-    QVERIFY(Meldung::protokoll().isEmpty());
+    QCOMPARE(TfrmWuerfelDlg::instanz().anzahl(), 200);
 }
 
 void TstWuerfelFenster::abbruchBeimOeffnen()
@@ -236,7 +202,7 @@ void TstWuerfelFenster::serieUndKennzahlen()
         spaeter(0, [&] { zustaende << zustand(f); });
         f->SimulationClick();
         zustaende << zustand(f);
-        QCOMPARE(Versuch, 250);
+        QCOMPARE(zustand().Versuch, 250);
         QCOMPARE(summe(f->Haeufigkeit()), 250);
         QCOMPARE(f->Haeufigkeit()[1], 0);
         beiModal<TfrmKennzahlenDlg>([&](TfrmKennzahlenDlg* k) {
@@ -267,79 +233,13 @@ void TstWuerfelFenster::escBeendetSerie()
         QTest::keyClick(f, Qt::Key_Escape);
         spaeter(0, [f] { QTest::keyClick(f, Qt::Key_Escape); });
         f->SimulationClick();
-        versuch = Versuch;
-        QCOMPARE(summe(f->Haeufigkeit()), Versuch);
+        versuch = zustand().Versuch;
+        QCOMPARE(summe(f->Haeufigkeit()), zustand().Versuch);
         danach = zustand(f);
     });
     QVERIFY2(versuch > 1 && versuch < 10000, qPrintable(QString::number(versuch)));
-    QVERIFY(Abbruch);
+    QVERIFY(zustand().Abbruch);
     QCOMPARE(danach, Ergebnisse);
-}
-
-void TstWuerfelFenster::pauseUndEsc()
-{
-    QStringList protokoll;
-    int imHalt = -1, nachHalt = -2;
-    oeffnen(annehmen(3, QStringLiteral("10000")), [&](TfrmWuerfel* f) {
-        spaeter(0, [&, f] {
-            f->Stoppen->trigger();
-            protokoll << f->Stoppen->text();
-            spaeter(20, [&, f] {
-                imHalt = Versuch;
-                protokoll << zustand(f);
-                spaeter(40, [&, f] {
-                    nachHalt = Versuch;
-                    QTest::keyClick(f, Qt::Key_Escape);
-                });
-            });
-        });
-        f->SimulationClick();
-        protokoll << zustand(f);
-        QCOMPARE(summe(f->Haeufigkeit()), Versuch);
-        // The next series starts running, not paused.
-        QVERIFY(Laeuft == false);
-        spaeter(0, [&] { protokoll << (Laeuft ? QStringLiteral("läuft") : QStringLiteral("hält")); });
-        f->SimulationClick();
-        QCOMPARE(Versuch, 10000);
-    });
-    QCOMPARE(protokoll, QStringList({QStringLiteral("Berechnung fortsetzen (Abbruch mit ESC)"), Laufend, Ergebnisse,
-                                     QStringLiteral("läuft")}));
-    QCOMPARE(imHalt, nachHalt);
-}
-
-void TstWuerfelFenster::schliessenWaehrendSerie_data()
-{
-    QTest::addColumn<bool>("angehalten");
-    QTest::newRow("laufend") << false;
-    QTest::newRow("angehalten") << true;
-}
-
-void TstWuerfelFenster::schliessenWaehrendSerie()
-{
-    QFETCH(bool, angehalten);
-    bool nochOffen = false;
-    int versuch = 0;
-    oeffnen(annehmen(1, QStringLiteral("2000")), [&](TfrmWuerfel* f) {
-        spaeter(0, [&, f] {
-            if (angehalten)
-                f->Stoppen->trigger();
-            f->close();
-            spaeter(30, [&, f] {
-                nochOffen = f->isVisible();
-                if (angehalten)
-                    QTest::keyClick(f, Qt::Key_Escape);
-            });
-        });
-        f->SimulationClick();
-        versuch = Versuch;
-        QVERIFY(!f->isVisible());
-    });
-    QVERIFY(nochOffen);
-    // Running: the series goes on to its end; paused: ESC ends it at once.
-    if (angehalten)
-        QVERIFY(versuch < 2000);
-    else
-        QCOMPARE(versuch, 2000);
 }
 
 void TstWuerfelFenster::hilfeWaehrendSerie()
@@ -416,21 +316,21 @@ void TstWuerfelFenster::escWaehrendSerie()
             QTimer::singleShot(0, &wache, [&, f] {
                 QTimer::singleShot(0, &wache, [&, f] {
                     serieNachEsc = f->serieLaeuft();
-                    laeuftNachEsc = Laeuft;
+                    laeuftNachEsc = zustand().Laeuft;
                     if (f->serieLaeuft())
                         QTest::keyClick(f->windowHandle(), Qt::Key_Escape);
                 });
             });
         });
         f->SimulationClick();
-        versuchEnde = Versuch;
+        versuchEnde = zustand().Versuch;
     });
     QVERIFY(hilfeAuf);
     QCOMPARE(hilfeNachEsc, hilfeDanach);
     QCOMPARE(serieNachEsc, serieDanach);
     if (serieDanach)
         QCOMPARE(laeuftNachEsc, !angehalten); // a paused series stays paused
-    QVERIFY(Abbruch);
+    QVERIFY(zustand().Abbruch);
     QVERIFY2(versuchEnde < 10000, qPrintable(QString::number(versuchEnde)));
     QVERIFY(!Hilfe::offen());
 }
@@ -468,7 +368,7 @@ void TstWuerfelFenster::tabelleUndGrafik()
             QCOMPARE(texteIn(tab, 17, 107, 510, 535), QStringLiteral("Summe"));
             QCOMPARE(texteIn(tab, 287, 377, 510, 535), QStringLiteral("100,00%"));
             // Axis of 1000 trials: N = 167 → 200, labels up to 200; x axis at 550.
-            QCOMPARE(SkalaMax, 200);
+            QCOMPARE(zustand().SkalaMax, 200);
             QCOMPARE(graf.pixel(300, 550), QColor(Qt::black));
             QCOMPARE(graf.pixel(50, 300), QColor(Qt::black));
             QVERIFY(f->pntGraf->leinwand().texte().size() > 11);
@@ -476,16 +376,17 @@ void TstWuerfelFenster::tabelleUndGrafik()
             f->SimulationClick();
             // Bars: outcome 1 stands at x = 50 + 28, 2 · 6 pixels wide, up to its count.
             const int h1 = f->Haeufigkeit()[1];
+            const QColor farbe1 = QColor::fromRgb(TabellenFarbe(1));
             const int oben = 550 - Runden(static_cast<long double>(h1) * 520 / 200);
-            QCOMPARE(graf.pixel(78, oben), Farben[1]);
-            QVERIFY(graf.pixel(78, oben - 1) != Farben[1]);
+            QCOMPARE(graf.pixel(78, oben), farbe1);
+            QVERIFY(graf.pixel(78, oben - 1) != farbe1);
             // The sum row shows the trials done.
             QCOMPARE(texteIn(tab, 107, 197, 510, 535).right(4), QStringLiteral("1000"));
             // After a repaint the bars come back from the counts.
             f->pntGraf->neuZeichnen();
-            QCOMPARE(graf.pixel(78, oben), Farben[1]);
-            QCOMPARE(graf.pixel(78 + 5, 548), Farben[1]);
-            QVERIFY(graf.pixel(78 + 6, 548) != Farben[1]);
+            QCOMPARE(graf.pixel(78, oben), farbe1);
+            QCOMPARE(graf.pixel(78 + 5, 548), farbe1);
+            QVERIFY(graf.pixel(78 + 6, 548) != farbe1);
         });
 }
 

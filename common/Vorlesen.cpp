@@ -1,0 +1,537 @@
+#include "Vorlesen.h"
+
+#include "GlobalU.h"
+#include "Malflaeche.h"
+#include "SimFenster.h"
+#include "Tabellenmaler.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
+#include <map>
+
+namespace {
+
+// What a box was given to be read: kept as a child of the box, so it goes with it.
+class Beschreibung : public QObject {
+public:
+    explicit Beschreibung(QWidget* box) : QObject(box) { setObjectName(QStringLiteral("vorlesen")); }
+    QString name;
+    std::function<QString()> zusammenfassung;
+    std::function<QString(int, int)> bildText;
+};
+
+Beschreibung* beschreibungVon(const QWidget* box)
+{
+    return box ? box->findChild<Beschreibung*>(QStringLiteral("vorlesen"), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+QString ohneRand(QString s) { return s.remove(QLatin1Char('&')).trimmed(); }
+
+// The group box a widget sits in, through at most one plain panel.
+QGroupBox* gruppeVon(const QWidget* w)
+{
+    for (QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (auto* g = qobject_cast<QGroupBox*>(p))
+            return g;
+        else if (p != w->parentWidget())
+            break;
+    return nullptr;
+}
+
+bool bedienbar(const QWidget* w)
+{
+    return (w->focusPolicy() & Qt::TabFocus) && !qobject_cast<const QLabel*>(w);
+}
+
+class Tabellenzugang;
+
+// One cell of a painted table: it knows only where it stands and asks the table.
+class Zellenzugang : public QAccessibleInterface, public QAccessibleTableCellInterface {
+public:
+    Zellenzugang(Tabellenzugang* tabelle, int zeile, int spalte) : m_tabelle(tabelle), m_zeile(zeile), m_spalte(spalte)
+    {
+    }
+    bool isValid() const override;
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.readOnly = true;
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        return t == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
+    }
+
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override;
+    QList<QAccessibleInterface*> rowHeaderCells() const override;
+    int columnIndex() const override { return m_spalte; }
+    int rowIndex() const override { return m_zeile; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override;
+
+private:
+    Tabellenzugang* m_tabelle;
+    int m_zeile, m_spalte;
+};
+
+// Sends the box's changes to the screen reader, at most once a screen refresh: a
+// series paints thousands of times a second, a reader can follow sixty.
+class Melder : public QObject {
+public:
+    explicit Melder(Malflaeche* box);
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void anstossen()
+    {
+        if (!m_takt.isActive())
+            m_takt.start(Malflaeche::BildAbstandMs);
+    }
+    std::function<void()> melden;
+
+private:
+    QTimer m_takt;
+};
+
+// A paint box: a table where it shows one, otherwise a picture or chart with a summary.
+class Tabellenzugang : public QAccessibleWidget, public QAccessibleTableInterface {
+public:
+    explicit Tabellenzugang(Malflaeche* box) : QAccessibleWidget(box, QAccessible::Graphic), m_box(box)
+    {
+        // What the box draws is recorded from now on; a fresh paint brings it up to
+        // date, except in a running series, which must not lose what it drew (its
+        // end paints everything again).
+        box->leinwand().setProtokoll(true);
+        QTimer::singleShot(0, box, [box] {
+            auto* f = qobject_cast<SimFenster*>(box->window());
+            if (!f || !f->serieLaeuft())
+                box->neuZeichnen();
+        });
+        auto* m = new Melder(box);
+        m->melden = [this] { aenderungMelden(); };
+        // A series draws straight into the canvas: that reaches the reader too.
+        box->leinwand().beiAenderung = [alt = std::move(box->leinwand().beiAenderung), m] {
+            if (alt)
+                alt();
+            m->anstossen();
+        };
+    }
+    ~Tabellenzugang() override { zellenVergessen(); }
+
+    // The table the box shows now, with its cells; false where it shows none.
+    bool tabelle(Tabellenlayout* t = nullptr, QList<QStringList>* z = nullptr) const
+    {
+        const Leinwand& c = m_box->leinwand();
+        const QList<Tabellenlayout> tabellen = GezeichneteTabellen(c);
+        for (auto it = tabellen.crbegin(); it != tabellen.crend(); ++it) {
+            bool gezeigt = false;
+            QList<QStringList> zellen = Vorlesen::zellen(c, *it, &gezeigt);
+            if (!gezeigt)
+                continue;
+            if (const Beschreibung* b = beschreibungVon(m_box); b && b->bildText)
+                for (int r = 0; r < zellen.size(); ++r)
+                    for (int s = 0; s < zellen[r].size(); ++s)
+                        if (zellen[r][s].isEmpty())
+                            zellen[r][s] = b->bildText(r, s);
+            if (t)
+                *t = *it;
+            if (z)
+                *z = zellen;
+            return true;
+        }
+        return false;
+    }
+    QString zelle(int zeile, int spalte) const
+    {
+        QList<QStringList> z;
+        tabelle(nullptr, &z);
+        return z.value(zeile).value(spalte);
+    }
+    QRect zellenRechteck(int zeile, int spalte) const
+    {
+        Tabellenlayout t;
+        if (!tabelle(&t))
+            return {};
+        const QRect r(t.spaltenLinks(spalte), t.zeilenOben(zeile), t.spaltenBreiten.value(spalte), t.zeilenHoehe);
+        return r.translated(m_box->mapToGlobal(QPoint(0, 0)));
+    }
+    bool transponiert() const
+    {
+        Tabellenlayout t;
+        return tabelle(&t) && t.transponiert;
+    }
+
+    QAccessible::Role role() const override
+    {
+        if (tabelle())
+            return QAccessible::Table;
+        const Beschreibung* b = beschreibungVon(m_box);
+        return b && b->zusammenfassung ? QAccessible::Chart : QAccessible::Graphic;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        const Beschreibung* b = beschreibungVon(m_box);
+        switch (t) {
+        case QAccessible::Name:
+            if (!m_box->accessibleName().isEmpty())
+                return m_box->accessibleName();
+            if (b && !b->name.isEmpty())
+                return b->name;
+            return tabelle() ? QCoreApplication::translate("Vorlesen", "Tabelle") : QString();
+        case QAccessible::Description:
+        case QAccessible::Value:
+            return b && b->zusammenfassung ? b->zusammenfassung() : QString();
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+    int childCount() const override
+    {
+        return tabelle() ? rowCount() * columnCount() : QAccessibleWidget::childCount();
+    }
+    QAccessibleInterface* child(int i) const override
+    {
+        if (!tabelle())
+            return QAccessibleWidget::child(i);
+        const int n = columnCount();
+        return n > 0 && i >= 0 && i < childCount() ? cellAt(i / n, i % n) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* kind) const override
+    {
+        if (!tabelle())
+            return QAccessibleWidget::indexOfChild(kind);
+        for (auto it = m_zellen.cbegin(); it != m_zellen.cend(); ++it)
+            if (QAccessible::accessibleInterface(it.value()) == kind)
+                return it.key();
+        return -1;
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TableInterface && tabelle())
+            return static_cast<QAccessibleTableInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int zeile, int spalte) const override
+    {
+        masseAbgleichen();
+        if (zeile < 0 || spalte < 0 || zeile >= m_zeilen || spalte >= m_spalten)
+            return nullptr;
+        const int i = zeile * m_spalten + spalte;
+        auto it = m_zellen.constFind(i);
+        if (it != m_zellen.cend())
+            return QAccessible::accessibleInterface(it.value());
+        auto* z = new Zellenzugang(const_cast<Tabellenzugang*>(this), zeile, spalte);
+        m_zellen.insert(i, QAccessible::registerAccessibleInterface(z));
+        return z;
+    }
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    QString columnDescription(int spalte) const override { return transponiert() ? QString() : zelle(0, spalte); }
+    QString rowDescription(int zeile) const override { return transponiert() ? zelle(zeile, 0) : QString(); }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    int columnCount() const override
+    {
+        Tabellenlayout t;
+        return tabelle(&t) ? t.spalten() : 0;
+    }
+    int rowCount() const override
+    {
+        Tabellenlayout t;
+        return tabelle(&t) ? t.zeilen : 0;
+    }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override { masseAbgleichen(); }
+
+private:
+    // Cells made for a table of another shape point nowhere now.
+    void masseAbgleichen() const
+    {
+        const int z = rowCount(), s = columnCount();
+        if (z == m_zeilen && s == m_spalten)
+            return;
+        zellenVergessen();
+        m_zeilen = z;
+        m_spalten = s;
+    }
+    void zellenVergessen() const
+    {
+        for (QAccessible::Id id : std::as_const(m_zellen))
+            QAccessible::deleteAccessibleInterface(id);
+        m_zellen.clear();
+    }
+    void aenderungMelden()
+    {
+        if (tabelle()) {
+            const bool neu = rowCount() != m_gemeldeteZeilen || columnCount() != m_gemeldeteSpalten;
+            m_gemeldeteZeilen = rowCount();
+            m_gemeldeteSpalten = columnCount();
+            QAccessibleTableModelChangeEvent e(m_box, neu ? QAccessibleTableModelChangeEvent::ModelReset
+                                                          : QAccessibleTableModelChangeEvent::DataChanged);
+            e.setFirstRow(0);
+            e.setLastRow(m_gemeldeteZeilen - 1);
+            e.setFirstColumn(0);
+            e.setLastColumn(m_gemeldeteSpalten - 1);
+            QAccessible::updateAccessibility(&e);
+        } else if (m_gemeldeteZeilen > 0) {
+            m_gemeldeteZeilen = m_gemeldeteSpalten = 0;
+            QAccessibleTableModelChangeEvent e(m_box, QAccessibleTableModelChangeEvent::ModelReset);
+            QAccessible::updateAccessibility(&e);
+        }
+        const Beschreibung* b = beschreibungVon(m_box);
+        if (b && b->zusammenfassung) {
+            QAccessibleEvent e(m_box, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&e);
+        }
+    }
+
+    QPointer<Malflaeche> m_box;
+    mutable QHash<int, QAccessible::Id> m_zellen;
+    mutable int m_zeilen = 0, m_spalten = 0;
+    int m_gemeldeteZeilen = 0, m_gemeldeteSpalten = 0;
+};
+
+bool Zellenzugang::isValid() const
+{
+    return m_tabelle->isValid() && m_zeile < m_tabelle->rowCount() && m_spalte < m_tabelle->columnCount();
+}
+QWindow* Zellenzugang::window() const { return m_tabelle->window(); }
+QAccessibleInterface* Zellenzugang::parent() const { return m_tabelle; }
+QAccessibleInterface* Zellenzugang::table() const { return m_tabelle; }
+QString Zellenzugang::text(QAccessible::Text t) const
+{
+    return t == QAccessible::Name || t == QAccessible::Value ? m_tabelle->zelle(m_zeile, m_spalte) : QString();
+}
+QRect Zellenzugang::rect() const { return m_tabelle->zellenRechteck(m_zeile, m_spalte); }
+QList<QAccessibleInterface*> Zellenzugang::columnHeaderCells() const
+{
+    if (m_tabelle->transponiert() || m_zeile == 0)
+        return {};
+    return {m_tabelle->cellAt(0, m_spalte)};
+}
+QList<QAccessibleInterface*> Zellenzugang::rowHeaderCells() const
+{
+    if (!m_tabelle->transponiert() || m_spalte == 0)
+        return {};
+    return {m_tabelle->cellAt(m_zeile, 0)};
+}
+
+Melder::Melder(Malflaeche* box) : QObject(box)
+{
+    m_takt.setSingleShot(true);
+    m_takt.setTimerType(Qt::PreciseTimer); // never early: the pace is a promise
+    connect(&m_takt, &QTimer::timeout, this, [this] {
+        if (melden)
+            melden();
+    });
+    box->installEventFilter(this);
+}
+
+bool Melder::eventFilter(QObject*, QEvent* e)
+{
+    // A repaint of the whole box reaches the screen as a paint.
+    if (e->type() == QEvent::Paint)
+        anstossen();
+    return false;
+}
+
+// A value box: a label in a captioned group that holds nothing to operate, read
+// as its caption with its value.
+class Wertzugang : public QAccessibleWidget {
+public:
+    Wertzugang(QLabel* l, const QString& titel) : QAccessibleWidget(l, QAccessible::StaticText), m_titel(titel) {}
+    QString text(QAccessible::Text t) const override
+    {
+        auto* l = static_cast<QLabel*>(widget());
+        if (t == QAccessible::Value)
+            return l->text();
+        if (t == QAccessible::Name)
+            return l->text().isEmpty() ? m_titel
+                                       : QCoreApplication::translate("Vorlesen", "%1: %2").arg(m_titel, l->text());
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    QString m_titel;
+};
+
+QString wertTitel(QLabel* l)
+{
+    if (!l->accessibleName().isEmpty() || !l->pixmap().isNull())
+        return {};
+    QGroupBox* g = gruppeVon(l);
+    if (!g)
+        return {};
+    for (QWidget* w : g->findChildren<QWidget*>())
+        if (bedienbar(w))
+            return {};
+    return ohneRand(g->title());
+}
+
+QAccessibleInterface* fabrik(const QString&, QObject* o)
+{
+    if (auto* m = qobject_cast<Malflaeche*>(o))
+        return new Tabellenzugang(m);
+    if (auto* l = qobject_cast<QLabel*>(o)) {
+        const QString titel = wertTitel(l);
+        if (!titel.isEmpty())
+            return new Wertzugang(l, titel);
+    }
+    return nullptr;
+}
+
+// Names the controls of every window as it is shown.
+class Benenner : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow())
+            Vorlesen::benennen(static_cast<QWidget*>(o));
+        return false;
+    }
+};
+
+const char* const GegebenerName = "kubarixVorlesenName";
+
+} // namespace
+
+namespace Vorlesen {
+
+void einrichten()
+{
+    static bool eingerichtet = false;
+    if (eingerichtet)
+        return;
+    eingerichtet = true;
+    QAccessible::installFactory(&fabrik);
+    qApp->installEventFilter(new Benenner(qApp));
+}
+
+void beschreiben(QWidget* box, const QString& name, std::function<QString()> zusammenfassung,
+                 std::function<QString(int, int)> bildText)
+{
+    Beschreibung* b = beschreibungVon(box);
+    if (!b)
+        b = new Beschreibung(box);
+    b->name = name;
+    b->zusammenfassung = std::move(zusammenfassung);
+    b->bildText = std::move(bildText);
+}
+
+QString zusammenfassung(const QWidget* box)
+{
+    const Beschreibung* b = beschreibungVon(box);
+    return b && b->zusammenfassung ? b->zusammenfassung() : QString();
+}
+
+QList<QStringList> zellen(const Leinwand& c, const Tabellenlayout& t, bool* gezeigt)
+{
+    QList<QStringList> z(t.zeilen, QStringList(t.spalten()));
+    if (gezeigt)
+        *gezeigt = false;
+    if (t.zeilen <= 0 || t.spalten() <= 0)
+        return z;
+    std::map<int, QFontMetrics> metriken;
+    const QRect kasten(t.x, t.y, t.breite(), t.hoehe());
+    for (const Leinwand::TextEintrag& e : c.texte()) {
+        if (e.pos.y() < t.y - 40 || e.pos.y() > kasten.bottom())
+            continue;
+        const int schluessel = e.groesse * 2 + (e.fett ? 1 : 0);
+        auto it = metriken.find(schluessel);
+        if (it == metriken.end())
+            it = metriken.emplace(schluessel, QFontMetrics(Leinwand::qtSchrift({Schriftart, e.groesse, e.fett})))
+                     .first;
+        const QPoint mitte = e.pos + QPoint(it->second.horizontalAdvance(e.text) / 2, it->second.height() / 2);
+        if (!kasten.contains(mitte))
+            continue;
+        const int zeile = (mitte.y() - t.y) / t.zeilenHoehe;
+        int spalte = 0;
+        while (spalte + 1 < t.spalten() && mitte.x() >= t.spaltenLinks(spalte + 1))
+            ++spalte;
+        z[zeile][spalte] = e.text;
+        if (gezeigt && !*gezeigt)
+            for (const Tabellentext& f : t.texte)
+                if (f.zeile == zeile && f.spalte == spalte && f.text == e.text) {
+                    *gezeigt = true;
+                    break;
+                }
+    }
+    return z;
+}
+
+void benennen(QWidget* fenster)
+{
+    for (QWidget* w : fenster->findChildren<QWidget*>()) {
+        if (!bedienbar(w))
+            continue;
+        const bool eigenerName = w->property(GegebenerName).toBool();
+        if (!w->accessibleName().isEmpty() && !eigenerName)
+            continue;
+        // Buttons and radio items read their own text; fields and scroll bars have none.
+        if (!qobject_cast<QAbstractSlider*>(w) && !qobject_cast<QLineEdit*>(w) && !qobject_cast<QAbstractSpinBox*>(w))
+            continue;
+        QGroupBox* g = gruppeVon(w);
+        if (!g)
+            continue;
+        // Several fields in one group go by the label on their left.
+        int gleiche = 0;
+        for (QWidget* n : g->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (bedienbar(n) && n->metaObject() == w->metaObject())
+                ++gleiche;
+        QString name = ohneRand(g->title());
+        if (gleiche > 1) {
+            const QRect r = w->geometry();
+            for (QLabel* l : g->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+                const QRect lr = l->geometry();
+                if (lr.right() <= r.left() && lr.center().y() >= r.top() && lr.center().y() <= r.bottom()
+                    && !l->text().isEmpty()) {
+                    name = QCoreApplication::translate("Vorlesen", "%1, %2").arg(ohneRand(l->text()), name);
+                    break;
+                }
+            }
+        }
+        if (w->accessibleName() != name) {
+            w->setAccessibleName(name);
+            w->setProperty(GegebenerName, true);
+        }
+    }
+}
+
+} // namespace Vorlesen

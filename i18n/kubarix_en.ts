@@ -1,0 +1,1180 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>Befehlszeile</name>
+    <message>
+        <source>kubarix: „%1“ ist keine Sprache für --sprache (erlaubt sind de und en).
+</source>
+        <translation>kubarix: &quot;%1&quot; is not a language for --sprache (allowed are de and en).
+</translation>
+    </message>
+    <message>
+        <source>kubarix: „%1“ ist kein gültiger Startwert für --seed (erlaubt ist eine ganze Zahl von 0 bis 18446744073709551615).
+</source>
+        <translation>kubarix: &quot;%1&quot; is not a valid seed for --seed (allowed is a whole number from 0 to 18446744073709551615).
+</translation>
+    </message>
+    <message>
+        <source>Aufruf: kubarix [--seed Zahl] – mehr mit „kubarix --help“.</source>
+        <translation>Usage: kubarix [--seed number] [--sprache de|en] – more with &quot;kubarix --help&quot;.</translation>
+    </message>
+    <message>
+        <source>bei „-%1“ folgt der Wert nach einem Leerzeichen, nicht nach „=“.</source>
+        <translation>after &quot;-%1&quot; the value follows after a blank, not after &quot;=&quot;.</translation>
+    </message>
+    <message>
+        <source>unbekannte Option „%1“.</source>
+        <translation>unknown option &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>bei --seed fehlt die Zahl.</source>
+        <translation>--seed lacks the number.</translation>
+    </message>
+    <message>
+        <source>bei --sprache fehlt die Sprache.</source>
+        <translation>--sprache lacks the language.</translation>
+    </message>
+    <message>
+        <source>bei „-%1“ fehlt der Wert.</source>
+        <translation>&quot;-%1&quot; lacks its value.</translation>
+    </message>
+    <message>
+        <source>unerwartetes Argument „%1“.</source>
+        <translation>unexpected argument &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--%1 ist mehrfach angegeben.</source>
+        <translation>--%1 is given more than once.</translation>
+    </message>
+    <message>
+        <source>Aufruf: kubarix [Optionen]
+Kubarix – Simulationen zur Wahrscheinlichkeitsrechnung: Würfel, Münzen, Glücksrad, Urne, Roulette, Galtonbrett und das Gesetz der großen Zahlen.
+
+Optionen:
+  -h, --help     Zeigt diese Hilfe an und beendet das Programm.
+  -v, --version  Zeigt die Version an und beendet das Programm.
+  --seed &lt;Zahl&gt;  Startwert des Zufalls für jede Serie (eine ganze Zahl ab 0).
+                 Derselbe Startwert wiederholt eine Serie genau, auf jedem
+                 Rechner. Jede Serie zeigt ihren Startwert oben rechts im
+                 Fenster und im Fenster „Kennzahlen“.
+  --sprache &lt;de|en&gt;
+                 Sprache der Oberfläche, der Zahlen und der CSV-Dateien:
+                 de Deutsch, en Englisch. Ohne die Option gilt die Sprache
+                 des Systems (Englisch bei LANG=en_…, sonst Deutsch).
+Dazu die Optionen jedes Qt-Programms, etwa -platform &lt;Name&gt;, -display &lt;Anzeige&gt;,
+-style &lt;Stil&gt; und -reverse.
+
+Umgebung:
+  KUBARIX_SEED   wie --seed, wenn --seed fehlt.
+</source>
+        <translation>Usage: kubarix [options]
+Kubarix – simulations in probability: dice, coins, wheel of fortune, urn, roulette, Galton board and the law of large numbers.
+
+Options:
+  -h, --help     Shows this help and ends the program.
+  -v, --version  Shows the version and ends the program.
+  --seed &lt;number&gt;
+                 Seed of the random numbers for every series (a whole number
+                 from 0). The same seed repeats a series exactly, on every
+                 computer. Every series shows its seed at the top right of
+                 the window and in the window &quot;Key figures&quot;.
+  --sprache &lt;de|en&gt;
+                 Language of the interface, the numbers and the CSV files:
+                 de German, en English. Without the option the system&apos;s
+                 language applies (English for LANG=en_…, German otherwise).
+And the options of every Qt program, such as -platform &lt;name&gt;, -display &lt;display&gt;,
+-style &lt;style&gt; and -reverse.
+
+Environment:
+  KUBARIX_SEED   like --seed, when --seed is not given.
+</translation>
+    </message>
+    <message>
+        <source>die Qt-Plattform „%1“ ließ sich nicht starten</source>
+        <translation>the Qt platform &quot;%1&quot; could not be started</translation>
+    </message>
+    <message>
+        <source>weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt</source>
+        <translation>neither DISPLAY nor WAYLAND_DISPLAY is set</translation>
+    </message>
+    <message>
+        <source>die Anzeige „%1“ aus DISPLAY antwortet nicht</source>
+        <translation>the display &quot;%1&quot; from DISPLAY does not answer</translation>
+    </message>
+    <message>
+        <source>die Wayland-Anzeige „%1“ aus WAYLAND_DISPLAY antwortet nicht</source>
+        <translation>the Wayland display &quot;%1&quot; from WAYLAND_DISPLAY does not answer</translation>
+    </message>
+    <message>
+        <source>kubarix: Keine grafische Anzeige gefunden (%1). Kubarix braucht eine grafische Oberfläche (X11 oder Wayland); ohne sie antworten nur „kubarix --help“ und „kubarix --version“.
+</source>
+        <translation>kubarix: No graphical display found (%1). Kubarix needs a graphical desktop (X11 or Wayland); without one only &quot;kubarix --help&quot; and &quot;kubarix --version&quot; answer.
+</translation>
+    </message>
+</context>
+<context>
+    <name>Eingabe</name>
+    <message>
+        <source>Das Eingabefeld darf nicht leer sein.</source>
+        <translation>The input field must not be empty.</translation>
+    </message>
+    <message>
+        <source>Die Anzahl der Versuche ist nicht im erlaubten Bereich.</source>
+        <translation>The number of trials is not in the allowed range.</translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <source>Speichern unter</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>JPEG-Grafikdatei (*.jpg)</source>
+        <translation>JPEG picture file (*.jpg)</translation>
+    </message>
+    <message>
+        <source>CSV-Datei (*.csv)</source>
+        <translation>CSV file (*.csv)</translation>
+    </message>
+    <message>
+        <source>Die Seite konnte nicht erzeugt werden.</source>
+        <translation>The page could not be made.</translation>
+    </message>
+    <message>
+        <source>Das Formular konnte nicht gedruckt werden.</source>
+        <translation>The window could not be printed.</translation>
+    </message>
+</context>
+<context>
+    <name>GaltonbrettModell</name>
+    <message>
+        <source>Rechts</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Simuliert</source>
+        <translation>Simulated</translation>
+    </message>
+    <message>
+        <source>Berechnet</source>
+        <translation>Exact</translation>
+    </message>
+    <message>
+        <source>Eine Kugel trifft auf %1 Stiftreihe und wird dabei nach links oder rechts abgelenkt. Die Anzahl der Wegstrecken nach rechts können dabei die Werte 0 – %1 annehmen. Eine Simulation führt diesen Vorgang %2 mal durch.</source>
+        <translation>A ball meets %1 row of pins and is deflected to the left or to the right. The number of steps to the right can take the values 0 – %1. A simulation carries out this process %2 times.</translation>
+    </message>
+    <message>
+        <source>Eine Kugel trifft auf %1 Stiftreihen und wird dabei nach links oder rechts abgelenkt. Die Anzahl der Wegstrecken nach rechts können dabei die Werte 0 – %1 annehmen. Eine Simulation führt diesen Vorgang %2 mal durch.</source>
+        <translation>A ball meets %1 rows of pins and is deflected to the left or to the right at each. The number of steps to the right can take the values 0 – %1. A simulation carries out this process %2 times.</translation>
+    </message>
+</context>
+<context>
+    <name>GluecksradModell</name>
+    <message>
+        <source>Die Winkelsumme ist größer als 360 Grad.</source>
+        <translation>The sum of the angles is greater than 360 degrees.</translation>
+    </message>
+    <message>
+        <source>1, 2, 3 oder 4</source>
+        <translation>1, 2, 3 or 4</translation>
+    </message>
+    <message>
+        <source>1, 2 oder 3</source>
+        <translation>1, 2 or 3</translation>
+    </message>
+    <message>
+        <source>1 oder 2</source>
+        <translation>1 or 2</translation>
+    </message>
+    <message>
+        <source>Der Zeiger eines Glücksrades wird einmal gedreht. Der Zeiger kann dabei in den Sektoren %1 anhalten. Eine Simulation führt den Vorgang des Drehens %2 mal durch.</source>
+        <translation>The pointer of a wheel of fortune is spun once. The pointer can stop in the sectors %1. A simulation carries out the spin %2 times.</translation>
+    </message>
+    <message>
+        <source>Sektoren</source>
+        <translation>Sectors</translation>
+    </message>
+</context>
+<context>
+    <name>GrenzwertModell</name>
+    <message>
+        <source>Wappen</source>
+        <translation>Heads</translation>
+    </message>
+    <message>
+        <source>Augen</source>
+        <translation>Pips</translation>
+    </message>
+    <message>
+        <source>Sektoren</source>
+        <translation>Sectors</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Summe</source>
+        <translation>Sum</translation>
+    </message>
+    <message>
+        <source>Ein Würfel wird in einer Versuchsserie %1 mal geworfen. Die relativen Häufigkeiten der erhaltenen Augen h(1) – h(6) nähern sich dabei der entsprechenden Wahrscheinlichkeit für das jeweilige Ereignis.</source>
+        <translation>A die is thrown %1 times in one series of trials. The relative frequencies of the pips thrown, h(1) – h(6), approach the probability of the event in question.</translation>
+    </message>
+    <message>
+        <source>Ein Glücksrad wird in einer Versuchsserie %1 mal gedreht. Die relativen Häufigkeiten der erhaltenen Sektoren h(1): 120°, h(2): 100°, h(3): 80° und h(4): 60° nähern sich dabei der entsprechenden Wahrscheinlichkeit für das jeweilige Ereignis.</source>
+        <translation>A wheel of fortune is spun %1 times in one series of trials. The relative frequencies of the sectors h(1): 120°, h(2): 100°, h(3): 80° and h(4): 60° approach the probability of the event in question.</translation>
+    </message>
+    <message>
+        <source>Eine Münze wird in einer Versuchsserie %1 mal geworfen. Die relativen Häufigkeiten von Wappen h(0) bzw. h(1) nähern sich dabei der entsprechenden Wahrscheinlichkeit für das jeweilige Ereignis.</source>
+        <translation>A coin is tossed %1 times in one series of trials. The relative frequencies of heads, h(0) and h(1), approach the probability of the event in question.</translation>
+    </message>
+</context>
+<context>
+    <name>Hilfe</name>
+    <message>
+        <source>Kubarix – Hilfe</source>
+        <translation>Kubarix – Help</translation>
+    </message>
+    <message>
+        <source>◀ Zurück</source>
+        <translation>◀ Back</translation>
+    </message>
+    <message>
+        <source>Übersicht</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Zu diesem Thema gibt es keine Hilfeseite.</source>
+        <translation>There is no help page on this topic.</translation>
+    </message>
+</context>
+<context>
+    <name>Jpeg</name>
+    <message>
+        <source>keine JPEG-Datei</source>
+        <translation>not a JPEG file</translation>
+    </message>
+    <message>
+        <source>die Daten enden vorzeitig</source>
+        <translation>the data end too early</translation>
+    </message>
+    <message>
+        <source>die Bilddaten sind beschädigt</source>
+        <translation>the picture data are damaged</translation>
+    </message>
+    <message>
+        <source>das Bild ist zu groß für JPEG</source>
+        <translation>the picture is too large for JPEG</translation>
+    </message>
+    <message>
+        <source>nicht genug Speicher frei</source>
+        <translation>not enough free memory</translation>
+    </message>
+    <message>
+        <source>libjpeg meldet: %1</source>
+        <translation>libjpeg reports: %1</translation>
+    </message>
+    <message>
+        <source>Bilder mit %1 Farbkomponenten werden nicht unterstützt</source>
+        <translation>pictures with %1 colour components are not supported</translation>
+    </message>
+    <message>
+        <source>das Bild ist mit %1 × %2 Bildpunkten zu groß</source>
+        <translation>the picture is too large at %1 × %2 pixels</translation>
+    </message>
+    <message>
+        <source>keine Daten vorhanden</source>
+        <translation>no data</translation>
+    </message>
+    <message>
+        <source>Die Bilddaten sind kein lesbares JPEG-Bild: %1</source>
+        <translation>The picture data are not a readable JPEG picture: %1</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ konnte nicht geöffnet werden: %2</source>
+        <translation>The file &quot;%1&quot; could not be opened: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ ist kein lesbares JPEG-Bild: %2</source>
+        <translation>The file &quot;%1&quot; is not a readable JPEG picture: %2</translation>
+    </message>
+    <message>
+        <source>kein Bild vorhanden</source>
+        <translation>no picture</translation>
+    </message>
+    <message>
+        <source>Das Bild für „%1“ konnte nicht als JPEG umgewandelt werden: %2</source>
+        <translation>The picture for &quot;%1&quot; could not be encoded as JPEG: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Lauf</name>
+    <message>
+        <source>Berechnung anhalten (Abbruch mit ESC)</source>
+        <translation>Pause calculation (cancel with ESC)</translation>
+    </message>
+    <message>
+        <source>Berechnung fortsetzen (Abbruch mit ESC)</source>
+        <translation>Continue calculation (cancel with ESC)</translation>
+    </message>
+</context>
+<context>
+    <name>Meldung</name>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>MuenzenModell</name>
+    <message>
+        <source>Ein Münze wird %1 mal geworfen. Die Anzahl der erhaltenen Wappen kann dabei die Werte 0 – %1 annehmen. Eine Simulation führt den Vorgang des Werfens einer Münze %2 mal durch.</source>
+        <translation>A coin is tossed %1 times. The number of heads can take the values 0 – %1. A simulation carries out the tossing %2 times.</translation>
+    </message>
+    <message>
+        <source>Wappen</source>
+        <translation>Heads</translation>
+    </message>
+</context>
+<context>
+    <name>RouletteModell</name>
+    <message>
+        <source>1.Dutzend</source>
+        <translation>1st dozen</translation>
+    </message>
+    <message>
+        <source>2.Dutzend</source>
+        <translation>2nd dozen</translation>
+    </message>
+    <message>
+        <source>3.Dutzend</source>
+        <translation>3rd dozen</translation>
+    </message>
+    <message>
+        <source>3.Kolonne</source>
+        <translation>3rd column</translation>
+    </message>
+    <message>
+        <source>2.Kolonne</source>
+        <translation>2nd column</translation>
+    </message>
+    <message>
+        <source>1.Kolonne</source>
+        <translation>1st column</translation>
+    </message>
+    <message>
+        <source>Ungerade</source>
+        <translation>Odd</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Gerade</source>
+        <translation>Even</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Ein Roulettezylinder wird gedreht. Die Kugel kann dabei in die Fächer 0 – 36 fallen. Eine Simulation führt den Vorgang des Drehens eines Roulettezylinders %1 mal durch.</source>
+        <translation>A roulette wheel is spun. The ball can fall into the pockets 0 – 36. A simulation carries out the spinning of the roulette wheel %1 times.</translation>
+    </message>
+    <message>
+        <source>Zahl</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Simuliert</source>
+        <translation>Simulated</translation>
+    </message>
+    <message>
+        <source>Berechnet</source>
+        <translation>Exact</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <translation>Chance</translation>
+    </message>
+</context>
+<context>
+    <name>Schreiben</name>
+    <message>
+        <source>Der Datenträger ist voll.</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>Der zugeteilte Speicherplatz auf dem Datenträger ist aufgebraucht.</source>
+        <translation>The disk quota is used up.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß für den Datenträger.</source>
+        <translation>The file is too large for the disk.</translation>
+    </message>
+    <message>
+        <source>Der Zugriff wurde verweigert: Es fehlt die Berechtigung zum Schreiben.</source>
+        <translation>Access was denied: there is no permission to write.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist schreibgeschützt.</source>
+        <translation>The disk is read-only.</translation>
+    </message>
+    <message>
+        <source>Der Ordner existiert nicht.</source>
+        <translation>The folder does not exist.</translation>
+    </message>
+    <message>
+        <source>Ein Teil des Pfades ist kein Ordner.</source>
+        <translation>A part of the path is not a folder.</translation>
+    </message>
+    <message>
+        <source>An dieser Stelle steht ein Ordner.</source>
+        <translation>There is a folder at this place.</translation>
+    </message>
+    <message>
+        <source>Der Dateiname ist zu lang.</source>
+        <translation>The file name is too long.</translation>
+    </message>
+    <message>
+        <source>Der Dateiname ist ungültig.</source>
+        <translation>The file name is not valid.</translation>
+    </message>
+    <message>
+        <source>Beim Schreiben auf den Datenträger ist ein Ein-/Ausgabefehler aufgetreten.</source>
+        <translation>An input/output error occurred while writing to the disk.</translation>
+    </message>
+    <message>
+        <source>Es sind zu viele Dateien geöffnet.</source>
+        <translation>Too many files are open.</translation>
+    </message>
+    <message>
+        <source>Die Datei wird gerade von einem anderen Programm benutzt.</source>
+        <translation>The file is in use by another program.</translation>
+    </message>
+    <message>
+        <source>Der Arbeitsspeicher reicht nicht aus.</source>
+        <translation>There is not enough memory.</translation>
+    </message>
+    <message>
+        <source>Der Pfad enthält zu viele symbolische Verknüpfungen.</source>
+        <translation>The path holds too many symbolic links.</translation>
+    </message>
+    <message>
+        <source>Unerwarteter Systemfehler %1 (%2).</source>
+        <translation>Unexpected system error %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ konnte nicht geschrieben werden: %2</source>
+        <translation>The file &quot;%1&quot; could not be written: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SimFenster</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>&amp;Formular</source>
+        <translation>&amp;Window</translation>
+    </message>
+    <message>
+        <source>&amp;Zwischenablage</source>
+        <translation>&amp;Clipboard</translation>
+    </message>
+    <message>
+        <source>&amp;JPG-Datei</source>
+        <translation>&amp;JPG file</translation>
+    </message>
+    <message>
+        <source>&amp;CSV-Datei</source>
+        <translation>CS&amp;V file</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>&amp;Startwerte</source>
+        <translation>&amp;Start values</translation>
+    </message>
+    <message>
+        <source>S&amp;imulation</source>
+        <translation>S&amp;imulation</translation>
+    </message>
+    <message>
+        <source>&amp;Kennzahlen</source>
+        <translation>&amp;Key figures</translation>
+    </message>
+    <message>
+        <source>&amp;Zusatzberechnung</source>
+        <translation>&amp;Additional calculation</translation>
+    </message>
+    <message>
+        <source>&amp;Erklärung (F1)</source>
+        <translation>&amp;Help (F1)</translation>
+    </message>
+    <message>
+        <source>Startwert: %1</source>
+        <translation>Seed: %1</translation>
+    </message>
+    <message>
+        <source> Anzahl der Wiederholungen </source>
+        <translation> Number of repetitions </translation>
+    </message>
+</context>
+<context>
+    <name>Simulationen</name>
+    <message>
+        <source>&amp;Würfel</source>
+        <translation>&amp;Dice</translation>
+    </message>
+    <message>
+        <source>&amp;Münzen</source>
+        <translation>&amp;Coins</translation>
+    </message>
+    <message>
+        <source>&amp;Glücksrad</source>
+        <translation>&amp;Wheel of fortune</translation>
+    </message>
+    <message>
+        <source>&amp;Urne</source>
+        <translation>&amp;Urn</translation>
+    </message>
+    <message>
+        <source>&amp;Roulette</source>
+        <translation>&amp;Roulette</translation>
+    </message>
+    <message>
+        <source>Galton&amp;brett</source>
+        <translation>&amp;Galton board</translation>
+    </message>
+    <message>
+        <source>Großen &amp;Zahlen</source>
+        <translation>&amp;Law of large numbers</translation>
+    </message>
+</context>
+<context>
+    <name>StartwerteDlg</name>
+    <message>
+        <source>Startwerte</source>
+        <translation>Start values</translation>
+    </message>
+    <message>
+        <source> Anzahl der Wiederholungen </source>
+        <translation> Number of repetitions </translation>
+    </message>
+    <message>
+        <source> Zeitverzögerung </source>
+        <translation> Time delay </translation>
+    </message>
+    <message>
+        <source>Schnell</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>Langsam</source>
+        <translation>Slow</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmGaltonbrett</name>
+    <message>
+        <source>Galtonbrett</source>
+        <translation>Galton board</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Galtonbrett–Simulation</source>
+        <translation>Galton board simulation</translation>
+    </message>
+    <message>
+        <source>Galtonbrett–Simulationen</source>
+        <translation>Galton board simulations</translation>
+    </message>
+    <message>
+        <source> Aktueller Versuch </source>
+        <translation> Current trial </translation>
+    </message>
+</context>
+<context>
+    <name>TfrmGaltonbrettDlg</name>
+    <message>
+        <source>%1 Stiftreihe</source>
+        <translation>%1 row of pins</translation>
+    </message>
+    <message>
+        <source>%1 Stiftreihen</source>
+        <translation>%1 rows of pins</translation>
+    </message>
+    <message>
+        <source> Simulationsauswahl </source>
+        <translation> Choice of simulation </translation>
+    </message>
+</context>
+<context>
+    <name>TfrmGluecksrad</name>
+    <message>
+        <source>Glücksrad</source>
+        <translation>Wheel of fortune</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Glücksradsimulation</source>
+        <translation>Wheel of fortune simulation</translation>
+    </message>
+    <message>
+        <source>Berechnung anhalten ( ABBRUCH mit ESC )</source>
+        <translation>Pause calculation ( CANCEL with ESC )</translation>
+    </message>
+    <message>
+        <source> Winkel der Sektoren </source>
+        <translation> Angles of the sectors </translation>
+    </message>
+</context>
+<context>
+    <name>TfrmGluecksradDlg</name>
+    <message>
+        <source>%1 Grad</source>
+        <translation>%1 degrees</translation>
+    </message>
+    <message>
+        <source> Winkel für den Sektor %1 </source>
+        <translation> Angle of sector %1 </translation>
+    </message>
+    <message>
+        <source> Sektoren </source>
+        <translation> Sectors </translation>
+    </message>
+    <message>
+        <source>2 Sektoren</source>
+        <translation>2 sectors</translation>
+    </message>
+    <message>
+        <source>3 Sektoren</source>
+        <translation>3 sectors</translation>
+    </message>
+    <message>
+        <source>4 Sektoren</source>
+        <translation>4 sectors</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmGrenzwert</name>
+    <message>
+        <source>Gesetz der großen Zahlen</source>
+        <translation>Law of large numbers</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Große Zahlen</source>
+        <translation>Large numbers</translation>
+    </message>
+    <message>
+        <source>Empirisches Gesetz der großen Zahlen</source>
+        <translation>Empirical law of large numbers</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmGrenzwertDlg</name>
+    <message>
+        <source> Simulationsauswahl </source>
+        <translation> Choice of simulation </translation>
+    </message>
+    <message>
+        <source>Werfen einer Münze</source>
+        <translation>Tossing a coin</translation>
+    </message>
+    <message>
+        <source>Werfen eines Würfels</source>
+        <translation>Throwing one die</translation>
+    </message>
+    <message>
+        <source>Drehen eines Glücksrades</source>
+        <translation>Spinning a wheel of fortune</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmKennzahlenDlg</name>
+    <message>
+        <source>Mittelwert ( x )</source>
+        <translation>Mean ( x )</translation>
+    </message>
+    <message>
+        <source>Empirische Varianz ( s^2 )</source>
+        <translation>Empirical variance ( s^2 )</translation>
+    </message>
+    <message>
+        <source>Empirische Standardabweichung ( s )</source>
+        <translation>Empirical standard deviation ( s )</translation>
+    </message>
+    <message>
+        <source>Erwartungswert ( !m )</source>
+        <translation>Expected value ( !m )</translation>
+    </message>
+    <message>
+        <source>Varianz ( !s^2 )</source>
+        <translation>Variance ( !s^2 )</translation>
+    </message>
+    <message>
+        <source>Standardabweichung ( !s )</source>
+        <translation>Standard deviation ( !s )</translation>
+    </message>
+    <message>
+        <source>Kennzahlen von Verteilungen</source>
+        <translation>Key figures of distributions</translation>
+    </message>
+    <message>
+        <source> Häufigkeitsverteilung </source>
+        <translation> Frequency distribution </translation>
+    </message>
+    <message>
+        <source> Wahrscheinlichkeitsverteilung </source>
+        <translation> Probability distribution </translation>
+    </message>
+    <message>
+        <source>&amp;Erklärung</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Startwert der Serie:
+%1</source>
+        <translation>Seed of the series:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMuenzen</name>
+    <message>
+        <source>Münzen</source>
+        <translation>Coins</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Münzensimulation</source>
+        <translation>Coin simulation</translation>
+    </message>
+    <message>
+        <source> Wahrscheinlichkeit für Wappen  </source>
+        <translation> Probability of heads  </translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMuenzenDlg</name>
+    <message>
+        <source>%1 x geworfen</source>
+        <translation>tossed %1 x</translation>
+    </message>
+    <message>
+        <source>10x geworfen</source>
+        <translation>tossed 10x</translation>
+    </message>
+    <message>
+        <source> Anzahl der Münzwürfe </source>
+        <translation> Number of coin tosses </translation>
+    </message>
+</context>
+<context>
+    <name>TfrmRoulette</name>
+    <message>
+        <source>Roulette</source>
+        <translation>Roulette</translation>
+    </message>
+    <message>
+        <source>S&amp;peichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Roulettesimulation</source>
+        <translation>Roulette simulation</translation>
+    </message>
+    <message>
+        <source> Aktuelle Drehung </source>
+        <translation> Current spin </translation>
+    </message>
+</context>
+<context>
+    <name>TfrmStart</name>
+    <message>
+        <source>Simulationen zur Wahrscheinlichkeitsrechnung</source>
+        <translation>Simulations in probability</translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Erklärung (F1)</source>
+        <translation>&amp;Help (F1)</translation>
+    </message>
+    <message>
+        <source>Wahrscheinlichkeitsrechnung</source>
+        <translation>Probability</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Kubarix – freie Lernsoftware für den Mathematikunterricht</source>
+        <translation>Kubarix – free learning software for mathematics lessons</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmUrne</name>
+    <message>
+        <source>Urne</source>
+        <translation>Urn</translation>
+    </message>
+    <message>
+        <source>S&amp;peichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Urnensimulation</source>
+        <translation>Urn simulation</translation>
+    </message>
+    <message>
+        <source> Versuche </source>
+        <translation> Trials </translation>
+    </message>
+    <message>
+        <source>Zusatzberechnungen</source>
+        <translation>Additional calculations</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Simuliert</source>
+        <translation>Simulated</translation>
+    </message>
+    <message>
+        <source>Berechnet</source>
+        <translation>Exact</translation>
+    </message>
+    <message>
+        <source> Anzahl der Kugeln </source>
+        <translation> Number of balls </translation>
+    </message>
+    <message>
+        <source> Ziehungen </source>
+        <translation> Draws </translation>
+    </message>
+    <message>
+        <source> Zurücklegen </source>
+        <translation> Replacement </translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmUrneDlg</name>
+    <message>
+        <source> Anzahl der Ziehungen </source>
+        <translation> Number of draws </translation>
+    </message>
+    <message>
+        <source>1 Ziehung</source>
+        <translation>1 draw</translation>
+    </message>
+    <message>
+        <source>2 Ziehungen</source>
+        <translation>2 draws</translation>
+    </message>
+    <message>
+        <source>3 Ziehungen</source>
+        <translation>3 draws</translation>
+    </message>
+    <message>
+        <source> Anzahl der Farben </source>
+        <translation> Number of colours </translation>
+    </message>
+    <message>
+        <source>2 Farben</source>
+        <translation>2 colours</translation>
+    </message>
+    <message>
+        <source>3 Farben</source>
+        <translation>3 colours</translation>
+    </message>
+    <message>
+        <source> Zurücklegen </source>
+        <translation> Replacement </translation>
+    </message>
+    <message>
+        <source>mit</source>
+        <translation>with</translation>
+    </message>
+    <message>
+        <source>ohne</source>
+        <translation>without</translation>
+    </message>
+    <message>
+        <source> Anzahl der Kugeln (1-50) </source>
+        <translation> Number of balls (1-50) </translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Anzahl der Kugeln (1–50)</source>
+        <translation>Number of balls (1–50)</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmWuerfel</name>
+    <message>
+        <source>Würfel</source>
+        <translation>Dice</translation>
+    </message>
+    <message>
+        <source>S&amp;peichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Würfelsimulation</source>
+        <translation>Dice simulation</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmWuerfelDlg</name>
+    <message>
+        <source> Werfen von Würfeln </source>
+        <translation> Throwing dice </translation>
+    </message>
+    <message>
+        <source>Werfen eines Würfels</source>
+        <translation>Throwing one die</translation>
+    </message>
+    <message>
+        <source>Werfen von zwei Würfeln</source>
+        <translation>Throwing two dice</translation>
+    </message>
+    <message>
+        <source>Werfen von drei Würfeln</source>
+        <translation>Throwing three dice</translation>
+    </message>
+    <message>
+        <source>Wefen eines Würfels bis zum 1.Sechser</source>
+        <translation>Throwing one die up to the 1st six</translation>
+    </message>
+</context>
+<context>
+    <name>UrneModell</name>
+    <message>
+        <source>Genau </source>
+        <translation>Exactly </translation>
+    </message>
+    <message>
+        <source>Mindestens </source>
+        <translation>At least </translation>
+    </message>
+    <message>
+        <source>Höchstens </source>
+        <translation>At most </translation>
+    </message>
+    <message>
+        <source> Rot</source>
+        <translation> red</translation>
+    </message>
+    <message>
+        <source> Schwarz</source>
+        <translation> black</translation>
+    </message>
+    <message>
+        <source> Blau</source>
+        <translation> blue</translation>
+    </message>
+    <message>
+        <source>Es wird eine Ziehungen durchgeführt.</source>
+        <translation>One ball is drawn.</translation>
+    </message>
+    <message>
+        <source>Es werden zwei Ziehungen durchgeführt.</source>
+        <translation>Two balls are drawn.</translation>
+    </message>
+    <message>
+        <source>Es werden drei Ziehungen durchgeführt.</source>
+        <translation>Three balls are drawn.</translation>
+    </message>
+    <message>
+        <source>einer Kugel</source>
+        <translation>one ball</translation>
+    </message>
+    <message>
+        <source>zwei Kugeln</source>
+        <translation>two balls</translation>
+    </message>
+    <message>
+        <source>drei Kugeln</source>
+        <translation>three balls</translation>
+    </message>
+    <message>
+        <source>In einer Urne befinden sich %1 rote, %2 schwarze und %3 blaue Kugeln.</source>
+        <translation>An urn holds %1 red, %2 black and %3 blue balls.</translation>
+    </message>
+    <message>
+        <source>In einer Urne befinden sich %1 rote und %2 schwarze Kugeln.</source>
+        <translation>An urn holds %1 red and %2 black balls.</translation>
+    </message>
+    <message>
+        <source>Eine Simulation führt den Vorgang des Ziehen von %1 %2 Zurücklegen %3 mal durch.</source>
+        <translation>A simulation carries out the drawing of %1 %2 replacement %3 times.</translation>
+    </message>
+    <message>
+        <source>mit</source>
+        <translation>with</translation>
+    </message>
+    <message>
+        <source>ohne</source>
+        <translation>without</translation>
+    </message>
+    <message>
+        <source>rot</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>schwarz</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>blau</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>Kugeln</source>
+        <translation>Balls</translation>
+    </message>
+    <message>
+        <source>Zusatzberechnungen</source>
+        <translation>Additional calculations</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Simuliert</source>
+        <translation>Simulated</translation>
+    </message>
+    <message>
+        <source>Berechnet</source>
+        <translation>Exact</translation>
+    </message>
+    <message>
+        <source>Ohne Zurücklegen muss die Urne mindestens so viele Kugeln enthalten, wie gezogen werden.</source>
+        <translation>Without replacement the urn must hold at least as many balls as are drawn.</translation>
+    </message>
+</context>
+<context>
+    <name>Verteilung</name>
+    <message>
+        <source>Anzahl</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Simuliert</source>
+        <translation>Simulated</translation>
+    </message>
+    <message>
+        <source>Berechnet</source>
+        <translation>Exact</translation>
+    </message>
+    <message>
+        <source>Summe</source>
+        <translation>Sum</translation>
+    </message>
+</context>
+<context>
+    <name>WuerfelModell</name>
+    <message>
+        <source>Ein Würfel wird geworfen. Die geworfene Augenzahl kann die Werte 1 – 6 annehmen. Eine Simulation führt den Vorgang des Werfens eines Würfels %1 mal durch.</source>
+        <translation>A die is thrown. The number of pips can take the values 1 – 6. A simulation carries out the throwing of one die %1 times.</translation>
+    </message>
+    <message>
+        <source>Zwei Würfel werden geworfen. Die geworfene Augensumme kann die Werte 2 – 12 annehmen. Eine Simulation führt den Vorgang des Werfens von zwei Würfeln %1 mal durch.</source>
+        <translation>Two dice are thrown. The sum of the pips can take the values 2 – 12. A simulation carries out the throwing of two dice %1 times.</translation>
+    </message>
+    <message>
+        <source>Drei Würfel werden geworfen. Die geworfene Augensumme kann die Werte 3 – 18 annehmen. Eine Simulation führt den Vorgang des Werfens von drei Würfeln %1 mal durch.</source>
+        <translation>Three dice are thrown. The sum of the pips can take the values 3 – 18. A simulation carries out the throwing of three dice %1 times.</translation>
+    </message>
+    <message>
+        <source>Ein Würfel wird solange geworfen, bis die Augebzahl 6 kommt. Die Anzahl der Würfe bis zum ersten Sechser werden gezählt. Eine Simulation führt den Vorgang des des Wefens bis zum ersten Sechser %1 mal durch.</source>
+        <translation>A die is thrown until a 6 comes up. The number of throws up to the first six is counted. A simulation carries out the throwing up to the first six %1 times.</translation>
+    </message>
+    <message>
+        <source>1.Sechser</source>
+        <translation>1st six</translation>
+    </message>
+    <message>
+        <source>Augen</source>
+        <translation>Pips</translation>
+    </message>
+</context>
+<context>
+    <name>Zufall</name>
+    <message>
+        <source>Kubarix: KUBARIX_SEED=„%1“ ist kein gültiger Startwert (erlaubt ist eine ganze Zahl von 0 bis %2); diese Serie verwendet den Startwert %3 aus der Uhrzeit, der auch oben rechts im Fenster steht.</source>
+        <translation>Kubarix: KUBARIX_SEED=&quot;%1&quot; is not a valid seed (allowed is a whole number from 0 to %2); this series uses the seed %3 from the clock, which the window also shows at the top right.</translation>
+    </message>
+</context>
+</TS>

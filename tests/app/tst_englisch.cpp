@@ -1,0 +1,275 @@
+// The English interface as a user meets it: every window and dialog after a
+// series, its texts within their boxes, no German left, F1 on the English page.
+#include "Hilfe.h"
+#include "KennzahlenDlgU.h"
+#include "Malflaeche.h"
+#include "SimFenster.h"
+#include "Simulationen.h"
+#include "Sprache.h"
+#include "StartU.h"
+#include "StartwerteDlg.h"
+#include "Testhilfe.h"
+#include "Zahltext.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+namespace {
+// A text as it reads on the screen: no mnemonic marker, no blanks around it.
+QString gelesen(QString t) { return t.remove(QLatin1Char('&')).trimmed(); }
+
+// The German texts whose English differs, from the translation file.
+QSet<QString> deutscheTexte()
+{
+    QSet<QString> texte;
+    QFile f(QStringLiteral(KUBARIX_TS));
+    if (!f.open(QIODevice::ReadOnly))
+        return texte;
+    QXmlStreamReader x(&f);
+    QString quelle;
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement() && x.name() == QLatin1String("source"))
+            quelle = x.readElementText();
+        else if (x.isStartElement() && x.name() == QLatin1String("translation")
+                 && gelesen(x.readElementText()) != gelesen(quelle))
+            texte.insert(gelesen(quelle));
+    }
+    return texte;
+}
+
+struct Pruefung {
+    QSet<QString> deutsch = deutscheTexte();
+    QStringList fehler;
+
+    void text(const QString& wo, const QString& t)
+    {
+        if (deutsch.contains(gelesen(t)))
+            fehler << QStringLiteral("%1: German text „%2“").arg(wo, t);
+    }
+    void passt(const QString& wo, const QString& t, int noetig, int platz)
+    {
+        if (noetig > platz)
+            fehler << QStringLiteral("%1: „%2“ needs %3 px, has %4").arg(wo, t).arg(noetig).arg(platz);
+    }
+
+    // Mnemonics unique within one bar or menu, where the German has them unique.
+    void kuerzel(const QString& wo, const QList<QAction*>& aktionen)
+    {
+        QSet<QChar> gesehen;
+        for (QAction* a : aktionen) {
+            const qsizetype i = a->text().indexOf(QLatin1Char('&'));
+            if (!a->isVisible() || i < 0 || i + 1 >= a->text().size())
+                continue;
+            const QChar k = a->text().at(i + 1).toLower();
+            if (gesehen.contains(k))
+                fehler << QStringLiteral("%1: mnemonic %2 twice").arg(wo).arg(k);
+            gesehen.insert(k);
+        }
+    }
+
+    void menue(const QString& wo, QMenu* m)
+    {
+        kuerzel(wo, m->actions());
+        for (QAction* a : m->actions()) {
+            text(wo, a->text());
+            if (a->menu())
+                menue(wo + QLatin1Char('/') + gelesen(a->text()), a->menu());
+        }
+    }
+
+    void leiste(const QString& wo, QMenuBar* b)
+    {
+        kuerzel(wo, b->actions());
+        int zeile = -1;
+        for (QAction* a : b->actions()) {
+            if (!a->isVisible())
+                continue;
+            text(wo, a->text());
+            const QRect r = b->actionGeometry(a);
+            if (zeile < 0)
+                zeile = r.top();
+            // One row, inside the window: the window keeps its height.
+            if (r.top() != zeile || r.right() >= b->width() || r.isEmpty())
+                fehler << QStringLiteral("%1: menu item „%2“ at %3,%4 outside the one row of %5 px")
+                              .arg(wo, a->text())
+                              .arg(r.left())
+                              .arg(r.top())
+                              .arg(b->width());
+            if (a->menu())
+                menue(wo + QLatin1Char('/') + gelesen(a->text()), a->menu());
+        }
+    }
+
+    // Every label, button and group box title within its box.
+    void widgets(const QString& wo, QWidget* oben)
+    {
+        text(wo, oben->windowTitle());
+        for (QLabel* l : oben->findChildren<QLabel*>()) {
+            if (!l->isVisibleTo(oben) || l->text().isEmpty() || Qt::mightBeRichText(l->text()))
+                continue;
+            text(wo, l->text());
+            const QRect r = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+            if (l->wordWrap())
+                passt(wo, l->text(), l->heightForWidth(l->width()), l->height());
+            else
+                for (const QString& z : l->text().split(QLatin1Char('\n')))
+                    passt(wo, z, l->fontMetrics().horizontalAdvance(z), r.width());
+        }
+        for (QAbstractButton* b : oben->findChildren<QAbstractButton*>()) {
+            if (!b->isVisibleTo(oben) || b->text().isEmpty())
+                continue;
+            text(wo, b->text());
+            passt(wo, b->text(), b->sizeHint().width(), b->width());
+        }
+        for (QGroupBox* g : oben->findChildren<QGroupBox*>()) {
+            if (!g->isVisibleTo(oben) || g->title().isEmpty())
+                continue;
+            text(wo, g->title());
+            passt(wo, g->title(), g->fontMetrics().horizontalAdvance(g->title()) + 16, g->width());
+        }
+        for (QMenuBar* b : oben->findChildren<QMenuBar*>())
+            leiste(wo, b);
+    }
+
+    // Drawn texts: inside their paint box and clear of each other.
+    void gemalt(const QString& wo, QWidget* oben)
+    {
+        for (Malflaeche* m : oben->findChildren<Malflaeche*>()) {
+            if (!m->isVisibleTo(oben))
+                continue;
+            Leinwand& c = m->leinwand();
+            c.setProtokoll(true);
+            m->neuZeichnen();
+            const auto texte = c.texte();
+            QList<QRect> kaesten;
+            for (const auto& t : texte) {
+                text(wo, t.text);
+                c.schrift.groesse = t.groesse;
+                c.schrift.fett = t.fett;
+                kaesten << QRect(t.pos, c.textGroesse(t.text));
+            }
+            c.setProtokoll(false);
+            const QRect flaeche(QPoint(0, 0), m->size());
+            for (int i = 0; i < texte.size(); ++i) {
+                if (texte[i].text.trimmed().isEmpty())
+                    continue;
+                // Words must stay inside; numbers stand where the German ones stand.
+                const bool wort = texte[i].text.contains(QRegularExpression(QStringLiteral("[A-Za-z]")));
+                if (wort && !flaeche.contains(kaesten[i]))
+                    fehler << QStringLiteral("%1: drawn „%2“ at %3,%4 leaves its box")
+                                  .arg(wo, texte[i].text)
+                                  .arg(kaesten[i].x())
+                                  .arg(kaesten[i].y());
+                for (int j = i + 1; j < texte.size(); ++j)
+                    if (kaesten[i].intersects(kaesten[j]) && texte[i].text != texte[j].text
+                        && !texte[j].text.trimmed().isEmpty())
+                        fehler << QStringLiteral("%1: drawn „%2“ runs into „%3“").arg(wo, texte[i].text, texte[j].text);
+            }
+        }
+    }
+};
+
+QString hilfeTitel()
+{
+    for (QWidget* w : QApplication::allWidgets())
+        if (w->objectName() == QLatin1String("hilfeText"))
+            return qobject_cast<QTextBrowser*>(w)->documentTitle();
+    return {};
+}
+} // namespace
+
+class TstEnglisch : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init() { fensterTestZuruecksetzen(); }
+    void cleanup() { Hilfe::schliessen(); }
+    void startfenster();
+    void simulation_data();
+    void simulation();
+};
+
+void TstEnglisch::initTestCase()
+{
+    SpracheSetzen(Sprache::Englisch);
+    fensterTestEinrichten();
+    ProgrammEinrichten();
+    QCOMPARE(QCoreApplication::translate("SimFenster", "&Startwerte"), QStringLiteral("&Start values"));
+    QCOMPARE(ProzentText(12.5L), QStringLiteral("12.50%"));
+}
+
+void TstEnglisch::startfenster()
+{
+    TfrmStart start;
+    start.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&start));
+    Pruefung p;
+    p.widgets(QStringLiteral("start window"), &start);
+    QVERIFY2(p.fehler.isEmpty(), qPrintable(p.fehler.join(QLatin1Char('\n'))));
+    QCOMPARE(start.windowTitle(), QStringLiteral("Simulations in probability"));
+    QTest::keyClick(start.windowHandle(), Qt::Key_F1);
+    QTRY_COMPARE(hilfeTitel(), QStringLiteral("Kubarix – Simulations in probability"));
+}
+
+void TstEnglisch::simulation_data()
+{
+    QTest::addColumn<int>("nr");
+    QTest::addColumn<QString>("hilfe");
+    const char* titel[] = {"Dice", "Coins", "Wheel of fortune", "Urn", "Roulette", "Galton board",
+                           "Law of large numbers"};
+    for (int nr = 0; nr < Simulationen().size(); ++nr)
+        QTest::newRow(titel[nr]) << nr << QString::fromLatin1(titel[nr]);
+}
+
+// Dialog, window after a series, key figures or additional table, and F1.
+void TstEnglisch::simulation()
+{
+    QFETCH(int, nr);
+    QFETCH(QString, hilfe);
+    Pruefung p;
+    const QString name = gelesen(Simulationen()[nr].menueText());
+    SimFenster& fenster = Simulationen()[nr].fenster();
+    eineSerie<StartwerteDlg, SimFenster>(
+        [&](StartwerteDlg* d) {
+            p.widgets(name + QStringLiteral(" start values"), d);
+            p.gemalt(name + QStringLiteral(" start values"), d);
+            return QStringLiteral("500");
+        },
+        [&](SimFenster* f) {
+            QCOMPARE(f->flaeche()->size(), f->art().client);
+            if (f->Drittes && f->art().drittes == DrittesMenue::Kennzahlen) {
+                beiModal<TfrmKennzahlenDlg>([&](TfrmKennzahlenDlg* k) {
+                    p.widgets(QStringLiteral("key figures"), k);
+                    p.gemalt(QStringLiteral("key figures"), k);
+                    k->accept();
+                });
+                f->Drittes->trigger();
+            } else if (f->Drittes) {
+                f->Drittes->trigger();
+            }
+            p.widgets(name, f);
+            p.gemalt(name, f);
+            f->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(f));
+            QTest::keyClick(f->windowHandle(), Qt::Key_F1);
+            QTRY_COMPARE(hilfeTitel(), hilfe);
+            Hilfe::schliessen();
+        });
+    fenster.zeigenModal();
+    QVERIFY2(p.fehler.isEmpty(), qPrintable(p.fehler.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(TstEnglisch)
+#include "tst_englisch.moc"
