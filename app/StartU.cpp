@@ -6,6 +6,7 @@
 #include "Hilfe.h"
 #include "KoordU.h"
 #include "Malflaeche.h"
+#include "Menueleiste.h"
 #include "KennzahlenDlgU.h"
 #include "Tastatur.h"
 #include "Vorlesen.h"
@@ -118,6 +119,8 @@ TfrmStart::TfrmStart()
         connect(a, &QAction::triggered, this, [this, nr] { SimulationClick(nr); }, Qt::QueuedConnection);
     }
     Erklaerung = leiste->addAction(tr("&Erklärung (F1)"));
+    // "&Beenden" and "Galton&brett" share their letter: Alt+B must not end the program.
+    Menueleiste::mnemonikenOrdnen(leiste);
 
     connect(Beenden, &QAction::triggered, this, &TfrmStart::BeendenClick);
     connect(Erklaerung, &QAction::triggered, this, &TfrmStart::ErklaerungClick);

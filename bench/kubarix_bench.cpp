@@ -349,6 +349,9 @@ int main(int argc, char* argv[])
         ProgrammEinrichten();
         Zufall::saeen(1);
         dauerlauf();
+    } else if (QCoreApplication::arguments().contains(QStringLiteral("galton"))) {
+        // The Galton series alone (small enough to count its instructions).
+        galtonMessen();
     } else {
         allesMessen();
     }

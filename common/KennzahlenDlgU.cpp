@@ -68,7 +68,9 @@ int TextSchreiben(Leinwand& c, const QString& text, int x, int y, const QColor& 
     return formel(c, text, x, y, farbe, groesse, fett, true);
 }
 
-void ZahlSchreiben(Leinwand& c, int x, int y, const QColor& farbe, const QString& text, int groesse)
+namespace {
+// ZahlSchreiben's lettering; draws only where `zeichnen`, and returns how far it ran.
+int zahlSetzen(Leinwand& c, int x, int y, const QColor& farbe, const QString& text, int groesse, bool zeichnen)
 {
     c.schrift.name = Schriftart;
     c.schrift.fett = true;
@@ -81,13 +83,31 @@ void ZahlSchreiben(Leinwand& c, int x, int y, const QColor& farbe, const QString
         if (z == QLatin1Char('.'))
             z = Dezimalzeichen();
         if (z == QLatin1Char('-')) {
-            c.textAus(x + d + 2, oben - 1, QString(QChar(0x2013)));
+            if (zeichnen)
+                c.textAus(x + d + 2, oben - 1, QString(QChar(0x2013)));
             d += 8 + c.textBreite(QStringLiteral("-"));
         } else {
-            c.textAus(x + d, oben, z);
+            if (zeichnen)
+                c.textAus(x + d, oben, z);
             d += c.textBreite(z);
         }
     }
+    return d;
+}
+
+// The key figures start at x 360; one that would run past the box's right edge
+// (six characters and more) ends at the edge instead, so every digit shows.
+void kennzahlSchreiben(Leinwand& c, int y, const QColor& farbe, const QString& text)
+{
+    constexpr int X = 360, Groesse = 12;
+    const int breite = zahlSetzen(c, 0, y, farbe, text, Groesse, false);
+    ZahlSchreiben(c, qMin(X, c.groesse().width() - breite), y, farbe, text, Groesse);
+}
+} // namespace
+
+void ZahlSchreiben(Leinwand& c, int x, int y, const QColor& farbe, const QString& text, int groesse)
+{
+    zahlSetzen(c, x, y, farbe, text, groesse, true);
 }
 
 namespace {
@@ -117,9 +137,9 @@ void TfrmKennzahlenDlg::pntHPaint(Leinwand& c, const Kennzahlen& k)
     const qsizetype xStelle = mittelwert.lastIndexOf(QLatin1Char('x'));
     const int xLinks = 10 + formel(c, mittelwert.left(xStelle), 0, 0, FarbeNavy, 12, true, false);
     fuehrungslinie(c, xLinks, 12, xLinks + 10);
-    ZahlSchreiben(c, 360, 20, FarbeNavy, KennzahlText(k.Mittelwert), 12);
-    ZahlSchreiben(c, 360, 50, FarbeNavy, KennzahlText(k.EmpVarianz), 12);
-    ZahlSchreiben(c, 360, 80, FarbeNavy, KennzahlText(std::sqrt(static_cast<long double>(k.EmpVarianz))), 12);
+    kennzahlSchreiben(c, 20, FarbeNavy, KennzahlText(k.Mittelwert));
+    kennzahlSchreiben(c, 50, FarbeNavy, KennzahlText(k.EmpVarianz));
+    kennzahlSchreiben(c, 80, FarbeNavy, KennzahlText(std::sqrt(static_cast<long double>(k.EmpVarianz))));
 }
 
 void TfrmKennzahlenDlg::pntWPaint(Leinwand& c, const Kennzahlen& k)
@@ -133,9 +153,9 @@ void TfrmKennzahlenDlg::pntWPaint(Leinwand& c, const Kennzahlen& k)
     fuehrungslinie(c, qMax(170, ende1 + 3), 25, 350);
     fuehrungslinie(c, qMax(115, ende2 + 3), 55, 350);
     fuehrungslinie(c, qMax(215, ende3 + 3), 85, 350);
-    ZahlSchreiben(c, 360, 20, FarbeMaroon, KennzahlText(k.Erwartungswert), 12);
-    ZahlSchreiben(c, 360, 50, FarbeMaroon, KennzahlText(k.Varianz), 12);
-    ZahlSchreiben(c, 360, 80, FarbeMaroon, KennzahlText(std::sqrt(static_cast<long double>(k.Varianz))), 12);
+    kennzahlSchreiben(c, 20, FarbeMaroon, KennzahlText(k.Erwartungswert));
+    kennzahlSchreiben(c, 50, FarbeMaroon, KennzahlText(k.Varianz));
+    kennzahlSchreiben(c, 80, FarbeMaroon, KennzahlText(std::sqrt(static_cast<long double>(k.Varianz))));
 }
 
 QList<QPair<QString, QString>> TfrmKennzahlenDlg::vorlesbareWerte(bool haeufigkeit) const

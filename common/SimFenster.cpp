@@ -6,6 +6,7 @@
 #include "Hilfe.h"
 #include "KennzahlenDlgU.h"
 #include "Malflaeche.h"
+#include "Menueleiste.h"
 #include "StartwerteDlg.h"
 #include "Zufall.h"
 
@@ -79,6 +80,7 @@ SimFenster::SimFenster(const FensterArt& art, QWidget* eltern)
     lblStartwert->setContentsMargins(0, 0, 8, 0);
     lblStartwert->setTextInteractionFlags(Qt::TextSelectableByMouse);
     leiste->setCornerWidget(lblStartwert, Qt::TopRightCorner);
+    Menueleiste::mnemonikenOrdnen(leiste);
 
     connect(menSchliessen, &QAction::triggered, this, &SimFenster::menSchliessenClick);
     connect(Startwerte, &QAction::triggered, this, &SimFenster::StartwerteClick);
@@ -134,6 +136,15 @@ void SimFenster::zeigenModal()
     m_schleife = nullptr;
 }
 
+void SimFenster::startwertZeigen(const QString& text)
+{
+    lblStartwert->setText(text);
+    // The menu bar sizes its corner widget only when it lays out its items; shown
+    // anew, the label gets the width of its new text at once.
+    lblStartwert->hide();
+    lblStartwert->show();
+}
+
 void SimFenster::ueberschriftSetzen(const QString& text, bool titel)
 {
     // The title large and maroon in the middle; the description navy, as body text.
@@ -156,7 +167,7 @@ void SimFenster::exportFreigeben(bool an)
 void SimFenster::formActivate()
 {
     Zufall::saeen();
-    lblStartwert->clear();
+    startwertZeigen(QString());
     z.SerienStartwert.reset();
     z.StartwerteOk = false;
     z.Abbruch = false;
@@ -232,7 +243,7 @@ void SimFenster::SimulationClick()
     vorSerie();
     z.ErgebnisDa = !m_art.ergebnisNachSerie;
     z.SerienStartwert = Zufall::serieSaeen();
-    lblStartwert->setText(tr("Startwert: %1").arg(*z.SerienStartwert));
+    startwertZeigen(tr("Startwert: %1").arg(*z.SerienStartwert));
 
     m_serie = true;
     simulieren();

@@ -148,6 +148,7 @@ protected:
 private:
     void formActivate();
     void ueberschriftSetzen(const QString& text, bool titel);
+    void startwertZeigen(const QString& text);
     void exportFreigeben(bool an);
     void menuWaehrendSerie(bool serie);
 

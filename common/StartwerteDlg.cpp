@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QShortcut>
@@ -128,7 +129,40 @@ void StartwerteDlg::tabReihenfolge(const QList<QWidget*>& eigene, const QList<QW
         setTabOrder(kette[i], kette[i + 1]);
 }
 
-bool StartwerteDlg::ausfuehren() { return exec() == QDialog::Accepted; }
+bool StartwerteDlg::ausfuehren()
+{
+    // Centred on the window it is shown over: the modal simulation window.
+    QWidget* fenster = QApplication::activeModalWidget();
+    if (!fenster || fenster == this)
+        fenster = QApplication::activeWindow();
+    m_fenster = fenster && fenster != this ? fenster->window() : nullptr;
+    if (m_fenster)
+        m_fenster->installEventFilter(this);
+    mittigSetzen();
+    const bool ok = exec() == QDialog::Accepted;
+    if (m_fenster)
+        m_fenster->removeEventFilter(this);
+    m_fenster = nullptr;
+    return ok;
+}
+
+void StartwerteDlg::mittigSetzen()
+{
+    // Qt centres a dialog only until it has once been placed, and then by a guess at
+    // the window frame; placed here on every showing, its client area lies centred
+    // on that of its window, with or without frames (on the screen without a window).
+    QRect ziel;
+    if (m_fenster)
+        ziel = m_fenster->geometry();
+    else if (const QScreen* s = screen())
+        ziel = s->availableGeometry();
+    if (ziel.isEmpty())
+        return;
+    QRect r(QPoint(), size());
+    r.moveCenter(ziel.center());
+    m_platz = r;
+    setGeometry(r);
+}
 
 void StartwerteDlg::showEvent(QShowEvent* e)
 {
@@ -199,6 +233,14 @@ void StartwerteDlg::reject()
 
 bool StartwerteDlg::eventFilter(QObject* o, QEvent* e)
 {
+    // A window that has just opened is framed and so moved by the window manager
+    // only after the dialog was placed: the dialog follows, unless the user has
+    // moved it himself.
+    if (o == m_fenster && e->type() == QEvent::Move) {
+        if (isVisible() && geometry() == m_platz)
+            mittigSetzen();
+        return false;
+    }
     if (o == edtAnzahl && e->type() == QEvent::FocusIn && m_art.pruefenBeiFokus && !m_pruefungLaeuft
         && !m_aktivierung) {
         // Only the user entering the field counts: the focus coming back with the

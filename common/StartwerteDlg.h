@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QPointer>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -95,6 +96,8 @@ protected:
 
 private:
     void formActivate();
+    // Centred on m_fenster (the screen where there is none).
+    void mittigSetzen();
     // A refused key or text: Caps Lock off and, where the dialog does so, a beep.
     void zeichenAbgewiesen();
 
@@ -103,4 +106,6 @@ private:
     bool m_ersteAnzeige = true;
     bool m_pruefungLaeuft = false;
     bool m_aktivierung = false;
+    QPointer<QWidget> m_fenster; // the window it is centred on while shown
+    QRect m_platz;               // where it was put there
 };

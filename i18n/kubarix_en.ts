@@ -624,6 +624,29 @@ Environment:
         <source> Aktueller Versuch </source>
         <translation> Current trial </translation>
     </message>
+    <message>
+        <source>Häufigkeitstabelle</source>
+        <translation>Frequency table</translation>
+    </message>
+    <message>
+        <source>Noch keine Startwerte.</source>
+        <translation>No start values yet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Galtonbrett mit %n Reihen</source>
+        <translation>
+            <numerusform>Galton board with %n row</numerusform>
+            <numerusform>Galton board with %n rows</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 von %2 Kugeln gefallen</source>
+        <translation>%1 of %2 balls fallen</translation>
+    </message>
+    <message>
+        <source>Fach %1: %2 Kugeln, %3</source>
+        <translation>Bin %1: %2 balls, %3</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGaltonbrettDlg</name>
@@ -661,6 +684,17 @@ Environment:
     <message>
         <source> Winkel der Sektoren </source>
         <translation> Angles of the sectors </translation>
+    </message>
+    <message>
+        <source>Sektor %1: %2 Grad</source>
+        <translation>Sector %1: %2 degrees</translation>
+    </message>
+    <message numerus="yes">
+        <source>Glücksrad mit %n Sektoren: %1</source>
+        <translation>
+            <numerusform>Wheel of fortune with %n sector: %1</numerusform>
+            <numerusform>Wheel of fortune with %n sectors: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -707,6 +741,34 @@ Environment:
     <message>
         <source>Empirisches Gesetz der großen Zahlen</source>
         <translation>Empirical law of large numbers</translation>
+    </message>
+    <message>
+        <source>Häufigkeitstabelle</source>
+        <translation>Frequency table</translation>
+    </message>
+    <message>
+        <source>Tabelle der Kontrollpunkte</source>
+        <translation>Table of checkpoints</translation>
+    </message>
+    <message>
+        <source>Verlauf der relativen Häufigkeiten</source>
+        <translation>Course of the relative frequencies</translation>
+    </message>
+    <message>
+        <source>Noch keine Startwerte.</source>
+        <translation>No start values yet.</translation>
+    </message>
+    <message>
+        <source>Noch keine Serie.</source>
+        <translation>No series yet.</translation>
+    </message>
+    <message>
+        <source>Versuch %1 von %2: %3, relative Häufigkeit %4</source>
+        <translation>Trial %1 of %2: %3, relative frequency %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 (Wahrscheinlichkeit %3)</source>
+        <translation>%1: %2 (probability %3)</translation>
     </message>
 </context>
 <context>
@@ -780,6 +842,34 @@ Environment:
         <translation>Seed of the series:
 %1</translation>
     </message>
+    <message>
+        <source>Mittelwert (x quer)</source>
+        <translation>Mean (x bar)</translation>
+    </message>
+    <message>
+        <source>Empirische Varianz (s Quadrat)</source>
+        <translation>Empirical variance (s squared)</translation>
+    </message>
+    <message>
+        <source>Empirische Standardabweichung (s)</source>
+        <translation>Empirical standard deviation (s)</translation>
+    </message>
+    <message>
+        <source>Erwartungswert (my)</source>
+        <translation>Expected value (mu)</translation>
+    </message>
+    <message>
+        <source>Varianz (Sigma Quadrat)</source>
+        <translation>Variance (sigma squared)</translation>
+    </message>
+    <message>
+        <source>Standardabweichung (Sigma)</source>
+        <translation>Standard deviation (sigma)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMuenzen</name>
@@ -832,6 +922,30 @@ Environment:
     <message>
         <source> Aktuelle Drehung </source>
         <translation> Current spin </translation>
+    </message>
+    <message>
+        <source>Roulettetisch</source>
+        <translation>Roulette table</translation>
+    </message>
+    <message>
+        <source>Noch keine Startwerte.</source>
+        <translation>No start values yet.</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Drehungen</source>
+        <translation>%1 of %2 spins</translation>
+    </message>
+    <message>
+        <source>zuletzt %1</source>
+        <translation>last %1</translation>
+    </message>
+    <message>
+        <source>%1: %2-mal, %3</source>
+        <translation>%1: %2 times, %3</translation>
+    </message>
+    <message>
+        <source>Zahl %1: %2-mal, %3</source>
+        <translation>Number %1: %2 times, %3</translation>
     </message>
 </context>
 <context>
@@ -914,6 +1028,10 @@ Environment:
     <message>
         <source>Nein</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>Zusatzberechnung</source>
+        <translation>Additional calculation</translation>
     </message>
 </context>
 <context>
@@ -1141,6 +1259,48 @@ Environment:
     <message>
         <source>Summe</source>
         <translation>Sum</translation>
+    </message>
+</context>
+<context>
+    <name>VerteilungsFenster</name>
+    <message>
+        <source>Balkendiagramm</source>
+        <translation>Bar chart</translation>
+    </message>
+    <message>
+        <source>Häufigkeitstabelle</source>
+        <translation>Frequency table</translation>
+    </message>
+    <message>
+        <source>Noch keine Startwerte.</source>
+        <translation>No start values yet.</translation>
+    </message>
+    <message>
+        <source>Noch keine Serie.</source>
+        <translation>No series yet.</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Versuchen</source>
+        <translation>%1 of %2 trials</translation>
+    </message>
+    <message>
+        <source>%1: %2-mal, %3</source>
+        <translation>%1: %2 times, %3</translation>
+    </message>
+</context>
+<context>
+    <name>Vorlesen</name>
+    <message>
+        <source>Tabelle</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -243,9 +243,14 @@ void TfrmGaltonbrett::simulieren()
     serie.versuch = [&](int ball) {
         const GaltonbrettModell::Kugelweg weg = m_modell.fallen();
         for (int i = 0; i < weg.plaetze.size(); ++i) {
+            const QRect vorher(KugelX, KugelY, M::Block, M::Block);
             KugelX = weg.plaetze[i].x();
             KugelY = weg.plaetze[i].y();
             KugelZeichnen();
+            // With a delay every step is watched: the ball must be on screen where it
+            // is while the loop sleeps. Without one the screen follows at its own pace.
+            if (Faktor > 0)
+                fensterMalflaeche()->repaint(vorher.united(QRect(KugelX, KugelY, M::Block, M::Block)));
             Lauf::warten();
             if (M::reiheFertig(i)) {
                 KugelZeichnen();

@@ -78,8 +78,8 @@ TfrmUrneDlg::TfrmUrneDlg() : StartwerteDlg(dialogArt())
         K[i] = bild(pnlRahmen, QStringLiteral("urne_k%1").arg(i + 1));
         K[i]->setVisible(i == 0);
     }
-    tabReihenfolge(GrpZiehungen->knoepfe() + GrpFarben->knoepfe() + GrpZuruecklegen->knoepfe(),
-                   {ScrRot, ScrSchwarz, ScrBlau});
+    tabReihenfolge(GrpZiehungen->knoepfe() + GrpFarben->knoepfe() + GrpZuruecklegen->knoepfe()
+                   + QList<QWidget*>{ScrRot, ScrSchwarz, ScrBlau});
 }
 
 void TfrmUrneDlg::bildZeigen(int k)

@@ -89,6 +89,8 @@ void TfrmUrne::nachDialog(bool)
 {
     // New start values, accepted or not, end the last series' additional table.
     m_zusatzDa = false;
+    // Accepted or not, the boxes of the last values go; accepted values show anew.
+    wertAnzeigenZeigen(false);
     m_modell = UrneModell(TfrmUrneDlg::instanz().werte());
     // One draw has no additional table; with more, a panel left from an earlier
     // calculation stays, empty until the next one.

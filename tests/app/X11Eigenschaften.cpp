@@ -34,3 +34,15 @@ void groessenHinweise(void* anzeige, unsigned long fenster, QSize* kleinste, QSi
     if (hinweise.flags & PMaxSize)
         *groesste = QSize(hinweise.max_width, hinweise.max_height);
 }
+
+QRect bildschirmLage(void* anzeige, unsigned long fenster)
+{
+    auto* d = static_cast<Display*>(anzeige);
+    XWindowAttributes a{};
+    Window kind = 0;
+    int x = 0, y = 0;
+    if (!XGetWindowAttributes(d, fenster, &a)
+        || !XTranslateCoordinates(d, fenster, DefaultRootWindow(d), 0, 0, &x, &y, &kind))
+        return {};
+    return QRect(x, y, a.width, a.height);
+}

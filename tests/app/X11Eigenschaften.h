@@ -1,4 +1,5 @@
 #pragma once
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -10,3 +11,6 @@ QString netWmName(void* anzeige, unsigned long fenster);
 
 // The sizes WM_NORMAL_HINTS allows; invalid sizes when a bound is not set.
 void groessenHinweise(void* anzeige, unsigned long fenster, QSize* kleinste, QSize* groesste);
+
+// Where the X server has the window's client area, in root coordinates.
+QRect bildschirmLage(void* anzeige, unsigned long fenster);

@@ -7,7 +7,10 @@
 #include "Meldung.h"
 #include "MuenzenDlgU.h"
 #include "MuenzenU.h"
+#include "SimFenster.h"
+#include "Simulationen.h"
 #include "StartU.h"
+#include "StartwerteDlg.h"
 #include "Testhilfe.h"
 #include "WuerfelDlgU.h"
 #include "WuerfelU.h"
@@ -60,6 +63,8 @@ private slots:
     void initTestCase();
     void titel_data();
     void titel();
+    void dialogMittig_data();
+    void dialogMittig();
 };
 
 void TstFenstertitel::initTestCase()
@@ -132,6 +137,45 @@ void TstFenstertitel::titel()
     if (fest) {
         QVERIFY2(b.kleinste.isValid(), "no minimum size given to the window manager");
         QCOMPARE(b.groesste, b.kleinste);
+    }
+}
+
+void TstFenstertitel::dialogMittig_data()
+{
+    QTest::addColumn<int>("nr");
+    for (int i = 0; i < Simulationen().size(); ++i)
+        QTest::newRow(qPrintable(QString(Simulationen()[i].menue).remove(QLatin1Char('&')))) << i;
+}
+
+// Every showing of a start-values dialog puts it centred on its window, where the X
+// server has them both (without a window manager, just as the program asked).
+void TstFenstertitel::dialogMittig()
+{
+    QFETCH(int, nr);
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    QVERIFY(x11);
+    QStringList versatz; // dialog centre less window centre, per showing
+    auto merken = [&](StartwerteDlg* d) {
+        QCoreApplication::processEvents();
+        const QRect dlg = bildschirmLage(x11->display(), d->winId());
+        const QRect fenster = bildschirmLage(x11->display(), Simulationen()[nr].fenster().winId());
+        const QPoint v = dlg.center() - fenster.center();
+        versatz << QStringLiteral("%1,%2").arg(v.x()).arg(v.y());
+        d->btnAbbruch->click();
+    };
+    dialogDannFenster<StartwerteDlg, SimFenster>(merken, [&](SimFenster* f) {
+        for (int i = 0; i < 2; ++i) {
+            beiModal<StartwerteDlg>(merken);
+            f->StartwerteClick();
+        }
+    });
+    Simulationen()[nr].fenster().zeigenModal();
+    // QRect's centre rounds down: a window and a dialog of odd and even size may
+    // differ by one.
+    QCOMPARE(versatz.size(), 3);
+    for (const QString& v : std::as_const(versatz)) {
+        const int x = v.section(QLatin1Char(','), 0, 0).toInt(), y = v.section(QLatin1Char(','), 1, 1).toInt();
+        QVERIFY2(qAbs(x) <= 1 && qAbs(y) <= 1, qPrintable(versatz.join(QStringLiteral("; "))));
     }
 }
 

@@ -30,6 +30,7 @@ struct Quellen {
     QString hilfeIndex;      // the start window's help page
     QStringList hilfeSeiten; // every help page
     QString metainfo;        // the German lines of the AppStream metadata
+    QString handbuch;        // the manual page
     QString hilfeText;       // kubarix --help
 };
 
@@ -59,6 +60,8 @@ QList<Ort> orte(const Quellen& q)
          [q](const Angaben& a) { return q.hilfeSeiten.contains(QStringLiteral("%1.html").arg(a.hilfe)); }},
         {QStringLiteral("packaging/de.kubarix.Kubarix.metainfo.xml.in (deutsche Beschreibung)"),
          [q](const Angaben& a) { return !a.titel.isEmpty() && q.metainfo.contains(a.titel); }},
+        {QStringLiteral("packaging/kubarix.1.in (Handbuchseite)"),
+         [q](const Angaben& a) { return !a.titel.isEmpty() && q.handbuch.contains(a.titel); }},
         {QStringLiteral("kubarix --help (app/Befehlszeile.cpp)"),
          [q](const Angaben& a) { return !a.titel.isEmpty() && q.hilfeText.contains(a.titel); }},
     };
@@ -99,12 +102,15 @@ Quellen ausDemBaum()
     for (const QString& zeile : lesen(QStringLiteral(KUBARIX_METAINFO)).split(QLatin1Char('\n')))
         if (zeile.contains(QStringLiteral("xml:lang=\"de\"")))
             q.metainfo += zeile + QLatin1Char('\n');
-    q.hilfeText = BefehlszeileLesen({QStringLiteral("kubarix"), QStringLiteral("--help")}).text;
+    // Titles may break across lines.
+    q.metainfo = q.metainfo.simplified();
+    q.handbuch = lesen(QStringLiteral(KUBARIX_HANDBUCH)).simplified();
+    q.hilfeText = BefehlszeileLesen({QStringLiteral("kubarix"), QStringLiteral("--help")}).text.simplified();
     return q;
 }
 
 enum Aenderung { NeuNurImBau, NurInDerListe, HilfeIndexOhneUrne, HilfeSeiteFehlt, MetainfoOhneGaltonbrett,
-                 HilfeTextOhneRoulette, CsvDateiFehlt };
+                 HandbuchOhneUrne, HilfeTextOhneRoulette, CsvDateiFehlt };
 
 } // namespace
 
@@ -124,6 +130,7 @@ void TstSimulationsliste::allesGenannt()
     const Quellen q = ausDemBaum();
     QVERIFY(!q.hilfeIndex.isEmpty());
     QVERIFY(!q.metainfo.isEmpty());
+    QVERIFY(!q.handbuch.isEmpty());
     const QStringList fehler = luecken(q);
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
     // The start window's menu follows the build's order.
@@ -145,6 +152,7 @@ void TstSimulationsliste::lueckeGemeldet_data()
                        fehlt.arg("lotto", "tests/app/csv (erwartete CSV-Datei <name>.csv)"), fehlt.arg("lotto", index),
                        fehlt.arg("lotto", "assets/hilfe (eigene Hilfeseite)"),
                        fehlt.arg("lotto", "packaging/de.kubarix.Kubarix.metainfo.xml.in (deutsche Beschreibung)"),
+                       fehlt.arg("lotto", "packaging/kubarix.1.in (Handbuchseite)"),
                        fehlt.arg("lotto", "kubarix --help (app/Befehlszeile.cpp)")};
     QTest::newRow("Zeile, die im Bau fehlt")
         << int(NurInDerListe) << QStringList{fehlt.arg("urne", "der Liste KUBARIX_SIMULATIONEN in CMakeLists.txt")};
@@ -154,6 +162,8 @@ void TstSimulationsliste::lueckeGemeldet_data()
     QTest::newRow("Metadaten ohne Galtonbrett")
         << int(MetainfoOhneGaltonbrett)
         << QStringList{fehlt.arg("galtonbrett", "packaging/de.kubarix.Kubarix.metainfo.xml.in (deutsche Beschreibung)")};
+    QTest::newRow("Handbuchseite ohne Urne")
+        << int(HandbuchOhneUrne) << QStringList{fehlt.arg("urne", "packaging/kubarix.1.in (Handbuchseite)")};
     QTest::newRow("--help ohne Roulette")
         << int(HilfeTextOhneRoulette) << QStringList{fehlt.arg("roulette", "kubarix --help (app/Befehlszeile.cpp)")};
     QTest::newRow("CSV-Datei der Münzen fehlt")
@@ -182,6 +192,9 @@ void TstSimulationsliste::lueckeGemeldet()
         break;
     case MetainfoOhneGaltonbrett:
         q.metainfo.remove(QStringLiteral("Galtonbrett"));
+        break;
+    case HandbuchOhneUrne:
+        q.handbuch.remove(QStringLiteral("Urne"));
         break;
     case HilfeTextOhneRoulette:
         q.hilfeText.remove(QStringLiteral("Roulette"));

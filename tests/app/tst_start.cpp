@@ -23,6 +23,8 @@ private slots:
     void obenAuf();
     void wuerfelZweimalOeffnen();
     void menueleisteUndFesteGroesse();
+    void gleicheBuchstaben_data();
+    void gleicheBuchstaben();
 };
 
 void TstStart::initTestCase() { ProgrammEinrichten(); }
@@ -203,6 +205,67 @@ void TstStart::menueleisteUndFesteGroesse()
     QCOMPARE(groesste, kleinste);
     QCOMPARE(s.minimumSize(), QSize(1016, 714 + s.menuBar()->height()));
     QCOMPARE(s.maximumSize(), s.minimumSize());
+}
+
+void TstStart::gleicheBuchstaben_data()
+{
+    // Keys as typed: "Alt+B", "Eingabe", "Leertaste", "ESC", "Alt+W".
+    QTest::addColumn<QStringList>("tasten");
+    QTest::addColumn<QString>("gewaehlt");   // the item shown selected afterwards
+    QTest::addColumn<QString>("ausgeloest"); // the items that acted
+
+    const QString beenden = QStringLiteral("&Beenden"), galton = QStringLiteral("Galton&brett");
+    QTest::newRow("Alt+B") << QStringList{"Alt+B"} << beenden << "";
+    QTest::newRow("Alt+B zweimal") << QStringList{"Alt+B", "Alt+B"} << galton << "";
+    QTest::newRow("Alt+B dreimal") << QStringList{"Alt+B", "Alt+B", "Alt+B"} << beenden << "";
+    QTest::newRow("Alt+B, Eingabe") << QStringList{"Alt+B", "Eingabe"} << "" << beenden;
+    QTest::newRow("Alt+B zweimal, Eingabe") << QStringList{"Alt+B", "Alt+B", "Eingabe"} << "" << galton;
+    QTest::newRow("Alt+B zweimal, Leertaste") << QStringList{"Alt+B", "Alt+B", "Leertaste"} << "" << galton;
+    QTest::newRow("Alt+B, ESC") << QStringList{"Alt+B", "ESC"} << "" << "";
+    QTest::newRow("Alt+B, ESC, Eingabe") << QStringList{"Alt+B", "ESC", "Eingabe"} << "" << "";
+    QTest::newRow("eindeutig: Alt+W") << QStringList{"Alt+W"} << "" << "&Würfel";
+    QTest::newRow("Alt+B, dann eindeutig Alt+W") << QStringList{"Alt+B", "Alt+W"} << "" << "&Würfel";
+}
+
+// "&Beenden" and "Galton&brett" share their letter: Alt+B selects them in turn and
+// Enter or Space opens the one selected; a letter of one item acts at once. The
+// keys come through the window handle, where the window system delivers them.
+void TstStart::gleicheBuchstaben()
+{
+    QFETCH(QStringList, tasten);
+    QFETCH(QString, gewaehlt);
+    QFETCH(QString, ausgeloest);
+
+    TfrmStart s;
+    QMenuBar* leiste = s.menuBar();
+    // What the items do is not looked at here: a simulation window or the end of
+    // the program would only stand in the way.
+    for (QAction* a : leiste->actions())
+        a->disconnect(&s);
+    s.show();
+    s.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&s));
+    QSignalSpy spy(leiste, &QMenuBar::triggered);
+    QWindow* fenster = s.windowHandle();
+    for (const QString& t : tasten) {
+        if (t == QStringLiteral("Alt+B"))
+            QTest::keyClick(fenster, Qt::Key_B, Qt::AltModifier);
+        else if (t == QStringLiteral("Alt+W"))
+            QTest::keyClick(fenster, Qt::Key_W, Qt::AltModifier);
+        else if (t == QStringLiteral("Eingabe"))
+            QTest::keyClick(fenster, Qt::Key_Return);
+        else if (t == QStringLiteral("Leertaste"))
+            QTest::keyClick(fenster, Qt::Key_Space);
+        else
+            QTest::keyClick(fenster, Qt::Key_Escape);
+    }
+    QStringList wirkten;
+    for (const QList<QVariant>& z : std::as_const(spy))
+        wirkten << z.first().value<QAction*>()->text();
+    QCOMPARE(wirkten.join(QLatin1Char(' ')), ausgeloest);
+    // A letter of its own shows its item for a moment, as the bar always does.
+    QTRY_COMPARE(leiste->activeAction() ? leiste->activeAction()->text() : QString(), gewaehlt);
+    QVERIFY(s.isVisible());
 }
 
 QTEST_MAIN(TstStart)

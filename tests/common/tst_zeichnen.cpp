@@ -55,6 +55,8 @@ private slots:
     void grafik();
     void tabelle();
     void kennzahlenBeschriftung();
+    void kennzahlAmRand_data();
+    void kennzahlAmRand();
 };
 
 void TstZeichnen::tabellenGitter_data()
@@ -300,6 +302,45 @@ void TstZeichnen::kennzahlenBeschriftung()
     QCOMPARE(n.texte().first().text, QStringLiteral("–"));
     QCOMPARE(n.texte().first().pos.x(), 12);
     QCOMPARE(n.texte()[2].text, QStringLiteral(","));
+}
+
+void TstZeichnen::kennzahlAmRand_data()
+{
+    QTest::addColumn<float>("wert");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0,50") << 0.5f << "0,50";
+    QTest::newRow("114,00") << 114.0f << "114,00";
+    QTest::newRow("147,43") << 147.43f << "147,43";
+    QTest::newRow("1234,56") << 1234.56f << "1234,56";
+}
+
+// A key figure starts at x 360; one too long for that ends at the box's right edge
+// instead of being cut there.
+void TstZeichnen::kennzahlAmRand()
+{
+    QFETCH(float, wert);
+    QFETCH(QString, text);
+    KennzahlDaten = {};
+    KennzahlDaten.Erwartungswert = wert;
+    Leinwand w(QSize(406, 107));
+    w.setProtokoll(true);
+    TfrmKennzahlenDlg::pntWPaint(w);
+    QCOMPARE(texteIn(w, 200, 10000, 0, 30), text);
+
+    int anfang = 10000, ende = 0;
+    for (const auto& t : w.texte()) {
+        if (t.pos.y() >= 30 || t.pos.x() < 200)
+            continue;
+        w.schrift.groesse = t.groesse;
+        w.schrift.fett = t.fett;
+        anfang = qMin(anfang, t.pos.x());
+        ende = qMax(ende, t.pos.x() + w.textBreite(t.text));
+    }
+    if (360 + (ende - anfang) <= 406)
+        QCOMPARE(anfang, 360);
+    else
+        QCOMPARE(ende, 406);
+    QVERIFY(anfang <= 360);
 }
 
 QTEST_MAIN(TstZeichnen)

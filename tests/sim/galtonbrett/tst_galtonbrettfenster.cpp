@@ -19,7 +19,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QtTest>
 
 namespace {
@@ -98,6 +100,7 @@ private slots:
     void bereit();
     void kugelUeberStift();
     void keineSpur();
+    void kugelAufDemSchirm();
     void serieUndKennzahlen();
     void escUndPause();
     void hilfe();
@@ -399,6 +402,73 @@ void TstGaltonbrettFenster::keineSpur()
             QCOMPARE(c.bild(), vorher);
         }
     });
+}
+
+// Pictures of what the screen shows, taken whenever the board's paint box is about
+// to paint again: each shows what the last painting left on screen.
+class Schirmbilder : public QObject {
+public:
+    Schirmbilder(TfrmGaltonbrett* f, const QRect& bereich) : m_f(f), m_bereich(bereich)
+    {
+        f->fensterMalflaeche()->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && m_f->serieLaeuft()) {
+            const QPoint o = m_f->flaeche()->mapTo(m_f, m_bereich.topLeft());
+            bilder << m_f->screen()->grabWindow(m_f->winId(), o.x(), o.y(), m_bereich.width(), m_bereich.height())
+                          .toImage();
+        }
+        return false;
+    }
+    QList<QImage> bilder;
+
+private:
+    TfrmGaltonbrett* m_f;
+    QRect m_bereich;
+};
+
+// With a delay, the screen shows the ball at each step of its path, not only where
+// a row of pins ends: the ball is seen between two rows of pins.
+void TstGaltonbrettFenster::kugelAufDemSchirm()
+{
+    // Around the upper part of the board: pin rows at y 170 and 210, above the table.
+    const QRect bereich(Mitte - 80, 120, 160, 130);
+    QSet<int> gesehen; // the top of the ball's block, in every picture that shows it
+    int bilder = 0;
+    oeffnen(annehmen(2, 10, 1), [&](TfrmGaltonbrett* f) {
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        Schirmbilder schirm(f, bereich);
+        f->SimulationClick();
+        bilder = int(schirm.bilder.size());
+        for (const QImage& b : std::as_const(schirm.bilder)) {
+            // The ball's pink and red shades occur nowhere else on the board; the
+            // lowest of them is the disc's last row, 19 below the block's top.
+            int unten = -1;
+            for (int y = 0; y < b.height(); ++y)
+                for (int x = 0; x < b.width(); ++x) {
+                    const QColor p = b.pixelColor(x, y);
+                    if (p.red() == 255 && p.green() == p.blue() && p.green() < 0xE0)
+                        unten = y;
+                }
+            if (unten >= 0)
+                gesehen << bereich.top() + unten - 19;
+        }
+    });
+    QVERIFY(bilder > 0);
+    // Between the two pin rows: ball centres (block top + 12) from 170 to 210,
+    // apart from the end of the first row's path at 186.
+    bool dazwischen = false;
+    for (int oben : std::as_const(gesehen))
+        dazwischen = dazwischen || (oben + 12 > 170 && oben + 12 < 210 && oben != 186);
+    QVERIFY2(dazwischen, qPrintable(QStringLiteral("seen block tops: %1").arg(
+                             [&] {
+                                 QStringList l;
+                                 for (int o : std::as_const(gesehen))
+                                     l << QString::number(o);
+                                 l.sort();
+                                 return l.join(QLatin1Char(' '));
+                             }())));
 }
 
 void TstGaltonbrettFenster::serieUndKennzahlen()

@@ -80,6 +80,8 @@ private slots:
     void serieUndZusatz();
     void neueSerieLeertZusatz();
     void abbruchNachSerie();
+    void tabReihenfolge_data();
+    void tabReihenfolge();
 };
 
 void TstUrneFenster::vorschau_data()
@@ -284,6 +286,48 @@ void TstUrneFenster::abbruchNachSerie()
     QVERIFY(!zusatz);
     QVERIFY(!drucken);
     QVERIFY(!texteAnzahl);
+}
+
+void TstUrneFenster::tabReihenfolge_data()
+{
+    QTest::addColumn<int>("farben");
+    QTest::addColumn<QString>("kette");
+    const QString anfang = QStringLiteral("OK, Abbrechen, Ziehungen, Farben, Zurücklegen, Rot, Schwarz, ");
+    QTest::newRow("2 Farben") << 2 << anfang + QStringLiteral("Anzahl, Verzögerung, OK");
+    QTest::newRow("3 Farben") << 3 << anfang + QStringLiteral("Blau, Anzahl, Verzögerung, OK");
+}
+
+// Tab walks the dialog as the user reads it: the buttons, the three choices, the
+// ball counts (blue only when it takes part), the count of trials, the delay.
+void TstUrneFenster::tabReihenfolge()
+{
+    QFETCH(int, farben);
+    QFETCH(QString, kette);
+    QStringList weg;
+    beiModal<Dlg>([&](Dlg* d) {
+        d->GrpFarben->knopf(farben - 2)->click();
+        auto name = [d](QWidget* w) -> QString {
+            const QList<std::pair<QWidget*, const char*>> namen{
+                {d->btnOk, "OK"}, {d->btnAbbruch, "Abbrechen"}, {d->GrpZiehungen, "Ziehungen"},
+                {d->GrpFarben, "Farben"}, {d->GrpZuruecklegen, "Zurücklegen"}, {d->ScrRot, "Rot"},
+                {d->ScrSchwarz, "Schwarz"}, {d->ScrBlau, "Blau"}, {d->edtAnzahl, "Anzahl"},
+                {d->scrFaktor, "Verzögerung"}};
+            for (const auto& [ort, n] : namen)
+                if (w == ort || (w && ort->isAncestorOf(w) && qobject_cast<QRadioButton*>(w)))
+                    return QString::fromUtf8(n);
+            return w ? QString::fromLatin1(w->metaObject()->className()) : QStringLiteral("niemand");
+        };
+        d->btnOk->setFocus();
+        weg << name(QApplication::focusWidget());
+        for (int i = 0; i < 12 && (weg.size() == 1 || weg.last() != QStringLiteral("OK")); ++i) {
+            QTest::keyClick(d->windowHandle(), Qt::Key_Tab);
+            weg << name(QApplication::focusWidget());
+        }
+        d->GrpFarben->knopf(0)->click();
+        d->btnAbbruch->click();
+    });
+    Dlg::instanz().ausfuehren();
+    QCOMPARE(weg.join(QStringLiteral(", ")), kette);
 }
 
 QTEST_MAIN(TstUrneFenster)

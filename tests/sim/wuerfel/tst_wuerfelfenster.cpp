@@ -6,6 +6,7 @@
 #include "Meldung.h"
 #include "Tastatur.h"
 #include "Radiogruppe.h"
+#include "Skala.h"
 #include "Testhilfe.h"
 #include "WuerfelDlgU.h"
 #include "WuerfelU.h"
