@@ -31,7 +31,7 @@ int px(int logisch) { return qRound(logisch * verhaeltnis()); }
 void serieIn(int nr, const std::function<void(SimFenster*)>& f)
 {
     SimFenster& fenster = Simulationen()[nr].fenster();
-    const bool grenzwert = Simulationen()[nr].menue.contains(QStringLiteral("Zahlen")); // 500 at least
+    const bool grenzwert = Simulationen()[nr].menueText().contains(QStringLiteral("Zahlen")); // 500 at least
     eineSerie<StartwerteDlg, SimFenster>([grenzwert](StartwerteDlg*) { return QString::fromLatin1(grenzwert ? "500" : "20"); }, f);
     fenster.zeigenModal();
 }
@@ -39,7 +39,7 @@ void serieIn(int nr, const std::function<void(SimFenster*)>& f)
 int nummer(const QString& teil)
 {
     for (int nr = 0; nr < Simulationen().size(); ++nr)
-        if (Simulationen()[nr].menue.contains(teil))
+        if (Simulationen()[nr].menueText().contains(teil))
             return nr;
     return -1;
 }

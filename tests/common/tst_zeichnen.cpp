@@ -320,11 +320,11 @@ void TstZeichnen::kennzahlAmRand()
 {
     QFETCH(float, wert);
     QFETCH(QString, text);
-    KennzahlDaten = {};
-    KennzahlDaten.Erwartungswert = wert;
+    Kennzahlen k;
+    k.Erwartungswert = wert;
     Leinwand w(QSize(406, 107));
     w.setProtokoll(true);
-    TfrmKennzahlenDlg::pntWPaint(w);
+    TfrmKennzahlenDlg::pntWPaint(w, k);
     QCOMPARE(texteIn(w, 200, 10000, 0, 30), text);
 
     int anfang = 10000, ende = 0;
