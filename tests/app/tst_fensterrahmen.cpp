@@ -134,7 +134,6 @@ void TstFensterrahmen::startwertInDerLeiste()
     QString text;
     int breite = -1, noetig = 0, rechts = 0, leiste = 0;
     bool sichtbar = false;
-    std::uint64_t startwert = 0;
     imFenster(nummer(QStringLiteral("&Würfel")),
               [](StartwerteDlg* d) {
                   d->edtAnzahl->setText(QStringLiteral("10000"));
@@ -145,7 +144,6 @@ void TstFensterrahmen::startwertInDerLeiste()
                   spaeter(0, [&, f] {
                       QLabel* l = f->lblStartwert;
                       text = l->text();
-                      startwert = f->zustand().SerienStartwert.value_or(0);
                       breite = l->width();
                       noetig = l->sizeHint().width();
                       rechts = l->geometry().right();
@@ -156,7 +154,7 @@ void TstFensterrahmen::startwertInDerLeiste()
                   f->SimulationClick();
               });
     QVERIFY2(text.startsWith(QStringLiteral("Startwert: ")), qPrintable(text));
-    QCOMPARE(text, QStringLiteral("Startwert: %1").arg(startwert));
+    QCOMPARE(text, QStringLiteral("Startwert: %1").arg(Simulationen()[nummer(QStringLiteral("&Würfel"))].fenster().zustand().SerienStartwert.value_or(0)));
     QVERIFY(sichtbar);
     QVERIFY2(breite >= noetig, qPrintable(QStringLiteral("%1 of %2 pixels").arg(breite).arg(noetig)));
     QVERIFY(rechts < leiste);

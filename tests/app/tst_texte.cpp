@@ -15,6 +15,28 @@ struct Eintrag {
     bool unfertig = false;
 };
 
+// A translation's text; a plural one (%n) has a form per number, joined by "|",
+// and counts as unfinished while one form is empty.
+QString uebersetzungLesen(QXmlStreamReader& x, bool& unfertig)
+{
+    QString text;
+    QStringList formen;
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isCharacters())
+            text += x.text();
+        else if (x.isStartElement() && x.name() == QLatin1String("numerusform"))
+            formen << x.readElementText();
+        else if (x.isEndElement() && x.name() == QLatin1String("translation"))
+            break;
+    }
+    if (formen.isEmpty())
+        return text;
+    if (formen.contains(QString()))
+        unfertig = true;
+    return formen.join(QLatin1Char('|'));
+}
+
 QList<Eintrag> lesen(const QString& pfad)
 {
     QList<Eintrag> liste;
@@ -36,7 +58,7 @@ QList<Eintrag> lesen(const QString& pfad)
             const QStringView art = x.attributes().value(QLatin1String("type"));
             e.unfertig = art == QLatin1String("unfinished");
             if (art != QLatin1String("vanished") && art != QLatin1String("obsolete")) {
-                e.uebersetzung = x.readElementText();
+                e.uebersetzung = uebersetzungLesen(x, e.unfertig);
                 liste << e;
             }
         }

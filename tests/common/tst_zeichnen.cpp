@@ -320,7 +320,7 @@ void TstZeichnen::kennzahlAmRand()
 {
     QFETCH(float, wert);
     QFETCH(QString, text);
-    Kennzahlen k;
+    Kennzahlen k{};
     k.Erwartungswert = wert;
     Leinwand w(QSize(406, 107));
     w.setProtokoll(true);

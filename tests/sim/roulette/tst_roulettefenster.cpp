@@ -378,7 +378,8 @@ void TstRouletteFenster::serie()
             beiModal<TfrmKennzahlenDlg>([ziel](TfrmKennzahlenDlg* k) {
                 k->pntW->leinwand().setProtokoll(true);
                 k->pntW->neuZeichnen();
-                *ziel = texteIn(k->pntW->leinwand(), 360, 406, 0, 107);
+                // A value too wide for x 360 is moved left to end at the edge.
+                *ziel = texteIn(k->pntW->leinwand(), 300, 406, 0, 107);
                 k->btnOk->click();
             });
             f->KennzahlenClick();
