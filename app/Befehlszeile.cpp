@@ -55,8 +55,11 @@ Befehlszeile BefehlszeileLesen(const QStringList& argumente)
     QCommandLineOption sprache(QStringLiteral("sprache"));
     sprache.setValueName(QStringLiteral("de|en"));
     p.addOption(sprache);
+    QCommandLineOption skalierung(QStringLiteral("skalierung"));
+    skalierung.setValueName(QStringLiteral("Faktor"));
+    p.addOption(skalierung);
     // Our options that take a value: each may be given once.
-    const QList<QCommandLineOption> einmalig{seed, sprache};
+    const QList<QCommandLineOption> einmalig{seed, sprache, skalierung};
     for (const QtOption& o : qtOptionen) {
         QCommandLineOption option(QString::fromLatin1(o.name));
         if (o.wert)
@@ -94,6 +97,8 @@ Befehlszeile BefehlszeileLesen(const QStringList& argumente)
                     ? QCoreApplication::translate("Befehlszeile", "bei --seed fehlt die Zahl.")
                     : name == sprache.names().first()
                     ? QCoreApplication::translate("Befehlszeile", "bei --sprache fehlt die Sprache.")
+                    : name == skalierung.names().first()
+                    ? QCoreApplication::translate("Befehlszeile", "bei --skalierung fehlt der Faktor.")
                     : QCoreApplication::translate("Befehlszeile", "bei „-%1“ fehlt der Wert.").arg(name));
         }
         return b;
@@ -137,6 +142,11 @@ Befehlszeile BefehlszeileLesen(const QStringList& argumente)
             "                 Sprache der Oberfläche, der Zahlen und der CSV-Dateien:\n"
             "                 de Deutsch, en Englisch. Ohne die Option gilt die Sprache\n"
             "                 des Systems (Englisch bei LANG=en_…, sonst Deutsch).\n"
+            "  --skalierung <Faktor>\n"
+            "                 Vergrößert das ganze Programm um den Faktor von 1 bis 3\n"
+            "                 (etwa 1,5 oder 2) für Beamer und große Bildschirme.\n"
+            "                 Fenster, die dann nicht auf den Bildschirm passen, öffnen\n"
+            "                 bildschirmfüllend und werden verkleinert gezeigt.\n"
             "Dazu die Optionen jedes Qt-Programms, etwa -platform <Name>, -display <Anzeige>,\n"
             "-style <Stil> und -reverse.\n\n"
             "Umgebung:\n"
@@ -149,6 +159,21 @@ Befehlszeile BefehlszeileLesen(const QStringList& argumente)
         return b;
     }
     b.plattform = p.value(QStringLiteral("platform"));
+    if (p.isSet(skalierung)) {
+        const QString wert = p.value(skalierung);
+        bool ok = false;
+        const double f = QString(wert).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        // The negated test also turns away NaN.
+        if (!ok || !(f >= 1 && f <= 3)) {
+            b.aktion = Befehlszeile::Fehler;
+            b.text = QCoreApplication::translate("Befehlszeile",
+                "kubarix: „%1“ ist kein gültiger Faktor für --skalierung (erlaubt ist eine Zahl "
+                "von 1 bis 3, etwa 1,5).\n")
+                         .arg(wert);
+            return b;
+        }
+        b.skalierung = f;
+    }
     if (p.isSet(seed)) {
         const QString wert = p.value(seed);
         b.startwert = Zufall::startwertAusText(wert.toStdString());

@@ -13,6 +13,7 @@ struct Befehlszeile {
     Aktion aktion = Starten;
     std::optional<std::uint64_t> startwert;
     std::optional<Sprache> sprache; // --sprache; without it the system's language
+    std::optional<double> skalierung; // --skalierung: the factor for QT_SCALE_FACTOR
     QString plattform; // -platform's value, if given
     QString text;      // what to print for help, version or an error, in the installed language
 };

@@ -1,8 +1,9 @@
 #include "StartU.h"
 
 #include "GlobalU.h"
+#include "Bilder.h"
+#include "Einpassung.h"
 #include "Hilfe.h"
-#include "Jpeg.h"
 #include "KoordU.h"
 #include "Malflaeche.h"
 #include "Menueleiste.h"
@@ -104,14 +105,11 @@ TfrmStart::TfrmStart()
     });
     setCentralWidget(pntText);
 
-    // The photo's white ground lets the gradient through; the tolerance keeps JPEG
-    // noise around the dice from showing as a pale fringe. Reading a resource and
+    // The picture's clear ground lets the gradient through. Reading a resource and
     // decoding it touch nothing the rest of the window uses. Run in place when no
     // thread can be had.
-    m_bildLaden = std::async(std::launch::async | std::launch::deferred, [] {
-        return Jpeg::farbeTransparent(Jpeg::lesenDatei(QStringLiteral(":/bilder/start_wuerfel.jpg")),
-                                      qRgb(255, 255, 255), 12);
-    });
+    m_bildLaden = std::async(std::launch::async | std::launch::deferred,
+                             [v = devicePixelRatioF()] { return Bilder::laden(QStringLiteral("start_wuerfel"), v); });
 
     QMenuBar* leiste = menuBar();
     Beenden = leiste->addAction(tr("&Beenden"));
@@ -183,8 +181,13 @@ void TfrmStart::showEvent(QShowEvent* e)
 void TfrmStart::FormActivate()
 {
     const QScreen* s = QGuiApplication::primaryScreen();
-    Vollbild = s && s->size() == QSize(1024, 768);
-    if (Vollbild && !isMaximized())
+    // A larger scale may not fit the screen: then maximised too, the content scaled down.
+    if (!Einpassung::eingepasst(this) && !Einpassung::passt(this) && !GenauXga())
+        Einpassung::einpassen(this);
+    Vollbild = GenauXga() || Einpassung::eingepasst(this);
+    if (Einpassung::eingepasst(this) && !isMaximized())
+        Einpassung::maximieren(this);
+    else if (Vollbild && !isMaximized())
         showMaximized();
     else if (!Vollbild)
         setFixedSize(sizeHint()); // like the dialogs: no resizing over unpainted ground

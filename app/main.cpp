@@ -63,6 +63,9 @@ int main(int argc, char* argv[])
         return b.aktion == Befehlszeile::Fehler ? 2 : 0;
     }
     Zufall::festerStartwertSetzen(b.startwert);
+    // Qt reads the factor when the application object is made.
+    if (b.skalierung)
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(*b.skalierung));
 
     keineAnzeige = KeineAnzeige(b);
     qInstallMessageHandler(waehrendDesStarts);

@@ -60,8 +60,11 @@ QString& letzterOrdner()
 QImage fensterBild(QWidget* fenster)
 {
     QImage bild = fenster->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    bild.setDotsPerMeterX(3780);
-    bild.setDotsPerMeterY(3780);
+    // 96 dpi per logical pixel: a picture taken at a pixel ratio of 2 has twice the
+    // pixels and prints at the same size.
+    const int dichte = qRound(3780 * bild.devicePixelRatio());
+    bild.setDotsPerMeterX(dichte);
+    bild.setDotsPerMeterY(dichte);
     return bild;
 }
 

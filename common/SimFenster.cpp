@@ -1,5 +1,6 @@
 #include "SimFenster.h"
 
+#include "Einpassung.h"
 #include "Export.h"
 #include "GlobalU.h"
 #include "Hilfe.h"
@@ -111,7 +112,11 @@ void SimFenster::zeigenModal()
     Hilfe::schliessen();
     m_schliessenAngefordert = false;
     setWindowModality(Qt::ApplicationModal);
-    if (Vollbild) {
+    if (!Einpassung::eingepasst(this) && !Einpassung::passt(this) && !GenauXga())
+        Einpassung::einpassen(this);
+    if (Einpassung::eingepasst(this)) {
+        Einpassung::maximieren(this);
+    } else if (Vollbild) {
         showMaximized();
     } else {
         adjustSize();

@@ -3,7 +3,7 @@
 #include "Eingabe.h"
 #include "GlobalU.h"
 #include "Hilfe.h"
-#include "Jpeg.h"
+#include "Bilder.h"
 #include "Malflaeche.h"
 #include "Meldung.h"
 #include "Rollbalken.h"
@@ -54,11 +54,11 @@ QLabel* StartwerteDlg::etikett(QWidget* eltern, const QString& text, const QRect
     return l;
 }
 
-QLabel* StartwerteDlg::bild(Platte* rahmen, const QString& pfad)
+QLabel* StartwerteDlg::bild(Platte* rahmen, const QString& name)
 {
     auto* l = new QLabel(rahmen);
     l->setGeometry(rahmen->rect().adjusted(2, 2, -2, -2));
-    l->setPixmap(QPixmap::fromImage(Jpeg::lesenDatei(pfad)));
+    l->setPixmap(QPixmap::fromImage(Bilder::laden(name, l->devicePixelRatioF())));
     return l;
 }
 

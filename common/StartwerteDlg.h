@@ -75,8 +75,9 @@ public slots:
 protected:
     // A label of the dialog, vertically centred, aligned as given.
     static QLabel* etikett(QWidget* eltern, const QString& text, const QRect& r, Qt::Alignment a = Qt::AlignLeft);
-    // The JPEG picture at `pfad`, filling the placed frame inside its 2-pixel border.
-    static QLabel* bild(Platte* rahmen, const QString& pfad);
+    // Our picture `name` (Bilder::laden) for the screen's pixel ratio, filling the
+    // placed frame inside its 2-pixel border.
+    static QLabel* bild(Platte* rahmen, const QString& name);
     // The dialog's own part of the activation (its choices, pictures).
     virtual void eigeneAktivierung() {}
     // The dialog's own part of being cancelled.

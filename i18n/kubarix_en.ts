@@ -48,6 +48,32 @@
         <translation>--%1 is given more than once.</translation>
     </message>
     <message>
+        <source>die Qt-Plattform „%1“ ließ sich nicht starten</source>
+        <translation>the Qt platform &quot;%1&quot; could not be started</translation>
+    </message>
+    <message>
+        <source>weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt</source>
+        <translation>neither DISPLAY nor WAYLAND_DISPLAY is set</translation>
+    </message>
+    <message>
+        <source>die Anzeige „%1“ aus DISPLAY antwortet nicht</source>
+        <translation>the display &quot;%1&quot; from DISPLAY does not answer</translation>
+    </message>
+    <message>
+        <source>die Wayland-Anzeige „%1“ aus WAYLAND_DISPLAY antwortet nicht</source>
+        <translation>the Wayland display &quot;%1&quot; from WAYLAND_DISPLAY does not answer</translation>
+    </message>
+    <message>
+        <source>kubarix: Keine grafische Anzeige gefunden (%1). Kubarix braucht eine grafische Oberfläche (X11 oder Wayland); ohne sie antworten nur „kubarix --help“ und „kubarix --version“.
+</source>
+        <translation>kubarix: No graphical display found (%1). Kubarix needs a graphical desktop (X11 or Wayland); without one only &quot;kubarix --help&quot; and &quot;kubarix --version&quot; answer.
+</translation>
+    </message>
+    <message>
+        <source>bei --skalierung fehlt der Faktor.</source>
+        <translation>--skalierung lacks the factor.</translation>
+    </message>
+    <message>
         <source>Aufruf: kubarix [Optionen]
 Kubarix – Simulationen zur Wahrscheinlichkeitsrechnung: Würfel, Münzen, Glücksrad, Urne, Roulette, Galtonbrett und das Gesetz der großen Zahlen.
 
@@ -62,6 +88,11 @@ Optionen:
                  Sprache der Oberfläche, der Zahlen und der CSV-Dateien:
                  de Deutsch, en Englisch. Ohne die Option gilt die Sprache
                  des Systems (Englisch bei LANG=en_…, sonst Deutsch).
+  --skalierung &lt;Faktor&gt;
+                 Vergrößert das ganze Programm um den Faktor von 1 bis 3
+                 (etwa 1,5 oder 2) für Beamer und große Bildschirme.
+                 Fenster, die dann nicht auf den Bildschirm passen, öffnen
+                 bildschirmfüllend und werden verkleinert gezeigt.
 Dazu die Optionen jedes Qt-Programms, etwa -platform &lt;Name&gt;, -display &lt;Anzeige&gt;,
 -style &lt;Stil&gt; und -reverse.
 
@@ -83,6 +114,11 @@ Options:
                  Language of the interface, the numbers and the CSV files:
                  de German, en English. Without the option the system&apos;s
                  language applies (English for LANG=en_…, German otherwise).
+  --skalierung &lt;factor&gt;
+                 Enlarges the whole program by the factor from 1 to 3
+                 (such as 1.5 or 2) for projectors and large screens.
+                 Windows that then do not fit on the screen open filling
+                 the screen and are shown reduced.
 And the options of every Qt program, such as -platform &lt;name&gt;, -display &lt;display&gt;,
 -style &lt;style&gt; and -reverse.
 
@@ -91,25 +127,9 @@ Environment:
 </translation>
     </message>
     <message>
-        <source>die Qt-Plattform „%1“ ließ sich nicht starten</source>
-        <translation>the Qt platform &quot;%1&quot; could not be started</translation>
-    </message>
-    <message>
-        <source>weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt</source>
-        <translation>neither DISPLAY nor WAYLAND_DISPLAY is set</translation>
-    </message>
-    <message>
-        <source>die Anzeige „%1“ aus DISPLAY antwortet nicht</source>
-        <translation>the display &quot;%1&quot; from DISPLAY does not answer</translation>
-    </message>
-    <message>
-        <source>die Wayland-Anzeige „%1“ aus WAYLAND_DISPLAY antwortet nicht</source>
-        <translation>the Wayland display &quot;%1&quot; from WAYLAND_DISPLAY does not answer</translation>
-    </message>
-    <message>
-        <source>kubarix: Keine grafische Anzeige gefunden (%1). Kubarix braucht eine grafische Oberfläche (X11 oder Wayland); ohne sie antworten nur „kubarix --help“ und „kubarix --version“.
+        <source>kubarix: „%1“ ist kein gültiger Faktor für --skalierung (erlaubt ist eine Zahl von 1 bis 3, etwa 1,5).
 </source>
-        <translation>kubarix: No graphical display found (%1). Kubarix needs a graphical desktop (X11 or Wayland); without one only &quot;kubarix --help&quot; and &quot;kubarix --version&quot; answer.
+        <translation>kubarix: &quot;%1&quot; is not a valid factor for --skalierung (allowed is a number from 1 to 3, such as 1.5).
 </translation>
     </message>
 </context>

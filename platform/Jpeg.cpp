@@ -234,9 +234,12 @@ bool kodierenMitSprung(jpeg_compress_struct* info, Fehlerbehandlung* fb, const Q
     jpeg_set_defaults(info);
     jpeg_set_quality(info, 100, TRUE);
     info->write_JFIF_header = TRUE;
+    // The picture's own density: one taken at a pixel ratio of 2 is stamped 192 dpi
+    // and prints at the size of one taken at 1.
+    auto dpi = [](int dotsPerMeter) { return UINT16(dotsPerMeter > 0 ? qBound(1, qRound(dotsPerMeter * 0.0254), 65535) : 96); };
     info->density_unit = 1;
-    info->X_density = 96;
-    info->Y_density = 96;
+    info->X_density = dpi(quelle->dotsPerMeterX());
+    info->Y_density = dpi(quelle->dotsPerMeterY());
 
     jpeg_start_compress(info, TRUE);
     // The source is RGB888: its rows are exactly the samples libjpeg wants.
@@ -275,17 +278,19 @@ QImage lesenDatei(const QString& pfad, QString* fehler)
     return bild;
 }
 
-bool schreiben(const QImage& bild, const QString& pfad, QString* fehler)
+QByteArray kodieren(const QImage& bild, QString* grund)
 {
-    const QString name = QDir::toNativeSeparators(pfad);
     if (bild.isNull()) {
-        setzen(fehler, Schreiben::nichtGeschrieben(pfad, JpegTexte::tr("kein Bild vorhanden")));
-        return false;
+        if (grund)
+            *grund = JpegTexte::tr("kein Bild vorhanden");
+        return {};
     }
     QImage quelle;
     if (bild.hasAlphaChannel()) {
         // JPEG has no alpha; blending onto white matches the ground of our pictures.
         quelle = QImage(bild.size(), QImage::Format_RGB888);
+        quelle.setDotsPerMeterX(bild.dotsPerMeterX());
+        quelle.setDotsPerMeterY(bild.dotsPerMeterY());
         quelle.fill(Qt::white);
         QPainter p(&quelle);
         p.drawImage(0, 0, bild);
@@ -299,14 +304,28 @@ bool schreiben(const QImage& bild, const QString& pfad, QString* fehler)
     info.err = einrichten(&fb);
     unsigned char* puffer = nullptr;
     unsigned long groesse = 0;
-    QString grund;
-    const bool ok = kodierenMitSprung(&info, &fb, &quelle, &puffer, &groesse, &grund);
+    QString text;
+    const bool ok = kodierenMitSprung(&info, &fb, &quelle, &puffer, &groesse, &text);
     jpeg_destroy_compress(&info);
     QByteArray daten;
     if (ok)
         daten = QByteArray(reinterpret_cast<const char*>(puffer), qsizetype(groesse));
     std::free(puffer); // jpeg_mem_dest allocates with malloc and leaves freeing to us
-    if (!ok) {
+    if (!ok && grund)
+        *grund = text;
+    return daten;
+}
+
+bool schreiben(const QImage& bild, const QString& pfad, QString* fehler)
+{
+    const QString name = QDir::toNativeSeparators(pfad);
+    if (bild.isNull()) {
+        setzen(fehler, Schreiben::nichtGeschrieben(pfad, JpegTexte::tr("kein Bild vorhanden")));
+        return false;
+    }
+    QString grund;
+    const QByteArray daten = kodieren(bild, &grund);
+    if (daten.isEmpty()) {
         setzen(fehler, JpegTexte::tr("Das Bild für „%1“ konnte nicht als JPEG umgewandelt werden: %2")
                            .arg(name, grund));
         return false;

@@ -14,8 +14,11 @@ QImage lesen(const QByteArray& daten, QString* fehler = nullptr);
 // Also accepts Qt resource paths such as ":/bilder/start_wuerfel.jpg".
 QImage lesenDatei(const QString& pfad, QString* fehler = nullptr);
 
-// Baseline JPEG at quality 100, 96 dpi. Either the whole file is replaced or
-// nothing changes on disk.
+// Baseline JPEG at quality 100, stamped with the picture's dots per inch (96 where
+// it has none). Empty with the reason in *grund when it cannot be encoded.
+QByteArray kodieren(const QImage& bild, QString* grund = nullptr);
+
+// kodieren() into a file. Either the whole file is replaced or nothing changes on disk.
 bool schreiben(const QImage& bild, const QString& pfad, QString* fehler = nullptr);
 
 // The picture, premultiplied ARGB32, in which each pixel whose R, G and B all lie

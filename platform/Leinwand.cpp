@@ -25,9 +25,9 @@ void Leinwand::neueGroesse(QSize groesse, qreal pixelVerhaeltnis, bool durchsich
     m_bild = QImage(groesse * pixelVerhaeltnis,
                     durchsichtig ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     m_bild.setDevicePixelRatio(pixelVerhaeltnis);
-    // 96 dpi, so that a saved picture keeps its size.
-    m_bild.setDotsPerMeterX(3780);
-    m_bild.setDotsPerMeterY(3780);
+    // 96 dpi per logical pixel, so that a saved picture keeps its size at any ratio.
+    m_bild.setDotsPerMeterX(qRound(3780 * pixelVerhaeltnis));
+    m_bild.setDotsPerMeterY(qRound(3780 * pixelVerhaeltnis));
     m_bild.fill(Qt::white);
 }
 
@@ -547,21 +547,28 @@ bool Leinwand::blockKopieren(const QRect& ziel, const Leinwand& quelle, const QR
         return false;
     const QImage& q = quelle.m_bild;
     const qreal v = m_bild.devicePixelRatio();
-    const int f = qRound(v);
-    if (ziel.size() != quellRechteck.size() || q.devicePixelRatio() != v || f != v || &quelle == this
+    if (ziel.size() != quellRechteck.size() || q.devicePixelRatio() != v || &quelle == this
         || q.format() != m_bild.format()
         || (m_bild.format() != QImage::Format_RGB32
             && (op != Rasterop::Kopieren || m_bild.format() != QImage::Format_ARGB32_Premultiplied)))
         return false;
-    const QRect zielPx((ziel.topLeft() + m_ursprung) * f, ziel.size() * f);
-    const QRect quellePx(quellRechteck.topLeft() * f, quellRechteck.size() * f);
-    if (!m_bild.rect().contains(zielPx) || !q.rect().contains(quellePx) || zielPx.isEmpty())
+    // A logical rectangle covers the device pixels between its rounded edges, so at a
+    // ratio such as 1.5 the same rectangle always means the same pixels; two rectangles
+    // of one size may then differ by a pixel, and the smaller size is copied.
+    auto geraet = [v](const QRect& r) {
+        return QRect(QPoint(qRound(r.left() * v), qRound(r.top() * v)),
+                     QPoint(qRound((r.right() + 1) * v) - 1, qRound((r.bottom() + 1) * v) - 1));
+    };
+    const QRect zielPx = geraet(ziel.translated(m_ursprung));
+    const QRect quellePx = geraet(quellRechteck);
+    if (!m_bild.rect().contains(zielPx) || !q.rect().contains(quellePx) || zielPx.isEmpty() || quellePx.isEmpty())
         return false;
-    const int breite = zielPx.width();
+    const int breite = qMin(zielPx.width(), quellePx.width());
+    const int hoehe = qMin(zielPx.height(), quellePx.height());
     const qsizetype quelleZeile = q.bytesPerLine(), zielZeile = m_bild.bytesPerLine();
     const uchar* quelleAnfang = q.constBits() + quellePx.y() * quelleZeile;
     uchar* zielAnfang = m_bild.bits() + zielPx.y() * zielZeile;
-    for (int y = 0; y < zielPx.height(); ++y) {
+    for (int y = 0; y < hoehe; ++y) {
         const QRgb* s = reinterpret_cast<const QRgb*>(quelleAnfang + y * quelleZeile) + quellePx.x();
         QRgb* d = reinterpret_cast<QRgb*>(zielAnfang + y * zielZeile) + zielPx.x();
         switch (op) {

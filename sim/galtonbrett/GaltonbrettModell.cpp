@@ -68,11 +68,14 @@ bool GaltonbrettModell::aufKugel(int x, int y)
 
 Farbwert GaltonbrettModell::KugelFarbe(int x, int y)
 {
-    if (!aufKugel(x, y))
-        return Farbe::Schwarz;
+    return aufKugel(x, y) ? KugelFarbeAn(x + 0.5, y + 0.5) : Farbe::Schwarz;
+}
+
+Farbwert GaltonbrettModell::KugelFarbeAn(double x, double y)
+{
     // Bands around the highlight at the upper left, pinker the nearer they lie.
     static constexpr std::array<Farbwert, 6> band{0xFFF4F4, 0xFFCCCC, 0xFF9999, 0xFF6666, 0xFF3333, 0xFF0000};
-    const double d = std::hypot(x - 5.0, y - 4.5);
+    const double d = std::hypot(x - 5.5, y - 5.0);
     const int i = std::min(int(band.size()) - 1, int(d / 1.7));
     return band[i];
 }

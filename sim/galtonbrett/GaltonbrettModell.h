@@ -82,6 +82,9 @@ public:
     // the mask is black on the disc and white outside. x, y in 0 … 15.
     static bool aufKugel(int x, int y);
     static Farbwert KugelFarbe(int x, int y);
+    // The ball's colour at a point of its disc, in pixels of the 16-pixel ball (a
+    // pixel's centre is x + 0.5): finer pictures of the same ball sample it.
+    static Farbwert KugelFarbeAn(double x, double y);
     static Farbwert MaskenFarbe(int x, int y) { return aufKugel(x, y) ? Farbe::Schwarz : Farbe::Weiss; }
 
     // --- the table of bins: "Rechts", "Anzahl", "Simuliert", "Berechnet" down its rows,

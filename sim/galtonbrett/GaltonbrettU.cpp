@@ -1,5 +1,6 @@
 #include "GaltonbrettU.h"
 
+#include "Bilder.h"
 #include "GaltonbrettDlgU.h"
 #include "GlobalU.h"
 #include "Lauf.h"
@@ -40,17 +41,22 @@ void Stift(Leinwand& c, QPoint p, int radius, const QColor& farbe)
     c.stift.breite = 1;
 }
 
-// A 16 × 16 picture of the model's ball or its mask, at the board's pixel ratio so
-// that it is combined pixel for pixel.
-std::unique_ptr<Leinwand> kugelBild(Farbwert (*farbe)(int, int), qreal verhaeltnis)
+// The ball (black outside its disc) or its mask (black on the disc, white outside)
+// from the ball picture for the board's pixel ratio, 16 × 16 logical pixels, so that
+// ball, mask and snapshot are combined pixel for pixel.
+std::unique_ptr<Leinwand> kugelBild(const QImage& kugel, bool maske)
 {
-    QImage b(M::KugelSeite, M::KugelSeite, QImage::Format_RGB32);
-    for (int y = 0; y < M::KugelSeite; ++y)
-        for (int x = 0; x < M::KugelSeite; ++x)
-            b.setPixel(x, y, 0xFF000000u | farbe(x, y));
-    b = b.scaled(b.size() * verhaeltnis, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    b.setDevicePixelRatio(verhaeltnis);
-    auto l = std::make_unique<Leinwand>(QSize(M::KugelSeite, M::KugelSeite), verhaeltnis);
+    const qreal v = kugel.devicePixelRatio();
+    const QImage k = kugel.convertToFormat(QImage::Format_ARGB32);
+    QImage b(k.size(), QImage::Format_RGB32);
+    b.setDevicePixelRatio(v);
+    for (int y = 0; y < k.height(); ++y)
+        for (int x = 0; x < k.width(); ++x) {
+            const QRgb p = k.pixel(x, y);
+            const bool auf = qAlpha(p) >= 128; // a scaled picture's rim is part clear
+            b.setPixel(x, y, maske ? (auf ? 0xFF000000u : 0xFFFFFFFFu) : (auf ? p | 0xFF000000u : 0xFF000000u));
+        }
+    auto l = std::make_unique<Leinwand>(QSize(M::KugelSeite, M::KugelSeite), v);
     l->bildZeichnen(0, 0, b);
     return l;
 }
@@ -154,8 +160,9 @@ void TfrmGaltonbrett::BrettZeichnen()
     if (m_hintergrund->groesse() != c.groesse() || m_hintergrund->bild().devicePixelRatio() != v || !m_imgK) {
         m_hintergrund->neueGroesse(c.groesse(), v);
         m_kugelBild->neueGroesse(QSize(M::Block, M::Block), v);
-        m_imgK = kugelBild(&M::KugelFarbe, v);
-        m_imgS = kugelBild(&M::MaskenFarbe, v);
+        const QImage kugel = Bilder::laden(QStringLiteral("galton_kugel"), v);
+        m_imgK = kugelBild(kugel, false);
+        m_imgS = kugelBild(kugel, true);
     }
     const QRect alles(QPoint(0, 0), c.groesse());
     m_hintergrund->kopieren(alles, c, alles);

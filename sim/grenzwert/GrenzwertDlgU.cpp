@@ -52,7 +52,7 @@ TfrmGrenzwertDlg::TfrmGrenzwertDlg() : StartwerteDlg(dialogArt())
     const char* namen[] = {"muenze", "wuerfel", "gluecksrad"};
     QLabel** bilder[] = {&img1, &img2, &img3};
     for (int i = 0; i < 3; ++i)
-        *bilder[i] = bild(pnlRahmen, QStringLiteral(":/bilder/grenzwert_%1.jpg").arg(QLatin1String(namen[i])));
+        *bilder[i] = bild(pnlRahmen, QStringLiteral("grenzwert_%1").arg(QLatin1String(namen[i])));
     bildZeigen();
     tabReihenfolge({}, {}, grpAuswahl->knoepfe());
 }

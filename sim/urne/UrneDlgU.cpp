@@ -75,7 +75,7 @@ TfrmUrneDlg::TfrmUrneDlg() : StartwerteDlg(dialogArt())
     pnlRahmen = new Platte(this);
     pnlRahmen->setGeometry(425, 144, 160, 160);
     for (int i = 0; i < 4; ++i) {
-        K[i] = bild(pnlRahmen, QStringLiteral(":/bilder/urne_k%1.jpg").arg(i + 1));
+        K[i] = bild(pnlRahmen, QStringLiteral("urne_k%1").arg(i + 1));
         K[i]->setVisible(i == 0);
     }
     tabReihenfolge(GrpZiehungen->knoepfe() + GrpFarben->knoepfe() + GrpZuruecklegen->knoepfe()

@@ -100,7 +100,7 @@ QList<UrneModell::Kugelplatz> UrneModell::kugeln(int zeile) const
 QString UrneModell::KugelBildName(QChar farbe, int seite)
 {
     const char* name = farbe == QLatin1Char('R') ? "rot" : farbe == QLatin1Char('B') ? "blau" : "grau";
-    return QStringLiteral("kugel_%1_%2.png").arg(QLatin1String(name)).arg(seite);
+    return QStringLiteral("kugel_%1_%2").arg(QLatin1String(name)).arg(seite);
 }
 
 QStringList UrneModell::zusatzZeilen() const

@@ -70,7 +70,7 @@ public:
     // The balls of outcome row `zeile` (1 … anzErgebnisse) in draw order. The picture
     // sits s div 2 left of and above the point, in the frame's coordinates.
     QList<Kugelplatz> kugeln(int zeile) const;
-    static QString KugelBildName(QChar farbe, int seite); // "kugel_rot_16.png", …
+    static QString KugelBildName(QChar farbe, int seite); // "kugel_rot_16", … (a picture name for Bilder::laden)
 
     // --- additional calculation (exactly / at least / at most) ---
     int anzZusatzZeilen() const { return (m_werte.ziehungen - 1) * m_werte.farben * 3; }

@@ -1,5 +1,6 @@
 #include "UrneU.h"
 
+#include "Bilder.h"
 #include "Malflaeche.h"
 #include "Vorlesen.h"
 #include "Tabellenmaler.h"
@@ -120,12 +121,13 @@ Verteilung TfrmUrne::verteilungBilden() const { return m_modell.verteilung(z.Wie
 
 int TfrmUrne::versuchZiehen() { return m_modell.ergebnisIndex(m_modell.ziehen()); }
 
-const QImage& TfrmUrne::kugelBild(QChar farbe, int seite)
+const QImage& TfrmUrne::kugelBild(QChar farbe, int seite, qreal verhaeltnis)
 {
     const QString name = UrneModell::KugelBildName(farbe, seite);
-    auto it = m_kugelBilder.find(name);
+    const QString schluessel = name + QLatin1Char('@') + QString::number(verhaeltnis);
+    auto it = m_kugelBilder.find(schluessel);
     if (it == m_kugelBilder.end())
-        it = m_kugelBilder.insert(name, QImage(QStringLiteral(":/bilder/") + name));
+        it = m_kugelBilder.insert(schluessel, Bilder::laden(name, verhaeltnis));
     return *it;
 }
 
@@ -133,7 +135,7 @@ void TfrmUrne::tabelleErgaenzen(Leinwand& c)
 {
     for (int zeile = 1; zeile <= m_modell.anzErgebnisse(); ++zeile)
         for (const UrneModell::Kugelplatz& k : m_modell.kugeln(zeile))
-            c.bildZeichnen(k.ecke.x(), k.ecke.y(), kugelBild(k.farbe, k.seite));
+            c.bildZeichnen(k.ecke.x(), k.ecke.y(), kugelBild(k.farbe, k.seite, c.bild().devicePixelRatio()));
 }
 
 void TfrmUrne::allesNeuZeichnen()

@@ -58,7 +58,7 @@ protected:
 
 private:
     void pntTab2Paint(Leinwand& c);
-    const QImage& kugelBild(QChar farbe, int seite);
+    const QImage& kugelBild(QChar farbe, int seite, qreal verhaeltnis);
 
     UrneModell m_modell{UrneWerte{}};
     bool m_zusatzDa = false;

@@ -41,7 +41,7 @@ TfrmWuerfelDlg::TfrmWuerfelDlg() : StartwerteDlg(dialogArt())
     pnlRahmen = new Platte(this);
     pnlRahmen->setGeometry(348, 18, 150, 150);
     for (int i = 0; i < 4; ++i)
-        bilder[i] = bild(pnlRahmen, QStringLiteral(":/bilder/wuerfel_%1.jpg").arg(i + 1));
+        bilder[i] = bild(pnlRahmen, QStringLiteral("wuerfel_%1").arg(i + 1));
     // W1 lies on top until a choice is made.
     bilder[0]->raise();
     tabReihenfolge(GrpWuerfel->knoepfe());

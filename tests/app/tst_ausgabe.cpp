@@ -54,6 +54,8 @@ private slots:
     void startwertWiederholtSerie();
     void befehlszeile_data();
     void befehlszeile();
+    void skalierung_data();
+    void skalierung();
     void sprachwahl_data();
     void sprachwahl();
     void startwertFalschInDerUmgebung();
@@ -198,6 +200,24 @@ void TstAusgabe::befehlszeile_data()
     QTest::newRow("--seed 0x10") << QStringList{"--seed", "0x10"} << int(Befehlszeile::Fehler)
                                  << "kein gültiger Startwert" << 0ull;
     QTest::newRow("--seed ohne Zahl") << QStringList{"--seed"} << int(Befehlszeile::Fehler) << "fehlt die Zahl" << 0ull;
+    QTest::newRow("--skalierung 0,9") << QStringList{"--skalierung", "0,9"} << int(Befehlszeile::Fehler)
+                                      << "„0,9“ ist kein gültiger Faktor für --skalierung" << 0ull;
+    QTest::newRow("--skalierung 3.01") << QStringList{"--skalierung", "3.01"} << int(Befehlszeile::Fehler)
+                                       << "kein gültiger Faktor" << 0ull;
+    QTest::newRow("--skalierung 1,5,0") << QStringList{"--skalierung", "1,5,0"} << int(Befehlszeile::Fehler)
+                                        << "kein gültiger Faktor" << 0ull;
+    QTest::newRow("--skalierung nan") << QStringList{"--skalierung", "nan"} << int(Befehlszeile::Fehler)
+                                      << "kein gültiger Faktor" << 0ull;
+    QTest::newRow("--skalierung zwei") << QStringList{"--skalierung", "zwei"} << int(Befehlszeile::Fehler)
+                                       << "kein gültiger Faktor" << 0ull;
+    QTest::newRow("--skalierung ohne Faktor") << QStringList{"--skalierung"} << int(Befehlszeile::Fehler)
+                                              << "bei --skalierung fehlt der Faktor" << 0ull;
+    QTest::newRow("-skalierung ohne Faktor") << QStringList{"--seed", "1", "-skalierung"} << int(Befehlszeile::Fehler)
+                                             << "bei --skalierung fehlt der Faktor" << 0ull;
+    QTest::newRow("--skalierung doppelt") << QStringList{"--skalierung", "2", "--skalierung", "2"}
+                                          << int(Befehlszeile::Fehler) << "--skalierung ist mehrfach angegeben" << 0ull;
+    QTest::newRow("--help nennt --skalierung") << QStringList{"--help"} << int(Befehlszeile::HilfeZeigen)
+                                               << "--skalierung <Faktor>" << 0ull;
     QTest::newRow("unbekannt") << QStringList{"--farbe"} << int(Befehlszeile::Fehler)
                                << "unbekannte Option „farbe“" << 0ull;
     QTest::newRow("--seed doppelt") << QStringList{"--seed", "1", "--seed", "2"} << int(Befehlszeile::Fehler)
@@ -245,6 +265,28 @@ void TstAusgabe::befehlszeile()
         QCOMPARE(b.startwert.value_or(0), startwert);
     if (b.aktion == Befehlszeile::Fehler)
         QVERIFY2(b.text.startsWith(QLatin1String("kubarix: ")), qPrintable(b.text));
+}
+
+void TstAusgabe::skalierung_data()
+{
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<double>("faktor");
+    QTest::newRow("2") << QStringList{"--skalierung", "2"} << 2.0;
+    QTest::newRow("1,5 mit Komma") << QStringList{"--skalierung", "1,5"} << 1.5;
+    QTest::newRow("1.25 mit Punkt") << QStringList{"--skalierung=1.25"} << 1.25;
+    QTest::newRow("-skalierung mit einem Strich") << QStringList{"-skalierung", "1.75"} << 1.75;
+    QTest::newRow("untere Grenze 1") << QStringList{"--skalierung", "1"} << 1.0;
+    QTest::newRow("obere Grenze 3, neben Qt-Optionen")
+        << QStringList{"-platform", "offscreen", "--skalierung", "3,0", "-reverse"} << 3.0;
+}
+
+void TstAusgabe::skalierung()
+{
+    QFETCH(QStringList, argumente);
+    QFETCH(double, faktor);
+    const Befehlszeile b = BefehlszeileLesen(QStringList{"kubarix"} + argumente);
+    QCOMPARE(int(b.aktion), int(Befehlszeile::Starten));
+    QCOMPARE(b.skalierung.value_or(0), faktor);
 }
 
 // A wrong KUBARIX_SEED is named with the seed that the series then shows and replays.
@@ -345,6 +387,10 @@ void TstAusgabe::sprachwahl_data()
                                            << QStringLiteral("\"fr\" is not a language for --sprache");
     QTest::newRow("--sprache ohne Wert") << QStringList{"LANG=de_DE.UTF-8"} << QStringList{"--sprache"} << 2
                                          << QStringLiteral("bei --sprache fehlt die Sprache");
+    QTest::newRow("--skalierung 4 englisch") << QStringList{"LANG=en_US.UTF-8"} << QStringList{"--skalierung", "4"} << 2
+                                             << QStringLiteral("\"4\" is not a valid factor for --skalierung");
+    QTest::newRow("--skalierung ohne Wert englisch") << QStringList{"LANG=en_US.UTF-8"} << QStringList{"--skalierung"}
+                                                     << 2 << QStringLiteral("--skalierung lacks the factor.");
     QTest::newRow("--seed abc englisch") << QStringList{"LANG=de_DE.UTF-8"}
                                          << QStringList{"--sprache", "en", "--seed", "abc"} << 2
                                          << QStringLiteral("\"abc\" is not a valid seed for --seed");

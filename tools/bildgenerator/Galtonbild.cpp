@@ -2,20 +2,24 @@
 
 #include "Kugelbild.h"
 
+#include "GaltonbrettModell.h"
+
 #include <QPainter>
+
+#include <cmath>
 
 namespace {
 constexpr int ueberabtastung = 4;
 }
 
-QImage galtonZeichnen(int breite, int hoehe)
+QImage galtonZeichnen(int breite, int hoehe, int faktor)
 {
     const int reihen = 7;
     const double dx = 25, dy = 21, kopf = 6.0;
     const double oben = (hoehe - (reihen - 1) * dy) / 2 - 5; // the pins' shafts hang below the last row
-    const double s = ueberabtastung;
+    const double s = ueberabtastung * faktor;
 
-    QImage bild(breite * ueberabtastung, hoehe * ueberabtastung, QImage::Format_ARGB32_Premultiplied);
+    QImage bild(breite * s, hoehe * s, QImage::Format_ARGB32_Premultiplied);
     bild.fill(hellgelb);
     QList<Kugel> koepfe;
     for (int r = 0; r < reihen; ++r)
@@ -44,4 +48,27 @@ QImage galtonZeichnen(int breite, int hoehe)
     for (const Kugel& k : koepfe)
         kugelMalen(bild, k);
     return verkleinert(bild, ueberabtastung).convertToFormat(QImage::Format_RGB32);
+}
+
+QImage galtonKugel(int faktor)
+{
+    using M = GaltonbrettModell;
+    const int n = M::KugelSeite * faktor;
+    QImage bild(n, n, QImage::Format_ARGB32);
+    bild.fill(Qt::transparent);
+    const double r = M::KugelSeite / 2.0;
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            if (faktor == 1) {
+                if (M::aufKugel(x, y))
+                    bild.setPixel(x, y, 0xFF000000u | M::KugelFarbe(x, y));
+                continue;
+            }
+            // The 1x disc is exactly the circle through the pixel centres.
+            const double px = (x + 0.5) / faktor, py = (y + 0.5) / faktor;
+            if (std::hypot(px - r, py - r) >= r)
+                continue;
+            bild.setPixel(x, y, 0xFF000000u | M::KugelFarbeAn(px, py));
+        }
+    return bild;
 }

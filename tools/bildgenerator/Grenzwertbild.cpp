@@ -61,14 +61,14 @@ int ziehen(Folge& folge, const QList<double>& p)
 
 } // namespace
 
-QImage grenzwertVorschau(Grenzwertversuch art, int breite, int hoehe)
+QImage grenzwertVorschau(Grenzwertversuch art, int breite, int hoehe, int faktor)
 {
     const Versuch v = versuchVon(art);
-    const double s = ueberabtastung;
+    const double s = ueberabtastung * faktor;
     const double x0 = 14, unten = hoehe - 12.0, oben = 8, rechts = breite - 8.0;
     const int versuche = 600;
 
-    QImage bild(breite * ueberabtastung, hoehe * ueberabtastung, QImage::Format_ARGB32_Premultiplied);
+    QImage bild(breite * s, hoehe * s, QImage::Format_ARGB32_Premultiplied);
     bild.fill(hellgelb);
     QPainter m(&bild);
     m.setRenderHint(QPainter::Antialiasing);

@@ -6,4 +6,5 @@
 // frequencies of a simulated series settling on dotted lines at their probabilities.
 enum class Grenzwertversuch { Muenze, Wuerfel, Gluecksrad };
 
-QImage grenzwertVorschau(Grenzwertversuch versuch, int breite, int hoehe);
+// faktor: output pixels per pixel of the picture (2 for a dense screen).
+QImage grenzwertVorschau(Grenzwertversuch versuch, int breite, int hoehe, int faktor = 1);

@@ -192,7 +192,7 @@ void weichzeichnen(QImage& bild, int radius)
 
 } // namespace
 
-QImage muenzenZeichnen(int groesse)
+QImage muenzenZeichnen(int groesse, int faktor)
 {
     const double k = groesse / 168.0;
     const std::vector<Muenze> muenzen = {
@@ -203,8 +203,8 @@ QImage muenzenZeichnen(int groesse)
         {QPointF(83, 86) * k, 30 * k, &silber, &silber, Bild::Zahl, 5, 4},
     };
 
-    const int gross = groesse * ueberabtastung;
-    const double s = ueberabtastung;
+    const int gross = groesse * ueberabtastung * faktor;
+    const double s = ueberabtastung * faktor;
     QImage leinwand(gross, gross, QImage::Format_ARGB32_Premultiplied);
     leinwand.fill(Qt::white);
     // Where coins lie already: shadows fall only onto them, never onto the ground.

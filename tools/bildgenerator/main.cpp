@@ -1,6 +1,8 @@
 // Draws every picture the program ships and writes it into the folder given on
-// the command line: JPEG, except the tiny ball sprites, which JPEG would smear.
-// Output is deterministic, so reruns give the same files.
+// the command line, as lossless PNG at 1x and, drawn anew at twice the resolution,
+// at 2x (name@2x.png) for dense screens and scaled-up windows. The 1x pictures that
+// were shipped as JPEG before keep exactly the pixels their JPEG gave, so the
+// program looks the same at 1x. Output is deterministic, so reruns give the same files.
 // With --programmsymbol it writes the program's icon instead, as the icon theme
 // folders the package installs.
 
@@ -27,7 +29,15 @@
 
 namespace {
 
-QImage startbild()
+// The same scene f times as many pixels across.
+Wuerfelszene feiner(Wuerfelszene s, int f)
+{
+    s.groesse *= f;
+    s.umrissBreite *= f;
+    return s;
+}
+
+QImage startbild(int f)
 {
     Wuerfelszene s;
     s.groesse = 440;
@@ -47,7 +57,7 @@ QImage startbild()
         {0.66, 0.62, -18, 0, 1, 6, 3},
         {0.02, -0.42, 12, 18, 1, 5, 1},
     };
-    return wuerfelZeichnen(s);
+    return wuerfelZeichnen(feiner(s, f));
 }
 
 Wuerfelszene gelberTisch()
@@ -61,16 +71,16 @@ Wuerfelszene gelberTisch()
     return s;
 }
 
-QImage einWuerfel()
+QImage einWuerfel(int f)
 {
     Wuerfelszene s = gelberTisch();
     s.zielZ = 0.3;
     s.sichtweite = 1.2;
     s.wuerfel = {{0, 0, 22, 0, 1, 5, 3}};
-    return wuerfelZeichnen(s);
+    return wuerfelZeichnen(feiner(s, f));
 }
 
-QImage zweiWuerfel()
+QImage zweiWuerfel(int f)
 {
     Wuerfelszene s = gelberTisch();
     s.zielX = 0;
@@ -81,10 +91,10 @@ QImage zweiWuerfel()
         {-0.62, 0.28, 18, 0, 1, 4, 2},
         {0.62, -0.22, -20, 0, 1, 6, 3},
     };
-    return wuerfelZeichnen(s);
+    return wuerfelZeichnen(feiner(s, f));
 }
 
-QImage dreiWuerfel()
+QImage dreiWuerfel(int f)
 {
     Wuerfelszene s = gelberTisch();
     s.zielY = 0.12;
@@ -95,10 +105,10 @@ QImage dreiWuerfel()
         {0.78, 0.66, -24, 0, 1, 5, 1},
         {-0.04, -0.62, 32, 0, 1, 2, 4},
     };
-    return wuerfelZeichnen(s);
+    return wuerfelZeichnen(feiner(s, f));
 }
 
-QImage wuerfelreihe()
+QImage wuerfelreihe(int f)
 {
     Wuerfelszene s = gelberTisch();
     s.blickHoehe = 66;
@@ -112,11 +122,11 @@ QImage wuerfelreihe()
         const double d = (i - 2) * schritt;
         s.wuerfel.append({d * std::cos(neigung), d * std::sin(neigung), 18 + (i % 2 ? -6.0 : 6.0), 0, k, augen[i], vorn[i]});
     }
-    return wuerfelZeichnen(s);
+    return wuerfelZeichnen(feiner(s, f));
 }
 
 // The urn dialog's previews: how many balls are drawn, and whether blue takes part.
-QImage urnenVorschau(const QList<QColor>& farben)
+QImage urnenVorschau(const QList<QColor>& farben, int f)
 {
     const int g = 156;
     QList<Kugel> kugeln;
@@ -131,7 +141,11 @@ QImage urnenVorschau(const QList<QColor>& farben)
         kugeln = {{QPointF(47, 54), 28, farben[0]}, {QPointF(109, 56), 28, farben[1]}, {QPointF(77, 106), 28, farben[2]}};
         break;
     }
-    return kugelnZeichnen(g, hellgelb, kugeln);
+    for (Kugel& k : kugeln) {
+        k.mitte *= f;
+        k.radius *= f;
+    }
+    return kugelnZeichnen(g * f, hellgelb, kugeln);
 }
 
 bool scheitern(const QString& pfad, QString* fehler)
@@ -144,6 +158,12 @@ bool scheitern(const QString& pfad, QString* fehler)
 bool dateiSchreiben(const QByteArray& daten, const QString& pfad, QString* fehler)
 {
     return Schreiben::dateiErsetzen(pfad, daten) || scheitern(pfad, fehler);
+}
+
+// What a 1x picture looked like when it was shipped as JPEG.
+QImage wieJpeg(const QImage& bild)
+{
+    return Jpeg::lesen(Jpeg::kodieren(bild));
 }
 
 bool pngSchreiben(const QImage& bild, const QString& pfad, QString* fehler)
@@ -194,7 +214,7 @@ int main(int argc, char** argv)
     if (symbol)
         argumente.removeAt(1);
     if (argumente.size() < 2 || (symbol && argumente.size() > 2)) {
-        fehlerausgabe << "Aufruf: kubarix_bildgenerator <Zielordner> [Dateinamen …]\n"
+        fehlerausgabe << "Aufruf: kubarix_bildgenerator <Zielordner> [Bildnamen ohne Endung …]\n"
                          "       kubarix_bildgenerator --programmsymbol <Zielordner>\n";
         return 2;
     }
@@ -206,28 +226,40 @@ int main(int argc, char** argv)
     if (symbol)
         return programmsymbolSchreiben(ziel, fehlerausgabe);
 
-    const std::pair<const char*, std::function<QImage()>> bilder[] = {
-        {"start_wuerfel.jpg", startbild},
-        {"wuerfel_1.jpg", einWuerfel},
-        {"wuerfel_2.jpg", zweiWuerfel},
-        {"wuerfel_3.jpg", dreiWuerfel},
-        {"wuerfel_4.jpg", wuerfelreihe},
-        {"muenzen.jpg", [] { return muenzenZeichnen(168); }},
-        {"urne_k1.jpg", [] { return urnenVorschau({kugelRot}); }},
-        {"urne_k2.jpg", [] { return urnenVorschau({kugelRot, kugelGrau}); }},
-        {"urne_k3.jpg", [] { return urnenVorschau({kugelRot, kugelRot, kugelGrau}); }},
-        {"urne_k4.jpg", [] { return urnenVorschau({kugelRot, kugelGrau, kugelBlau}); }},
-        {"kugel_rot_10.png", [] { return kugelEinzeln(10, kugelRot); }},
-        {"kugel_blau_10.png", [] { return kugelEinzeln(10, kugelBlau); }},
-        {"kugel_grau_10.png", [] { return kugelEinzeln(10, kugelGrau); }},
-        {"kugel_rot_16.png", [] { return kugelEinzeln(16, kugelRot); }},
-        {"kugel_blau_16.png", [] { return kugelEinzeln(16, kugelBlau); }},
-        {"kugel_grau_16.png", [] { return kugelEinzeln(16, kugelGrau); }},
-        {"roulette.jpg", [] { return rouletteZeichnen(226); }},
-        {"galtonbrett.jpg", [] { return galtonZeichnen(206, 178); }},
-        {"grenzwert_muenze.jpg", [] { return grenzwertVorschau(Grenzwertversuch::Muenze, 226, 150); }},
-        {"grenzwert_wuerfel.jpg", [] { return grenzwertVorschau(Grenzwertversuch::Wuerfel, 226, 150); }},
-        {"grenzwert_gluecksrad.jpg", [] { return grenzwertVorschau(Grenzwertversuch::Gluecksrad, 226, 150); }},
+    // Each picture at a factor of 1 or 2.
+    using Zeichnen = std::function<QImage(int)>;
+    auto jpegTreu = [](Zeichnen z) -> Zeichnen {
+        return [z](int f) { return f == 1 ? wieJpeg(z(1)) : z(f); };
+    };
+    const std::pair<const char*, Zeichnen> bilder[] = {
+        // The start picture's white ground lets the window's gradient through; at 1x
+        // with the tolerance that hid the JPEG noise, at 2x exactly white.
+        {"start_wuerfel", [](int f) {
+             return f == 1 ? Jpeg::farbeTransparent(wieJpeg(startbild(1)), qRgb(255, 255, 255), 12)
+                           : Jpeg::farbeTransparent(startbild(f), qRgb(255, 255, 255), 0);
+         }},
+        {"wuerfel_1", jpegTreu(einWuerfel)},
+        {"wuerfel_2", jpegTreu(zweiWuerfel)},
+        {"wuerfel_3", jpegTreu(dreiWuerfel)},
+        {"wuerfel_4", jpegTreu(wuerfelreihe)},
+        {"muenzen", jpegTreu([](int f) { return muenzenZeichnen(168, f); })},
+        {"urne_k1", jpegTreu([](int f) { return urnenVorschau({kugelRot}, f); })},
+        {"urne_k2", jpegTreu([](int f) { return urnenVorschau({kugelRot, kugelGrau}, f); })},
+        {"urne_k3", jpegTreu([](int f) { return urnenVorschau({kugelRot, kugelRot, kugelGrau}, f); })},
+        {"urne_k4", jpegTreu([](int f) { return urnenVorschau({kugelRot, kugelGrau, kugelBlau}, f); })},
+        {"kugel_rot_10", [](int f) { return kugelEinzeln(10 * f, kugelRot); }},
+        {"kugel_blau_10", [](int f) { return kugelEinzeln(10 * f, kugelBlau); }},
+        {"kugel_grau_10", [](int f) { return kugelEinzeln(10 * f, kugelGrau); }},
+        {"kugel_rot_16", [](int f) { return kugelEinzeln(16 * f, kugelRot); }},
+        {"kugel_blau_16", [](int f) { return kugelEinzeln(16 * f, kugelBlau); }},
+        {"kugel_grau_16", [](int f) { return kugelEinzeln(16 * f, kugelGrau); }},
+        {"galton_kugel", galtonKugel},
+        {"roulette", jpegTreu([](int f) { return rouletteZeichnen(226 * f); })},
+        {"galtonbrett", jpegTreu([](int f) { return galtonZeichnen(206, 178, f); })},
+        {"grenzwert_muenze", jpegTreu([](int f) { return grenzwertVorschau(Grenzwertversuch::Muenze, 226, 150, f); })},
+        {"grenzwert_wuerfel", jpegTreu([](int f) { return grenzwertVorschau(Grenzwertversuch::Wuerfel, 226, 150, f); })},
+        {"grenzwert_gluecksrad",
+         jpegTreu([](int f) { return grenzwertVorschau(Grenzwertversuch::Gluecksrad, 226, 150, f); })},
     };
     // Names after the folder choose a few pictures, for quicker work on one of them.
     const QStringList auswahl = argumente.mid(2);
@@ -238,17 +270,18 @@ int main(int argc, char** argv)
             return 2;
         }
     for (const auto& [name, zeichnen] : bilder) {
-        const QString datei = QString::fromUtf8(name);
-        if (!auswahl.isEmpty() && !auswahl.contains(datei))
+        const QString basis = QString::fromUtf8(name);
+        if (!auswahl.isEmpty() && !auswahl.contains(basis))
             continue;
-        QString fehler;
-        const bool png = datei.endsWith(QLatin1String(".png"));
-        if (!(png ? pngSchreiben(zeichnen(), ziel.filePath(datei), &fehler)
-                  : Jpeg::schreiben(zeichnen(), ziel.filePath(datei), &fehler))) {
-            fehlerausgabe << fehler << "\n";
-            return 1;
+        for (int f : {1, 2}) {
+            const QString pfad = ziel.filePath(basis + (f == 1 ? QStringLiteral(".png") : QStringLiteral("@2x.png")));
+            QString fehler;
+            if (!pngSchreiben(zeichnen(f), pfad, &fehler)) {
+                fehlerausgabe << fehler << "\n";
+                return 1;
+            }
+            QTextStream(stdout) << pfad << "\n";
         }
-        QTextStream(stdout) << ziel.filePath(datei) << "\n";
     }
     return 0;
 }

@@ -317,17 +317,18 @@ void TstUrneModell::kugeln()
 
 void TstUrneModell::kugelBilder()
 {
-    // Every ball the table can place has its picture among our assets.
+    // Every ball the table can place has its picture among our assets, at 1x and 2x.
     for (const UrneWerte& w : {urne(3, 3, true), urne(2, 3, true)}) {
         const UrneModell m(w);
         for (int zeile = 1; zeile <= m.anzErgebnisse(); ++zeile)
             for (const UrneModell::Kugelplatz& k : m.kugeln(zeile)) {
                 const QString name = UrneModell::KugelBildName(k.farbe, k.seite);
-                QVERIFY2(QFile::exists(QStringLiteral(KUBARIX_BILDER "/") + name), qPrintable(name));
+                QVERIFY2(QFile::exists(QStringLiteral(KUBARIX_BILDER "/") + name + QStringLiteral(".png")), qPrintable(name));
+                QVERIFY2(QFile::exists(QStringLiteral(KUBARIX_BILDER "/") + name + QStringLiteral("@2x.png")), qPrintable(name));
             }
     }
-    QCOMPARE(UrneModell::KugelBildName(QLatin1Char('S'), 10), QStringLiteral("kugel_grau_10.png"));
-    QCOMPARE(UrneModell::KugelBildName(QLatin1Char('B'), 16), QStringLiteral("kugel_blau_16.png"));
+    QCOMPARE(UrneModell::KugelBildName(QLatin1Char('S'), 10), QStringLiteral("kugel_grau_10"));
+    QCOMPARE(UrneModell::KugelBildName(QLatin1Char('B'), 16), QStringLiteral("kugel_blau_16"));
 }
 
 void TstUrneModell::zusatzZeilen_data()

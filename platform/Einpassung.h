@@ -1,0 +1,23 @@
+#pragma once
+#include <QMainWindow>
+
+// A window whose fixed-size content is larger than the screen it opens on (a
+// 1024 × 768 projector at a scale of 1.5) shows that content scaled down to fit,
+// nothing cut off; clicks and keys reach the content where it is shown.
+namespace Einpassung {
+
+// Whether the window with its menu bar and frame fits the available part of its
+// screen; always at a pixel ratio of 1.
+bool passt(const QMainWindow* fenster);
+
+// Puts the central widget into a view that scales it down to the window's size,
+// keeping its proportions. Once only: later calls change nothing.
+void einpassen(QMainWindow* fenster);
+
+// Maximised, and also without a window manager as large as the screen's free part.
+void maximieren(QMainWindow* fenster);
+
+// Whether the window shows its content through such a view.
+bool eingepasst(const QMainWindow* fenster);
+
+} // namespace Einpassung

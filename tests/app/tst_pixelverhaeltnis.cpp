@@ -1,0 +1,302 @@
+// Runs at the device pixel ratio QT_SCALE_FACTOR gives (CTest runs it at 1, 1.5 and 2).
+#include "Bilder.h"
+#include "Einpassung.h"
+#include "Export.h"
+#include "GaltonbrettModell.h"
+#include "GaltonbrettU.h"
+#include "Jpeg.h"
+#include "Leinwand.h"
+#include "Malflaeche.h"
+#include "SimFenster.h"
+#include "Simulationen.h"
+#include "StartU.h"
+#include "StartwerteDlg.h"
+#include "Testhilfe.h"
+
+#include <QGraphicsView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QtTest>
+
+namespace {
+using M = GaltonbrettModell;
+
+qreal verhaeltnis() { return qApp->devicePixelRatio(); }
+
+// The device pixel where a logical one starts.
+int px(int logisch) { return qRound(logisch * verhaeltnis()); }
+
+void serieIn(int nr, const std::function<void(SimFenster*)>& f)
+{
+    SimFenster& fenster = Simulationen()[nr].fenster();
+    const bool grenzwert = Simulationen()[nr].menueText().contains(QStringLiteral("Zahlen")); // 500 at least
+    eineSerie<StartwerteDlg, SimFenster>([grenzwert](StartwerteDlg*) { return QString::fromLatin1(grenzwert ? "500" : "20"); }, f);
+    fenster.zeigenModal();
+}
+
+int nummer(const QString& teil)
+{
+    for (int nr = 0; nr < Simulationen().size(); ++nr)
+        if (Simulationen()[nr].menueText().contains(teil))
+            return nr;
+    return -1;
+}
+
+// Whether some aligned 2 × 2 block of the picture holds two colours: a picture
+// merely enlarged from 1x has none.
+bool feinerAlsEinfach(const QImage& b)
+{
+    for (int y = 0; y + 1 < b.height(); y += 2)
+        for (int x = 0; x + 1 < b.width(); x += 2) {
+            const QRgb p = b.pixel(x, y);
+            if (b.pixel(x + 1, y) != p || b.pixel(x, y + 1) != p || b.pixel(x + 1, y + 1) != p)
+                return true;
+        }
+    return false;
+}
+
+// The JFIF density of an encoded JPEG: unit, x, y.
+QList<int> jfifDichte(const QByteArray& jpeg)
+{
+    // SOI, then APP0: FF E0, length, "JFIF\0", version (2), unit, Xdensity, Ydensity.
+    const auto b = [&](int i) { return int(uchar(jpeg.at(i))); };
+    if (jpeg.size() < 18 || jpeg.mid(6, 5) != QByteArray("JFIF\0", 5))
+        return {};
+    return {b(13), b(14) << 8 | b(15), b(16) << 8 | b(17)};
+}
+} // namespace
+
+class TstPixelverhaeltnis : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        ProgrammEinrichten();
+        fensterTestEinrichten();
+        QVERIFY(qFuzzyCompare(verhaeltnis(), qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble()));
+    }
+    void init() { fensterTestZuruecksetzen(); }
+    void bilder_data();
+    void bilder();
+    void dialogbild();
+    void fenster_data();
+    void fenster();
+    void galtonKugel();
+    void linien();
+    void exportDichte();
+};
+
+void TstPixelverhaeltnis::bilder_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("groesse"); // logical
+    QTest::newRow("Startbild") << "start_wuerfel" << QSize(440, 440);
+    QTest::newRow("Würfel") << "wuerfel_2" << QSize(146, 146);
+    QTest::newRow("Münzen") << "muenzen" << QSize(168, 168);
+    QTest::newRow("Urne") << "urne_k4" << QSize(156, 156);
+    QTest::newRow("Urnenkugel") << "kugel_blau_16" << QSize(16, 16);
+    QTest::newRow("Roulette") << "roulette" << QSize(226, 226);
+    QTest::newRow("Galtonbrett") << "galtonbrett" << QSize(206, 178);
+    QTest::newRow("Galtonkugel") << "galton_kugel" << QSize(16, 16);
+    QTest::newRow("Gesetz der großen Zahlen") << "grenzwert_gluecksrad" << QSize(226, 150);
+}
+
+// Every picture in the size of its 1x picture, with the pixels of the ratio:
+// at 2 those drawn at 2x, not the 1x picture enlarged.
+void TstPixelverhaeltnis::bilder()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, groesse);
+    const qreal v = verhaeltnis();
+    const QImage b = Bilder::laden(name, v);
+    QVERIFY(!b.isNull());
+    QCOMPARE(b.devicePixelRatio(), v);
+    QCOMPARE(b.size(), QSize(px(groesse.width()), px(groesse.height())));
+    const QImage einfach(QStringLiteral(":/bilder/%1.png").arg(name));
+    if (v == 1) {
+        QCOMPARE(b.convertToFormat(QImage::Format_ARGB32), einfach.convertToFormat(QImage::Format_ARGB32));
+    } else if (v == 2) {
+        QVERIFY(feinerAlsEinfach(b));
+        const QImage vergroessert = einfach.scaled(b.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                        .convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(vergroessert != b.convertToFormat(QImage::Format_ARGB32));
+    }
+}
+
+// The dialogs show their pictures at the screen's ratio.
+void TstPixelverhaeltnis::dialogbild()
+{
+    const int nr = nummer(QStringLiteral("Mün"));
+    QVERIFY(nr >= 0);
+    Simulationen()[nr].dialogAnlegen();
+    int gesehen = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<StartwerteDlg*>(w))
+            for (QLabel* l : d->findChildren<QLabel*>())
+                if (!l->pixmap().isNull()) {
+                    QCOMPARE(l->pixmap().devicePixelRatio(), verhaeltnis());
+                    ++gesehen;
+                }
+    QVERIFY(gesehen > 0);
+}
+
+void TstPixelverhaeltnis::fenster_data()
+{
+    QTest::addColumn<int>("nr");
+    for (int nr = 0; nr < Simulationen().size(); ++nr)
+        QTest::newRow(qPrintable(QString(Simulationen()[nr].menue).remove(QLatin1Char('&')))) << nr;
+}
+
+// After a series every paint box is at the ratio, and the window shows its canvas
+// pixel for pixel at the scaled coordinates: nothing blurred by scaling.
+void TstPixelverhaeltnis::fenster()
+{
+    QFETCH(int, nr);
+    const qreal v = verhaeltnis();
+    serieIn(nr, [&](SimFenster* f) {
+        // The client area as it is drawn, also where a small screen shows it scaled down.
+        QWidget* flaeche = f->flaeche();
+        const QImage bild = flaeche->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(bild.devicePixelRatio(), v);
+        QCOMPARE(bild.size(), QSize(px(flaeche->width()), px(flaeche->height())));
+        int geprueft = 0;
+        for (Malflaeche* m : flaeche->findChildren<Malflaeche*>()) {
+            const QImage& c = m->leinwand().bild();
+            if (!m->isVisible() || c.isNull() || c.hasAlphaChannel())
+                continue;
+            QCOMPARE(c.devicePixelRatio(), v);
+            QCOMPARE(c.size(), QSize(px(m->width()), px(m->height())));
+            const QPoint o = m->mapTo(flaeche, QPoint(0, 0));
+            // Along the box's middle row and column, in device pixels.
+            const int mx = c.width() / 2, my = c.height() / 2;
+            // Only where no other box lies over it (the Galton table over the board).
+            auto oben = [&](int x, int y) { return flaeche->childAt(o + QPoint(int(x / v), int(y / v))) == m; };
+            // At 1.5 a box of odd size shares its last device pixel with its neighbour.
+            const int breite = qFloor(m->width() * v), hoehe = qFloor(m->height() * v);
+            for (int x = 0; x < breite; ++x)
+                if (oben(x, my))
+                    QCOMPARE(bild.pixel(px(o.x()) + x, px(o.y()) + my), c.pixel(x, my));
+            for (int y = 0; y < hoehe; ++y)
+                if (oben(mx, y))
+                    QCOMPARE(bild.pixel(px(o.x()) + mx, px(o.y()) + y), c.pixel(mx, y));
+            ++geprueft;
+        }
+        QVERIFY(geprueft > 0);
+        // A screen too small for the scaled window: maximised, the client area scaled
+        // down into it whole.
+        if (Einpassung::eingepasst(f)) {
+            auto* ansicht = qobject_cast<QGraphicsView*>(f->centralWidget());
+            QVERIFY(ansicht);
+            QVERIFY(f->screen()->availableGeometry().contains(f->geometry()));
+            const QRect gezeigt = ansicht->mapFromScene(ansicht->sceneRect()).boundingRect();
+            QVERIFY2(ansicht->viewport()->rect().adjusted(-1, -1, 1, 1).contains(gezeigt),
+                     qPrintable(QStringLiteral("%1 %2 %3 %4").arg(gezeigt.x()).arg(gezeigt.y()).arg(gezeigt.width()).arg(gezeigt.height())));
+        } else {
+            QVERIFY(Einpassung::passt(f));
+        }
+    });
+}
+
+// The Galton ball is composed with its mask and the snapshot in device pixels: its
+// disc shows the ball picture of the ratio, and a whole fall leaves no trace.
+void TstPixelverhaeltnis::galtonKugel()
+{
+    const int nr = nummer(QStringLiteral("Galton"));
+    QVERIFY(nr >= 0);
+    const qreal v = verhaeltnis();
+    serieIn(nr, [&](SimFenster* s) {
+        auto* f = dynamic_cast<TfrmGaltonbrett*>(s);
+        QVERIFY(f);
+        Leinwand& c = f->brett();
+        QCOMPARE(c.bild().devicePixelRatio(), v);
+        f->KugelLoeschen();
+        const QImage vorher = c.bild().copy();
+        const QImage kugel = Bilder::laden(QStringLiteral("galton_kugel"), v).convertToFormat(QImage::Format_ARGB32);
+        const QList<QPoint> plaetze = f->modell().weg(QList<bool>(f->modell().reihen(), true)).plaetze;
+        for (const QPoint& p : plaetze) {
+            f->KugelX = p.x();
+            f->KugelY = p.y();
+            f->KugelZeichnen();
+        }
+        // The ball where it landed, device pixel by device pixel.
+        const int x0 = px(f->KugelX) + px(M::KugelRand), y0 = px(f->KugelY) + px(M::KugelRand);
+        QImage gezeigt(kugel.size(), QImage::Format_RGB32);
+        for (int y = 0; y < kugel.height(); ++y)
+            for (int x = 0; x < kugel.width(); ++x) {
+                const QRgb k = kugel.pixel(x, y);
+                const QRgb b = c.bild().pixel(x0 + x, y0 + y);
+                if (qAlpha(k) >= 128)
+                    QCOMPARE(b, k | 0xFF000000u);
+                gezeigt.setPixel(x, y, b);
+            }
+        if (v == 1) {
+            for (int y = 0; y < M::KugelSeite; ++y)
+                for (int x = 0; x < M::KugelSeite; ++x)
+                    if (M::aufKugel(x, y))
+                        QCOMPARE(gezeigt.pixel(x, y), 0xFF000000u | M::KugelFarbe(x, y));
+        } else if (v == 2) {
+            QVERIFY(feinerAlsEinfach(gezeigt));
+            QCOMPARE(gezeigt.pixel(11, 10), 0xFF000000u | M::KugelFarbeAn(5.75, 5.25));
+        }
+        f->KugelLoeschen();
+        QCOMPARE(c.bild(), vorher);
+    });
+}
+
+// 1-pixel rules and dotted lines: one logical pixel wide, as wide wherever they
+// lie, and dotted alike at every ratio.
+void TstPixelverhaeltnis::linien()
+{
+    const qreal v = verhaeltnis();
+    Leinwand c(QSize(60, 40), v);
+    c.loeschen(Qt::white);
+    auto breite = [&](int y, int von, int bis) {
+        int n = 0;
+        for (int x = von; x < bis; ++x)
+            n += c.bild().pixelColor(x, y) == Qt::black;
+        return n;
+    };
+    for (int x : {10, 11, 12, 13}) {
+        c.bewegeZu(x * 4, 0);
+        c.linieZu(x * 4, 10);
+    }
+    QList<int> breiten;
+    for (int x : {10, 11, 12, 13})
+        breiten << breite(px(5), px(x * 4) - 3, px(x * 4) + 4);
+    for (int b : breiten)
+        QCOMPARE(b, breiten.first());
+    QVERIFY(breiten.first() >= 1 && breiten.first() <= qCeil(v));
+
+    c.stift.stil = StiftStil::Punktiert;
+    c.bewegeZu(0, 20);
+    c.linieZu(60, 20);
+    // As many dots as at 1: every other logical pixel.
+    const int y = px(20);
+    int punkte = 0;
+    for (int x = 1; x < c.bild().width(); ++x)
+        punkte += c.bild().pixelColor(x, y) == Qt::black && c.bild().pixelColor(x - 1, y) != Qt::black;
+    punkte += c.bild().pixelColor(0, y) == Qt::black;
+    QCOMPARE(punkte, 30);
+}
+
+// A picture taken at the ratio carries the dots per inch that print it at the
+// size of one taken at 1, also in the JPEG file.
+void TstPixelverhaeltnis::exportDichte()
+{
+    const qreal v = verhaeltnis();
+    const int nr = nummer(QStringLiteral("Würfel"));
+    QVERIFY(nr >= 0);
+    serieIn(nr, [&](SimFenster* f) {
+        const QImage b = Export::fensterBild(f);
+        QCOMPARE(b.size(), QSize(px(f->width()), px(f->height())));
+        QCOMPARE(b.dotsPerMeterX(), qRound(3780 * v));
+        QCOMPARE(b.dotsPerMeterY(), qRound(3780 * v));
+        const QByteArray jpeg = Jpeg::kodieren(b);
+        QCOMPARE(jfifDichte(jpeg), (QList<int>{1, qRound(96 * v), qRound(96 * v)}));
+    });
+}
+
+QTEST_MAIN(TstPixelverhaeltnis)
+#include "tst_pixelverhaeltnis.moc"
