@@ -268,9 +268,6 @@ void TstEnglisch::simulation()
             Hilfe::schliessen();
         });
     fenster.zeigenModal();
-    // Known fault, not yet traced: the dice window's heading and table header come
-    // out German in this run, while every other window is English.
-    QEXPECT_FAIL("Dice", "dice heading and table header still German here", Continue);
     QVERIFY2(p.fehler.isEmpty(), qPrintable(p.fehler.join(QLatin1Char('\n'))));
 }
 
