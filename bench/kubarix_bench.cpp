@@ -301,9 +301,6 @@ void dauerlauf()
 
 void allesMessen()
 {
-    ProgrammEinrichten();
-    Zufall::saeen(1);
-
     const Messung w = serieMessen<TfrmWuerfelDlg, TfrmWuerfel>(
         [](TfrmWuerfelDlg* d) { d->GrpWuerfel->knopf(1)->click(); }, wuerfelRein, exportMessen);
     ergebnisse.prepend(Zahl{"serie_ms", "ms", w.fensterMs, 500});
@@ -342,18 +339,20 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     // "start" alone: only the start-up figures, from more starts (quick to compare);
-    // "dauerlauf" alone: only the soak.
-    if (QCoreApplication::arguments().contains(QStringLiteral("start"))) {
+    // "dauerlauf" alone: only the soak; "galton" alone: only the Galton series (small
+    // enough to count its instructions).
+    const QStringList argumente = QCoreApplication::arguments();
+    if (argumente.contains(QStringLiteral("start"))) {
         startMessen(15);
-    } else if (QCoreApplication::arguments().contains(QStringLiteral("dauerlauf"))) {
+    } else {
         ProgrammEinrichten();
         Zufall::saeen(1);
-        dauerlauf();
-    } else if (QCoreApplication::arguments().contains(QStringLiteral("galton"))) {
-        // The Galton series alone (small enough to count its instructions).
-        galtonMessen();
-    } else {
-        allesMessen();
+        if (argumente.contains(QStringLiteral("dauerlauf")))
+            dauerlauf();
+        else if (argumente.contains(QStringLiteral("galton")))
+            galtonMessen();
+        else
+            allesMessen();
     }
 
     std::printf("Kubarix-Benchmark (Plattform %s)\n\n", qPrintable(QGuiApplication::platformName()));
