@@ -22,7 +22,6 @@
 #include <QTranslator>
 #include <QGuiApplication>
 #include <QMenuBar>
-#include <QScreen>
 #include <QShortcut>
 
 void AnwendungEinrichten()
@@ -180,17 +179,15 @@ void TfrmStart::showEvent(QShowEvent* e)
 
 void TfrmStart::FormActivate()
 {
-    const QScreen* s = QGuiApplication::primaryScreen();
     // A larger scale may not fit the screen: then maximised too, the content scaled down.
-    if (!Einpassung::eingepasst(this) && !Einpassung::passt(this) && !GenauXga())
-        Einpassung::einpassen(this);
-    Vollbild = GenauXga() || Einpassung::eingepasst(this);
-    if (Einpassung::eingepasst(this) && !isMaximized())
-        Einpassung::maximieren(this);
-    else if (Vollbild && !isMaximized())
-        showMaximized();
-    else if (!Vollbild)
+    if (Einpassung::einrichten(this)) {
+        // maximised, its content scaled down
+    } else if (Vollbild()) {
+        if (!isMaximized())
+            showMaximized();
+    } else {
         setFixedSize(sizeHint()); // like the dialogs: no resizing over unpainted ground
+    }
     pntText->neuZeichnen();
 }
 

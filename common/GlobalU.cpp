@@ -1,17 +1,10 @@
 #include "GlobalU.h"
 
+#include "Einpassung.h"
 #include "Tastatur.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 int Faktor = 0;
-bool Vollbild = false;
 
-bool GenauXga()
-{
-    const QScreen* s = QGuiApplication::primaryScreen();
-    return s && s->size() == QSize(1024, 768);
-}
+bool Vollbild() { return Einpassung::genauXga(); }
 
 void CapsLockAus() { Tastatur::capsLockAus(); }

@@ -5,11 +5,10 @@
 // What the start window, the simulation windows and their dialogs share beyond one
 // open window: the delay that a dialog hands its window and gets back when shown
 // again, and whether windows open maximised.
-extern int Faktor;     // delay per trial in milliseconds (0 … 20)
-extern bool Vollbild;  // the screen is exactly 1024 × 768, or too small for the start window
-// The primary screen is exactly 1024 × 768 (at a scale of 1): windows open maximised
-// as they are, not scaled down.
-bool GenauXga();
+extern int Faktor; // delay per trial in milliseconds (0 … 20)
+// The screen is exactly 1024 × 768: windows open maximised as they are. (A window too
+// large for its screen is scaled down and maximised by Einpassung::einrichten.)
+bool Vollbild();
 
 inline const QString Schriftart = QStringLiteral("Arial");
 

@@ -112,11 +112,9 @@ void SimFenster::zeigenModal()
     Hilfe::schliessen();
     m_schliessenAngefordert = false;
     setWindowModality(Qt::ApplicationModal);
-    if (!Einpassung::eingepasst(this) && !Einpassung::passt(this) && !GenauXga())
-        Einpassung::einpassen(this);
-    if (Einpassung::eingepasst(this)) {
-        Einpassung::maximieren(this);
-    } else if (Vollbild) {
+    if (Einpassung::einrichten(this)) {
+        // maximised, its content scaled down
+    } else if (Vollbild()) {
         showMaximized();
     } else {
         adjustSize();

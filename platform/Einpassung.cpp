@@ -3,6 +3,7 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QScreen>
@@ -66,6 +67,24 @@ bool passt(const QMainWindow* fenster)
                          + QSize(0, fenster->menuBar()->sizeHint().height()) + rahmen;
     const QSize frei = s->availableGeometry().size();
     return noetig.width() <= frei.width() && noetig.height() <= frei.height();
+}
+
+bool genauXga()
+{
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s && s->size() == QSize(1024, 768);
+}
+
+bool einrichten(QMainWindow* fenster)
+{
+    if (!eingepasst(fenster) && !passt(fenster) && !genauXga())
+        einpassen(fenster);
+    if (!eingepasst(fenster))
+        return false;
+    // A hidden window keeps its maximised state: it must be shown again all the same.
+    if (!fenster->isVisible() || !fenster->isMaximized())
+        maximieren(fenster);
+    return true;
 }
 
 void einpassen(QMainWindow* fenster)

@@ -10,6 +10,15 @@ namespace Einpassung {
 // screen; always at a pixel ratio of 1.
 bool passt(const QMainWindow* fenster);
 
+// The primary screen is exactly 1024 × 768 (at a scale of 1): windows open maximised
+// as they are, not scaled down.
+bool genauXga();
+
+// Before the window shows: a window that does not fit (and not on exactly 1024 × 768)
+// gets its content scaled down, and a window so fitted is maximised. Returns whether
+// it is fitted; if not, the caller shows it as it is.
+bool einrichten(QMainWindow* fenster);
+
 // Puts the central widget into a view that scales it down to the window's size,
 // keeping its proportions. Once only: later calls change nothing.
 void einpassen(QMainWindow* fenster);
