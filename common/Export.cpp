@@ -3,6 +3,7 @@
 #include "Csv.h"
 #include "Dateiname.h"
 #include "Jpeg.h"
+#include "Leinwand.h"
 #include "Meldung.h"
 #include "Schreiben.h"
 
@@ -60,11 +61,8 @@ QString& letzterOrdner()
 QImage fensterBild(QWidget* fenster)
 {
     QImage bild = fenster->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    // 96 dpi per logical pixel: a picture taken at a pixel ratio of 2 has twice the
-    // pixels and prints at the same size.
-    const int dichte = qRound(3780 * bild.devicePixelRatio());
-    bild.setDotsPerMeterX(dichte);
-    bild.setDotsPerMeterY(dichte);
+    // A picture taken at a pixel ratio of 2 has twice the pixels and prints at the same size.
+    Leinwand::dichteSetzen(bild);
     return bild;
 }
 

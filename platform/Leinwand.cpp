@@ -25,10 +25,15 @@ void Leinwand::neueGroesse(QSize groesse, qreal pixelVerhaeltnis, bool durchsich
     m_bild = QImage(groesse * pixelVerhaeltnis,
                     durchsichtig ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     m_bild.setDevicePixelRatio(pixelVerhaeltnis);
-    // 96 dpi per logical pixel, so that a saved picture keeps its size at any ratio.
-    m_bild.setDotsPerMeterX(qRound(3780 * pixelVerhaeltnis));
-    m_bild.setDotsPerMeterY(qRound(3780 * pixelVerhaeltnis));
+    dichteSetzen(m_bild);
     m_bild.fill(Qt::white);
+}
+
+void Leinwand::dichteSetzen(QImage& bild)
+{
+    const int dichte = qRound(3780 * bild.devicePixelRatio());
+    bild.setDotsPerMeterX(dichte);
+    bild.setDotsPerMeterY(dichte);
 }
 
 QFont Leinwand::qtSchrift(const Schrift& s)

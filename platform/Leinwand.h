@@ -105,6 +105,10 @@ public:
     void kopieren(const QRect& ziel, const Leinwand& quelle, const QRect& quellRechteck,
                   Rasterop op = Rasterop::Kopieren);
 
+    // 96 dpi per logical pixel at the picture's pixel ratio, so that a saved or
+    // printed picture keeps its size at any ratio.
+    static void dichteSetzen(QImage& bild);
+
     // Font of the canvas's font state, sized exactly at 96 dpi.
     static QFont qtSchrift(const Schrift& s);
     const QFontMetrics& metrik() const;
