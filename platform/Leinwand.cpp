@@ -139,13 +139,7 @@ void Leinwand::rechteckFuellen(int links, int oben, int rechts, int unten)
 {
     if (rechts <= links || unten <= oben)
         return;
-    if (direktFuellen(QRect(links, oben, rechts - links, unten - oben), pinsel.farbe)) {
-        geaendert();
-        return;
-    }
-    Zug z(*this);
-    QPainter& p = *z.p;
-    p.fillRect(QRect(links, oben, rechts - links, unten - oben), pinsel.farbe);
+    fuellen(QRect(links, oben, rechts - links, unten - oben), pinsel.farbe);
     geaendert();
 }
 
@@ -153,11 +147,11 @@ void Leinwand::rechteck(int links, int oben, int rechts, int unten)
 {
     if (rechts <= links || unten <= oben)
         return;
-    Zug z(*this);
-    QPainter& p = *z.p;
     if (pinsel.stil == PinselStil::Voll)
-        p.fillRect(QRect(links, oben, rechts - links, unten - oben), pinsel.farbe);
+        fuellen(QRect(links, oben, rechts - links, unten - oben), pinsel.farbe);
     if (stift.stil != StiftStil::Keiner) {
+        Zug z(*this);
+        QPainter& p = *z.p;
         p.setPen(qtStift());
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRect(links, oben, rechts - links - 1, unten - oben - 1));
@@ -209,9 +203,7 @@ void Leinwand::kreisausschnitt(int links, int oben, int rechts, int unten, int x
 
 void Leinwand::setzePixel(int x, int y, const QColor& farbe)
 {
-    Zug z(*this);
-    QPainter& p = *z.p;
-    p.fillRect(QRect(x, y, 1, 1), farbe);
+    fuellen(QRect(x, y, 1, 1), farbe);
     geaendert();
 }
 
@@ -444,19 +436,22 @@ int Leinwand::ganzerFaktor() const
     return f >= 1 && f == v ? f : 0;
 }
 
-bool Leinwand::direktFuellen(const QRect& r, const QColor& farbe)
+void Leinwand::fuellen(const QRect& r, const QColor& farbe)
 {
     const int f = ganzerFaktor();
     const QRgba64 wert = farbe.rgba64();
-    if (f == 0 || !wert.isOpaque())
-        return false;
+    if (f == 0 || !wert.isOpaque()) {
+        Zug z(*this);
+        z.p->fillRect(r, farbe);
+        return;
+    }
+    // An opaque colour straight into the picture, as the painter would.
     const QRect px = QRect((r.topLeft() + m_ursprung) * f, r.size() * f) & m_bild.rect();
     const QRgb argb = wert.toArgb32();
     for (int y = px.top(); y <= px.bottom(); ++y) {
         QRgb* zeile = reinterpret_cast<QRgb*>(m_bild.scanLine(y)) + px.left();
         std::fill(zeile, zeile + px.width(), argb);
     }
-    return true;
 }
 
 void Leinwand::textAus(int x, int y, const QString& text)
@@ -464,14 +459,15 @@ void Leinwand::textAus(int x, int y, const QString& text)
     const Satz* s = gesetzt(text);
     const QFontMetrics& fm = metrik();
     const QRect kasten(x, y, s ? s->breite : fm.horizontalAdvance(text), fm.height());
-    const bool kastenOffen = pinsel.stil == PinselStil::Voll && !direktFuellen(kasten, pinsel.farbe);
+    if (pinsel.stil == PinselStil::Voll)
+        fuellen(kasten, pinsel.farbe);
     // Where the glyphs may touch, in device pixels; a ground of one colour there
     // lets the text's pixels be copied.
     const int f = ganzerFaktor();
     std::optional<BildSchluessel> bildSchluessel;
     QPoint anfang;
     QRect feld;
-    if (s && f > 0 && !kastenOffen) {
+    if (s && f > 0) {
         anfang = (QPoint(x, y + fm.ascent()) + m_ursprung) * f;
         const QRectF u(s->umriss.topLeft() * f, s->umriss.size() * f);
         feld = QRect(QPoint(qFloor(u.left()), qFloor(u.top())), QPoint(qCeil(u.right()), qCeil(u.bottom())))
@@ -499,15 +495,13 @@ void Leinwand::textAus(int x, int y, const QString& text)
     {
         Zug z(*this);
         QPainter& p = *z.p;
-        if (kastenOffen)
-            p.fillRect(kasten, pinsel.farbe);
         p.setPen(schrift.farbe);
         if (s) {
             const QPointF ort(x, y + fm.ascent() - s->grundlinie);
             for (const QGlyphRun& l : s->laeufe)
                 p.drawGlyphRun(ort, l);
         } else {
-            p.setFont(qtSchrift(schrift));
+            p.setFont(metrikSchrift());
             p.drawText(x, y + fm.ascent(), text);
         }
     }

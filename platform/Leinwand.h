@@ -114,7 +114,8 @@ public:
     const QFontMetrics& metrik() const;
 
     // Texts are shaped once per font and kept, shared by every canvas, most recently
-    // used first within a bound of about a megabyte; what the kept ones cost now.
+    // used first within a bound of 1.5 MB (512 kB of shaped texts, 1 MB of their
+    // pictures); what the kept ones cost now.
     static qsizetype textCacheKosten();
     static qsizetype textCacheGrenze();
 
@@ -137,9 +138,8 @@ private:
     // The device pixels per logical one where the canvas may set pixels itself (its
     // own opaque picture at a whole ratio); 0 elsewhere.
     int ganzerFaktor() const;
-    // Fills with an opaque colour straight into the picture, as the painter would;
-    // false where it cannot.
-    bool direktFuellen(const QRect& r, const QColor& farbe);
+    // Fills a rectangle, an opaque colour straight into the picture where it can.
+    void fuellen(const QRect& r, const QColor& farbe);
     void vorbereiten(QPainter& p) const;
     // kopieren without a painter where pixels map one to one; false where it cannot.
     bool blockKopieren(const QRect& ziel, const Leinwand& quelle, const QRect& quellRechteck, Rasterop op);
