@@ -293,7 +293,7 @@ QByteArray kodieren(const QImage& bild, QString* grund)
         quelle.setDotsPerMeterY(bild.dotsPerMeterY());
         quelle.fill(Qt::white);
         QPainter p(&quelle);
-        p.drawImage(0, 0, bild);
+        p.drawImage(QRect(QPoint(), bild.size()), bild); // every pixel, at any pixel ratio
     } else {
         quelle = bild.convertToFormat(QImage::Format_RGB888);
     }

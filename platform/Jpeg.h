@@ -11,7 +11,7 @@ namespace Jpeg {
 // Null image and a German message in *fehler when the data is no readable JPEG.
 QImage lesen(const QByteArray& daten, QString* fehler = nullptr);
 
-// Also accepts Qt resource paths such as ":/bilder/start_wuerfel.jpg".
+// A file on disk or in Qt's resources (a path beginning with ":/").
 QImage lesenDatei(const QString& pfad, QString* fehler = nullptr);
 
 // Baseline JPEG at quality 100, stamped with the picture's dots per inch (96 where

@@ -162,6 +162,10 @@ void TstJpeg::rundreise_data()
             alpha.setPixel(x, y, qRgba(255, 0, 0, 128));
     const QColor weissRot[4] = {Qt::white, QColor(255, 127, 127), Qt::white, QColor(255, 127, 127)};
     QTest::newRow("durchsichtig wird weiß") << alpha << viertel(32, 32, weissRot);
+    // All its pixels, not a quarter of them at logical size.
+    QImage alphaDicht = alpha;
+    alphaDicht.setDevicePixelRatio(2);
+    QTest::newRow("durchsichtig, dichter Schirm") << alphaDicht << viertel(32, 32, weissRot);
 }
 
 void TstJpeg::rundreise()
