@@ -88,6 +88,15 @@ private:
         m_leiste->setFocus(Qt::MenuBarFocusReason);
     }
 
+    // A command is carried out; an item with a menu opens it.
+    void ausfuehren(QAction* a)
+    {
+        if (a->menu())
+            m_leiste->setActiveAction(a);
+        else
+            a->trigger();
+    }
+
     bool taste(QKeyEvent* k)
     {
         switch (k->key()) {
@@ -96,12 +105,8 @@ private:
         case Qt::Key_Space: {
             QAction* a = m_leiste->activeAction();
             beenden();
-            if (a && a->isEnabled()) {
-                if (a->menu())
-                    m_leiste->setActiveAction(a);
-                else
-                    a->trigger();
-            }
+            if (a && a->isEnabled())
+                ausfuehren(a);
             return true;
         }
         case Qt::Key_Escape:
@@ -120,7 +125,7 @@ private:
         const QList<QAction*> traeger = mitTaste(QKeySequence::mnemonic(QStringLiteral("&") + t));
         if (traeger.size() == 1) {
             beenden();
-            traeger.first()->trigger();
+            ausfuehren(traeger.first());
         } else if (traeger.size() > 1) {
             weiter(traeger);
         }
