@@ -20,9 +20,6 @@ namespace {
 struct HilfeTexte {
     Q_DECLARE_TR_FUNCTIONS(Hilfe)
 };
-} // namespace
-
-namespace {
 
 const QSize kGroesse(560, 640);
 QString g_ordner = QStringLiteral(":/hilfe");
@@ -40,7 +37,6 @@ public:
 
         text_ = new QTextBrowser(this);
         text_->setObjectName(QStringLiteral("hilfeText"));
-        text_->setSearchPaths({g_ordner, QStringLiteral(":/hilfe")});
         // One look for every page, kept in one place.
         QFile stil(QStringLiteral(":/hilfe/stil.css"));
         if (stil.open(QIODevice::ReadOnly))
