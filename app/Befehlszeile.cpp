@@ -69,15 +69,26 @@ Befehlszeile BefehlszeileLesen(const QStringList& argumente)
 
     Befehlszeile b;
     b.aktion = Befehlszeile::Fehler;
-    // "-platform=xcb" would pass the parser, but Qt reads such a value only for these two.
+    // Options without a value, ours and Qt's: the parser's complaint about "--help=x"
+    // would name no option.
+    QStringList ohneWert = hilfe.names() + version.names();
+    for (const QtOption& o : qtOptionen)
+        if (!o.wert)
+            ohneWert << QString::fromLatin1(o.name);
     for (const QString& a : argumente.mid(1)) {
         if (a == QLatin1String("--"))
             break;
         const QString name = a.mid(a.startsWith(QLatin1String("--")) ? 2 : 1).section(QLatin1Char('='), 0, 0);
         if (!a.startsWith(QLatin1Char('-')) || !a.contains(QLatin1Char('=')))
             continue;
+        if (ohneWert.contains(name)) {
+            b.text = fehler(QCoreApplication::translate("Befehlszeile", "„%1“ nimmt keinen Wert an.")
+                                .arg(a.section(QLatin1Char('='), 0, 0)));
+            return b;
+        }
+        // "-platform=xcb" would pass the parser, but Qt reads such a value only for these two.
         for (const QtOption& o : qtOptionen)
-            if (name == QLatin1String(o.name) && !o.gleichWert) {
+            if (name == QLatin1String(o.name) && o.wert && !o.gleichWert) {
                 b.text = fehler(QCoreApplication::translate(
                     "Befehlszeile", "bei „-%1“ folgt der Wert nach einem Leerzeichen, nicht nach „=“.")
                                     .arg(name));

@@ -24,6 +24,10 @@
         <translation>after &quot;-%1&quot; the value follows after a blank, not after &quot;=&quot;.</translation>
     </message>
     <message>
+        <source>„%1“ nimmt keinen Wert an.</source>
+        <translation>&quot;%1&quot; takes no value.</translation>
+    </message>
+    <message>
         <source>unbekannte Option „%1“.</source>
         <translation>unknown option &quot;%1&quot;.</translation>
     </message>

@@ -247,6 +247,13 @@ void TstAusgabe::befehlszeile_data()
                                          << "bei „-platform“ fehlt der Wert" << 0ull;
     QTest::newRow("-platform=") << QStringList{"-platform=offscreen"} << int(Befehlszeile::Fehler)
                                 << "nicht nach „=“" << 0ull;
+    QTest::newRow("-reverse=1") << QStringList{"-reverse=1"} << int(Befehlszeile::Fehler)
+                                << "„-reverse“ nimmt keinen Wert an" << 0ull;
+    QTest::newRow("--widgetcount=1") << QStringList{"--widgetcount=1"} << int(Befehlszeile::Fehler)
+                                     << "„--widgetcount“ nimmt keinen Wert an" << 0ull;
+    QTest::newRow("--help=x") << QStringList{"--help=x"} << int(Befehlszeile::Fehler)
+                              << "„--help“ nimmt keinen Wert an" << 0ull;
+    QTest::newRow("-v=1") << QStringList{"-v=1"} << int(Befehlszeile::Fehler) << "„-v“ nimmt keinen Wert an" << 0ull;
     QTest::newRow("-reverse mit Argument") << QStringList{"-reverse", "links"} << int(Befehlszeile::Fehler)
                                            << "unerwartetes Argument „links“" << 0ull;
 }
