@@ -34,7 +34,7 @@ QString fehler(const QString& grund)
 {
     return QStringLiteral("kubarix: %1\n%2\n")
         .arg(grund,
-            QCoreApplication::translate("Befehlszeile", "Aufruf: kubarix [--seed Zahl] – mehr mit „kubarix --help“."));
+            QCoreApplication::translate("Befehlszeile", "Aufruf: kubarix [--seed Zahl] [--sprache de|en] [--skalierung Faktor] – mehr mit „kubarix --help“."));
 }
 
 } // namespace

@@ -16,8 +16,8 @@
 </translation>
     </message>
     <message>
-        <source>Aufruf: kubarix [--seed Zahl] – mehr mit „kubarix --help“.</source>
-        <translation>Usage: kubarix [--seed number] [--sprache de|en] – more with &quot;kubarix --help&quot;.</translation>
+        <source>Aufruf: kubarix [--seed Zahl] [--sprache de|en] [--skalierung Faktor] – mehr mit „kubarix --help“.</source>
+        <translation>Usage: kubarix [--seed number] [--sprache de|en] [--skalierung factor] – more with &quot;kubarix --help&quot;.</translation>
     </message>
     <message>
         <source>bei „-%1“ folgt der Wert nach einem Leerzeichen, nicht nach „=“.</source>
