@@ -48,6 +48,7 @@ void UebersetzungenLaden()
     // Replaced, not stacked, when a test switches the language.
     static QTranslator* qtTexte = nullptr;
     static QTranslator* unsereTexte = nullptr;
+    static bool englischeZahlen = false;
     for (QTranslator** t : {&qtTexte, &unsereTexte}) {
         if (*t) {
             QCoreApplication::removeTranslator(*t);
@@ -68,8 +69,13 @@ void UebersetzungenLaden()
         if (unsereTexte->load(QStringLiteral(":/i18n/kubarix_en.qm")))
             QCoreApplication::installTranslator(unsereTexte);
         // Qt's widgets and dialogs format numbers and dates as an English system would.
-        if (SpracheDesSystems() != Sprache::Englisch)
+        if (SpracheDesSystems() != Sprache::Englisch && !englischeZahlen) {
             QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+            englischeZahlen = true;
+        }
+    } else if (englischeZahlen) {
+        QLocale::setDefault(QLocale::system());
+        englischeZahlen = false;
     }
 }
 
