@@ -7,7 +7,6 @@
 #include "Vorlesen.h"
 #include "Zahltext.h"
 #include "Tabellenmaler.h"
-#include "Zahltext.h"
 
 #include <QAction>
 #include <QMenu>
