@@ -53,14 +53,12 @@ void tally(QList<Tischteil>& t, int x, int y, int etikettBreite, int kastenBreit
 // its top; the dozens' and columns' tallies stand beside the strip.
 constexpr int TallyObenY = 20, TallyUntenY = 360;
 struct Seitenzeile {
-    const char* etikett;
+    Chance chance;
     int dy, hoehe;
 };
-// Labels translated where drawn.
-constexpr Seitenzeile Seitenzeilen[6] = {
-    {QT_TRANSLATE_NOOP("RouletteModell", "1.Dutzend"), -90, 30}, {QT_TRANSLATE_NOOP("RouletteModell", "2.Dutzend"), -60, 30}, {QT_TRANSLATE_NOOP("RouletteModell", "3.Dutzend"), -30, 30},
-    {QT_TRANSLATE_NOOP("RouletteModell", "3.Kolonne"), 0, 40},   {QT_TRANSLATE_NOOP("RouletteModell", "2.Kolonne"), 40, 40},  {QT_TRANSLATE_NOOP("RouletteModell", "1.Kolonne"), 80, 40}};
-QString uebersetzt(const char* text) { return QCoreApplication::translate("RouletteModell", text); }
+constexpr Seitenzeile Seitenzeilen[6] = {{Chance::Dutzend1, -90, 30}, {Chance::Dutzend2, -60, 30},
+                                         {Chance::Dutzend3, -30, 30}, {Chance::Kolonne3, 0, 40},
+                                         {Chance::Kolonne2, 40, 40},  {Chance::Kolonne1, 80, 40}};
 } // namespace
 
 bool RouletteModell::IstRot(int n)
@@ -157,14 +155,13 @@ QList<Tischteil> RouletteModell::Tisch(int L, int O, const std::array<TZelle, Za
         for (int zeile = 0; zeile < 3; ++zeile)
             t << zelle(zellen[3 * spalte + 3 - zeile]);
 
-    const char* oben[3] = {"1 – 18", QT_TRANSLATE_NOOP("RouletteModell", "Ungerade"), QT_TRANSLATE_NOOP("RouletteModell", "Rot")};
-    const char* unten[3] = {"19 – 36", QT_TRANSLATE_NOOP("RouletteModell", "Gerade"), QT_TRANSLATE_NOOP("RouletteModell", "Schwarz")};
+    // Above the table Manque, Impair, Rouge; below it Passe, Pair, Noir.
     for (int i = 0; i < 3; ++i)
-        tally(t, L + 200 * i, TallyObenY, 80, 60, 20, 10, uebersetzt(oben[i]));
+        tally(t, L + 200 * i, TallyObenY, 80, 60, 20, 10, ChancenName(static_cast<Chance>(i)));
     for (int i = 0; i < 3; ++i)
-        tally(t, L + 200 * i, TallyUntenY, 80, 60, 20, 10, uebersetzt(unten[i]));
+        tally(t, L + 200 * i, TallyUntenY, 80, 60, 20, 10, ChancenName(static_cast<Chance>(3 + i)));
     for (const Seitenzeile& s : Seitenzeilen)
-        tally(t, L + 670, O + s.dy, 100, 80, s.hoehe, 12, uebersetzt(s.etikett));
+        tally(t, L + 670, O + s.dy, 100, 80, s.hoehe, 12, ChancenName(s.chance));
 
     const std::array<TWerte, Zahlen> werte = WerteBilden(zellen);
     for (int n = 0; n < Zahlen; ++n) {
@@ -258,8 +255,21 @@ QString RouletteModell::Ueberschrift(int wiederholungen)
 
 QString RouletteModell::ChancenName(Chance c)
 {
-    static const char* namen[AnzahlChancen] = {"1 – 18", QT_TRANSLATE_NOOP("RouletteModell", "Ungerade"), QT_TRANSLATE_NOOP("RouletteModell", "Rot"), "19 – 36", QT_TRANSLATE_NOOP("RouletteModell", "Gerade"), QT_TRANSLATE_NOOP("RouletteModell", "Schwarz"), QT_TRANSLATE_NOOP("RouletteModell", "1.Dutzend"), QT_TRANSLATE_NOOP("RouletteModell", "2.Dutzend"), QT_TRANSLATE_NOOP("RouletteModell", "3.Dutzend"), QT_TRANSLATE_NOOP("RouletteModell", "3.Kolonne"), QT_TRANSLATE_NOOP("RouletteModell", "2.Kolonne"), QT_TRANSLATE_NOOP("RouletteModell", "1.Kolonne")};
-    return uebersetzt(namen[static_cast<int>(c)]);
+    static const char* const namen[AnzahlChancen] = {
+        "1 – 18",
+        QT_TRANSLATE_NOOP("RouletteModell", "Ungerade"),
+        QT_TRANSLATE_NOOP("RouletteModell", "Rot"),
+        "19 – 36",
+        QT_TRANSLATE_NOOP("RouletteModell", "Gerade"),
+        QT_TRANSLATE_NOOP("RouletteModell", "Schwarz"),
+        QT_TRANSLATE_NOOP("RouletteModell", "1.Dutzend"),
+        QT_TRANSLATE_NOOP("RouletteModell", "2.Dutzend"),
+        QT_TRANSLATE_NOOP("RouletteModell", "3.Dutzend"),
+        QT_TRANSLATE_NOOP("RouletteModell", "3.Kolonne"),
+        QT_TRANSLATE_NOOP("RouletteModell", "2.Kolonne"),
+        QT_TRANSLATE_NOOP("RouletteModell", "1.Kolonne"),
+    };
+    return QCoreApplication::translate("RouletteModell", namen[static_cast<int>(c)]);
 }
 
 QList<VergleichsWert> RouletteModell::vergleichsWerte() const
@@ -272,12 +282,17 @@ QList<VergleichsWert> RouletteModell::vergleichsWerte() const
 
 QList<QStringList> RouletteModell::alsText(int wiederholungen) const
 {
-    QList<QStringList> zeilen{{QCoreApplication::translate("RouletteModell", "Zahl"), QCoreApplication::translate("RouletteModell", "Anzahl"), QCoreApplication::translate("RouletteModell", "Simuliert"), QCoreApplication::translate("RouletteModell", "Berechnet")}};
+    const QString anzahlKopf = QCoreApplication::translate("RouletteModell", "Anzahl");
+    const QString simuliertKopf = QCoreApplication::translate("RouletteModell", "Simuliert");
+    const QString berechnetKopf = QCoreApplication::translate("RouletteModell", "Berechnet");
+    QList<QStringList> zeilen{
+        {QCoreApplication::translate("RouletteModell", "Zahl"), anzahlKopf, simuliertKopf, berechnetKopf}};
     for (int n = 0; n < Zahlen; ++n)
         zeilen << QStringList{QString::number(n), QString::number(anzahl(n)), AnteilText(anzahl(n), wiederholungen),
                               ProzentText(100.0L / Zahlen)};
     zeilen << QStringList()
-           << QStringList{QCoreApplication::translate("RouletteModell", "Chance"), QCoreApplication::translate("RouletteModell", "Anzahl"), QCoreApplication::translate("RouletteModell", "Simuliert"), QCoreApplication::translate("RouletteModell", "Berechnet")};
+           << QStringList{QCoreApplication::translate("RouletteModell", "Chance"), anzahlKopf, simuliertKopf,
+                          berechnetKopf};
     for (int i = 0; i < AnzahlChancen; ++i) {
         const auto c = static_cast<Chance>(i);
         int gewinnt = 0;
