@@ -13,6 +13,29 @@ namespace {
 
 const QChar farbBuchstaben[3] = {QLatin1Char('R'), QLatin1Char('S'), QLatin1Char('B')};
 
+int farbIndex(QChar buchstabe)
+{
+    return buchstabe == farbBuchstaben[0] ? 0 : buchstabe == farbBuchstaben[1] ? 1 : 2;
+}
+
+// The chance of drawing the colours of code in turn: the product over the draws of
+// anteil(balls of the drawn colour, balls in the urn), the urn as the values fill it.
+template <typename Anteil>
+long double ziehfolge(const UrneWerte& w, const QString& code, Anteil anteil)
+{
+    int anzahl[3] = {w.rot, w.schwarz, w.farben == 3 ? w.blau : 0};
+    int n = anzahl[0] + anzahl[1] + anzahl[2];
+    long double produkt = 1;
+    for (QChar buchstabe : code) {
+        const int c = farbIndex(buchstabe);
+        produkt *= anteil(anzahl[c], n);
+        if (!w.mitZuruecklegen)
+            --anzahl[c];
+        n = anzahl[0] + anzahl[1] + anzahl[2];
+    }
+    return produkt;
+}
+
 } // namespace
 
 UrneModell::UrneModell(const UrneWerte& w) : m_werte(w)
@@ -34,35 +57,19 @@ UrneModell::UrneModell(const UrneWerte& w) : m_werte(w)
 
 float UrneModell::ErgebnisWahrscheinlichkeit(const QString& code) const
 {
-    int anzahl[3] = {m_werte.rot, m_werte.schwarz, m_werte.farben == 3 ? m_werte.blau : 0};
-    int n = anzahl[0] + anzahl[1] + anzahl[2];
-    long double produkt = 1;
-    for (QChar buchstabe : code) {
-        const int c = buchstabe == farbBuchstaben[0] ? 0 : buchstabe == farbBuchstaben[1] ? 1 : 2;
-        // Each share is kept in single precision before it enters the product.
-        const float f = n > 0 ? static_cast<float>(static_cast<long double>(anzahl[c]) / n) : 0.0f;
-        produkt *= f;
-        if (!m_werte.mitZuruecklegen)
-            --anzahl[c];
-        n = anzahl[0] + anzahl[1] + anzahl[2];
-    }
+    // Each share is kept in single precision before it enters the product.
+    const long double produkt = ziehfolge(m_werte, code, [](int a, int n) -> float {
+        return n > 0 ? static_cast<float>(static_cast<long double>(a) / n) : 0.0f;
+    });
     return static_cast<float>(produkt * 100);
 }
 
 long double UrneModell::ExakteWahrscheinlichkeit(const QString& code) const
 {
-    int anzahl[3] = {m_werte.rot, m_werte.schwarz, m_werte.farben == 3 ? m_werte.blau : 0};
-    long double produkt = 1;
-    for (QChar buchstabe : code) {
-        const int c = buchstabe == farbBuchstaben[0] ? 0 : buchstabe == farbBuchstaben[1] ? 1 : 2;
-        const int n = anzahl[0] + anzahl[1] + anzahl[2];
-        if (n <= 0 || anzahl[c] <= 0)
-            return 0;
-        produkt *= static_cast<long double>(anzahl[c]) / n;
-        if (!m_werte.mitZuruecklegen)
-            --anzahl[c];
-    }
-    return produkt;
+    // A colour drawn when none of it is left makes the whole sequence impossible.
+    return ziehfolge(m_werte, code, [](int a, int n) -> long double {
+        return n > 0 && a > 0 ? static_cast<long double>(a) / n : 0;
+    });
 }
 
 QString UrneModell::ziehen() const
@@ -113,11 +120,12 @@ QStringList UrneModell::zusatzZeilen() const
                                           QT_TRANSLATE_NOOP("UrneModell", " Schwarz"),
                                           QT_TRANSLATE_NOOP("UrneModell", " Blau")};
     QStringList zeilen;
-    for (int n = 1; n < m_werte.ziehungen; ++n)
-        for (const char* art : arten)
-            for (int c = 0; c < m_werte.farben; ++c)
-                zeilen.append(QCoreApplication::translate("UrneModell", art) + QLatin1String(zahlen[n - 1])
-                              + QCoreApplication::translate("UrneModell", farben[c]));
+    for (const QString& code : zusatzCodes()) {
+        const int art = QStringLiteral("GMH").indexOf(code.at(0));
+        const int n = code.at(1).digitValue();
+        zeilen.append(QCoreApplication::translate("UrneModell", arten[art]) + QLatin1String(zahlen[n - 1])
+                      + QCoreApplication::translate("UrneModell", farben[farbIndex(code.at(2))]));
+    }
     return zeilen;
 }
 
@@ -127,7 +135,7 @@ QStringList UrneModell::zusatzCodes() const
     for (int n = 1; n < m_werte.ziehungen; ++n)
         for (char art : {'G', 'M', 'H'})
             for (int c = 0; c < m_werte.farben; ++c)
-                codes.append(QString(QLatin1Char(art)) + QString::number(n) + QLatin1Char("RSB"[c]));
+                codes.append(QString(QLatin1Char(art)) + QString::number(n) + farbBuchstaben[c]);
     return codes;
 }
 
