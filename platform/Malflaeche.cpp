@@ -75,8 +75,12 @@ void Malflaeche::sofortZeigen()
     update();
 }
 
-void Malflaeche::jetztZeigen()
+void Malflaeche::jetztZeigen(const QRect& teil)
 {
+    if (!teil.isNull()) {
+        repaint(teil);
+        return;
+    }
     m_nachzug.stop();
     m_seitZeigen.restart();
     repaint();

@@ -36,8 +36,9 @@ public:
     // Bring it to the screen now (end of a series, pause).
     void sofortZeigen();
     // Bring it to the screen before returning, for a loop about to block without
-    // processing events (a delay that must show what was just drawn).
-    void jetztZeigen();
+    // processing events (a delay that must show what was just drawn). Given a part,
+    // only that part: the rest of what changed keeps its turn.
+    void jetztZeigen(const QRect& teil = QRect());
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -250,7 +250,7 @@ void TfrmGaltonbrett::simulieren()
             // With a delay every step is watched: the ball must be on screen where it
             // is while the loop sleeps. Without one the screen follows at its own pace.
             if (Faktor > 0)
-                fensterMalflaeche()->repaint(vorher.united(QRect(KugelX, KugelY, M::Block, M::Block)));
+                fensterMalflaeche()->jetztZeigen(vorher.united(QRect(KugelX, KugelY, M::Block, M::Block)));
             Lauf::warten();
             if (M::reiheFertig(i)) {
                 KugelZeichnen();
