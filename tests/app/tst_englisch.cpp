@@ -199,6 +199,7 @@ private slots:
     void startfenster();
     void simulation_data();
     void simulation();
+    void zurueckZuDeutsch();
 };
 
 void TstEnglisch::initTestCase()
@@ -269,6 +270,19 @@ void TstEnglisch::simulation()
         });
     fenster.zeigenModal();
     QVERIFY2(p.fehler.isEmpty(), qPrintable(p.fehler.join(QLatin1Char('\n'))));
+}
+
+// Back to German, Qt's own widgets format numbers as the (German) system does again.
+void TstEnglisch::zurueckZuDeutsch()
+{
+    QCOMPARE(QLocale().decimalPoint(), QStringLiteral("."));
+    SpracheSetzen(Sprache::Deutsch);
+    UebersetzungenLaden();
+    QCOMPARE(QLocale().decimalPoint(), QStringLiteral(","));
+    QCOMPARE(QCoreApplication::translate("SimFenster", "&Startwerte"), QStringLiteral("&Startwerte"));
+    SpracheSetzen(Sprache::Englisch);
+    UebersetzungenLaden();
+    QCOMPARE(QLocale().decimalPoint(), QStringLiteral("."));
 }
 
 QTEST_MAIN(TstEnglisch)
