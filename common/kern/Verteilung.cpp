@@ -49,7 +49,6 @@ void Verteilung::balkenInDritteln(int plaetze)
 {
     schritt = Balkengrafik::Seite / plaetze;
     halbeBreite = schritt / 3;
-    balkenbreite = 2 * halbeBreite;
 }
 
 QList<QStringList> Verteilung::alsText(const QList<int>& haeufigkeit, int versuch, int wiederholungen) const

@@ -33,7 +33,6 @@ struct Verteilung {
     // The chart; none when schritt is 0.
     int schritt = 0;               // distance of the places on the x axis
     int halbeBreite = 0;           // a bar reaches this far to each side of its place
-    int balkenbreite = 0;          // the nominal bar width
     int erwartetMax = 0;           // largest expected count, the basis of the axis
 
     int zeilen() const { return summenZeile + 1; }

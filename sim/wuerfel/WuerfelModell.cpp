@@ -125,8 +125,7 @@ Verteilung WuerfelModell::verteilung(int wiederholungen) const
     d.tabelleAufbauen(m_art->bisSechser ? QCoreApplication::translate("WuerfelModell", "1.Sechser")
                                         : QCoreApplication::translate("WuerfelModell", "Augen"));
     d.schritt = Balkengrafik::Seite / d2();
-    d.balkenbreite = Balkengrafik::Seite / d1();
-    d.halbeBreite = d.balkenbreite / 2;
+    d.halbeBreite = Balkengrafik::Seite / d1() / 2; // half of a bar Seite / d1 wide
     d.erwartetMax = erwartetMax(wiederholungen);
     return d;
 }

@@ -36,8 +36,7 @@ Verteilungsanzeige::Verteilung einWuerfel()
     v.summenZeile = 7;
     v.tabelleAufbauen("Augen");
     v.schritt = 520 / 7;
-    v.balkenbreite = 520 / 12;
-    v.halbeBreite = v.balkenbreite / 2;
+    v.halbeBreite = 520 / 12 / 2;
     v.erwartetMax = 17;
     return v;
 }
