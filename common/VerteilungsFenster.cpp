@@ -36,7 +36,7 @@ QString VerteilungsFenster::balkenText() const
         if (a.spalte < 0)
             continue;
         const int h = m_haeufigkeit.value(a.k);
-        teile << tr("%1: %2-mal, %3").arg(a.name.isEmpty() ? a.text : a.name).arg(h).arg(AnteilText(h, z.Wiederholungen));
+        teile << tr("%1: %2-mal, %3").arg(a.anzeigeName()).arg(h).arg(AnteilText(h, z.Wiederholungen));
     }
     return teile.join(QStringLiteral("; "));
 }
@@ -116,7 +116,7 @@ QList<VergleichsWert> VerteilungsFenster::vergleichsWerte() const
     if (!z.ErgebnisDa)
         return werte;
     for (const Auspraegung& a : m_verteilung.werte)
-        werte << VergleichsWert{a.name.isEmpty() ? a.text : a.name, exakteWahrscheinlichkeit(a.k),
+        werte << VergleichsWert{a.anzeigeName(), exakteWahrscheinlichkeit(a.k),
                                 m_haeufigkeit.value(a.k)};
     return werte;
 }

@@ -61,7 +61,7 @@ QList<QStringList> Verteilung::alsText(const QList<int>& haeufigkeit, int versuc
     zeilen << kopf;
     for (const Auspraegung& a : werte) {
         const int h = haeufigkeit.value(a.k);
-        zeilen << QStringList{a.name.isEmpty() ? a.text : a.name, QString::number(h), AnteilText(h, wiederholungen),
+        zeilen << QStringList{a.anzeigeName(), QString::number(h), AnteilText(h, wiederholungen),
                               ProzentText(a.prozent)};
     }
     zeilen << QStringList{VerteilungTexte::tr("Summe"), QString::number(versuch), AnteilText(versuch, wiederholungen),

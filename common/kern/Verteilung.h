@@ -22,6 +22,9 @@ struct Auspraegung {
     float prozent;  // exact probability in percent
     Farbwert farbe;
     QString name = {}; // the outcome in words where the table shows a picture instead
+
+    // The outcome as words read it: its name, else its text.
+    const QString& anzeigeName() const { return name.isEmpty() ? text : name; }
 };
 
 struct Verteilung {
