@@ -112,11 +112,7 @@ QList<QStringList> VerteilungsFenster::csvTabelle() const
 
 QList<VergleichsWert> VerteilungsFenster::vergleichsWerte() const
 {
-    QList<VergleichsWert> werte;
     if (!z.ErgebnisDa)
-        return werte;
-    for (const Auspraegung& a : m_verteilung.werte)
-        werte << VergleichsWert{a.anzeigeName(), exakteWahrscheinlichkeit(a.k),
-                                m_haeufigkeit.value(a.k)};
-    return werte;
+        return {};
+    return m_verteilung.vergleichsWerte(m_haeufigkeit);
 }

@@ -51,6 +51,14 @@ void Verteilung::balkenInDritteln(int plaetze)
     halbeBreite = schritt / 3;
 }
 
+QList<VergleichsWert> Verteilung::vergleichsWerte(const QList<int>& haeufigkeit) const
+{
+    QList<VergleichsWert> v;
+    for (const Auspraegung& a : werte)
+        v << VergleichsWert{a.anzeigeName(), a.p, haeufigkeit.value(a.k)};
+    return v;
+}
+
 QList<QStringList> Verteilung::alsText(const QList<int>& haeufigkeit, int versuch, int wiederholungen) const
 {
     QList<QStringList> zeilen;

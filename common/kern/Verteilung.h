@@ -1,6 +1,7 @@
 #pragma once
 #include "Farbwert.h"
 #include "Tabelle.h"
+#include "Vergleich.h"
 
 #include <QList>
 #include <QString>
@@ -19,7 +20,8 @@ struct Auspraegung {
     int zeile;      // table row
     int spalte;     // place on the x axis; < 0: no bar and no axis label
     QString text;   // first column and axis label
-    float prozent;  // exact probability in percent
+    float prozent;  // exact probability in percent, as the table shows it
+    long double p;  // the same (0 … 1) in extended precision, for the comparison with theory
     Farbwert farbe;
     QString name = {}; // the outcome in words where the table shows a picture instead
 
@@ -52,6 +54,10 @@ struct Verteilung {
     // The table as it shows a series of `versuch` trials done of `wiederholungen`
     // with these counts: header, one row per outcome, the sum row.
     QList<QStringList> alsText(const QList<int>& haeufigkeit, int versuch, int wiederholungen) const;
+
+    // The outcomes with their exact probabilities and these counts, for the
+    // comparison with theory.
+    QList<VergleichsWert> vergleichsWerte(const QList<int>& haeufigkeit) const;
 
     // The four-column table (outcome, count, share, exact probability) of width 90 at
     // (x, y): header, each outcome's text and probability in its colour, the sum row.

@@ -119,7 +119,7 @@ Verteilung WuerfelModell::verteilung(int wiederholungen) const
     for (int k = ersterWert(); k <= letzterWert(); ++k) {
         const bool rest = m_art->bisSechser && k == MehrAls18;
         d.werte.append({k, zeile(k), rest ? -1 : zeile(k), rest ? QStringLiteral(">18") : QString::number(k),
-                        Wahrscheinlichkeit(k), TabellenFarbe(k)});
+                        Wahrscheinlichkeit(k), ExakteWahrscheinlichkeit(k), TabellenFarbe(k)});
     }
     d.summenZeile = summenZeile();
     d.tabelleAufbauen(m_art->bisSechser ? QCoreApplication::translate("WuerfelModell", "1.Sechser")

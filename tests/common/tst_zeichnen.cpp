@@ -32,7 +32,7 @@ Verteilungsanzeige::Verteilung einWuerfel()
 {
     Verteilungsanzeige::Verteilung v;
     for (int k = 1; k <= 6; ++k)
-        v.werte.append({k, k, k, QString::number(k), 16.666666f, TabellenFarbe(k)});
+        v.werte.append({k, k, k, QString::number(k), 16.666666f, 1.0L / 6, TabellenFarbe(k)});
     v.summenZeile = 7;
     v.tabelleAufbauen("Augen");
     v.schritt = 520 / 7;
