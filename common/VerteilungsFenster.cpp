@@ -56,11 +56,11 @@ void VerteilungsFenster::pntGrafPaint(Leinwand& c)
     if (!z.StartwerteOk)
         return;
     const Verteilung& v = m_verteilung;
-    z.SkalaMax = Verteilungsanzeige::grafikZeichnen(c, v, z.Wiederholungen);
+    Verteilungsanzeige::grafikZeichnen(c, v, z.Wiederholungen);
     if (z.ErgebnisDa)
         for (const auto& a : v.werte)
             if (m_haeufigkeit.value(a.k) > 0)
-                Verteilungsanzeige::balkenZeichnen(c, v, a, m_haeufigkeit[a.k], z.SkalaMax);
+                Verteilungsanzeige::balkenZeichnen(c, v, a, m_haeufigkeit[a.k], SkalaMax());
 }
 
 void VerteilungsFenster::allesNeuZeichnen()
@@ -86,6 +86,7 @@ void VerteilungsFenster::simulieren()
     const auto zu = v.nachK();
     Leinwand& tab = pntTab->leinwand();
     Leinwand* graf = pntGraf ? &pntGraf->leinwand() : nullptr;
+    const int skalaMax = SkalaMax();
 
     m_haeufigkeit = QList<int>(v.anzahlK(), 0);
     Lauf::Serie serie;
@@ -94,7 +95,7 @@ void VerteilungsFenster::simulieren()
         if (k >= 0 && k < m_haeufigkeit.size()) {
             ++m_haeufigkeit[k];
             if (const Auspraegung* a = zu[k])
-                Verteilungsanzeige::ergebnisZeichnen(tab, graf, v, *a, m_haeufigkeit[k], z.Wiederholungen, z.SkalaMax);
+                Verteilungsanzeige::ergebnisZeichnen(tab, graf, v, *a, m_haeufigkeit[k], z.Wiederholungen, skalaMax);
         }
         Lauf::warten();
         Verteilungsanzeige::summeZeichnen(tab, v, i, z.Wiederholungen);

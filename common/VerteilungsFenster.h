@@ -33,6 +33,8 @@ public:
     const QList<int>& Haeufigkeit() const { return m_haeufigkeit; }
     // Table and chart of the accepted start values.
     const Verteilung& verteilung() const { return m_verteilung; }
+    // Top of the frequency axis of the chart of these start values.
+    int SkalaMax() const { return m_verteilung.skalaMax(z.Wiederholungen); }
 
 protected:
     // The experiment of the accepted start values.

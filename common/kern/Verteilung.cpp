@@ -1,5 +1,6 @@
 #include "Verteilung.h"
 
+#include "Skala.h"
 #include "Zahltext.h"
 #include <QCoreApplication>
 
@@ -44,6 +45,8 @@ void Verteilung::tabelleAufbauen(const QString& kopf, int x, int y, int zeilenHo
     tabelle.text(summenZeile, 0, VerteilungTexte::tr("Summe"));
     tabelle.text(summenZeile, 3, ProzentText(100));
 }
+
+int Verteilung::skalaMax(int wiederholungen) const { return SkalaMaxMitReserve(erwartetMax, wiederholungen); }
 
 void Verteilung::balkenInDritteln(int plaetze)
 {

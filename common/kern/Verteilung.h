@@ -46,6 +46,8 @@ struct Verteilung {
     // The outcomes by their index k; null where k is not an outcome.
     QList<const Auspraegung*> nachK() const;
     int balkenMitte(const Auspraegung& a) const { return Balkengrafik::X + schritt * a.spalte; }
+    // Top of the frequency axis for a series of `wiederholungen` trials.
+    int skalaMax(int wiederholungen) const;
 
     // Bars a third of their distance wide on each side, at `plaetze` equal steps
     // across the chart.

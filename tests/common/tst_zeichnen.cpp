@@ -224,7 +224,8 @@ void TstZeichnen::grafik()
     const auto v = einWuerfel();
     Leinwand c(QSize(586, 576));
     c.setProtokoll(true);
-    const int skalaMax = Verteilungsanzeige::grafikZeichnen(c, v, 100);
+    Verteilungsanzeige::grafikZeichnen(c, v, 100);
+    const int skalaMax = v.skalaMax(100);
     QCOMPARE(skalaMax, 50);
     // Axes two pixels wide, grid lines one pixel and dotted.
     QCOMPARE(dunkleLaeufe(c, 300, 540, 560), QList<int>{2});
