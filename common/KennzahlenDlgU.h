@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QList>
 #include <QPair>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 

@@ -49,6 +49,7 @@ private slots:
     void tabellenGitter();
     void tabellenmaler_data();
     void tabellenmaler();
+    void tabellenAufzeichnung();
     void durchsichtigeMalflaeche();
     void textZentriert();
     void grafik();
@@ -161,6 +162,37 @@ void TstZeichnen::tabellenmaler()
     ZelleSchreiben(w, t, 1, 2, Farbe::Schwarz, QStringLiteral("7"));
     const QSize g = w.textGroesse(QStringLiteral("7"));
     QCOMPARE(w.texte().first().pos, t.mitte(2, 1) - QPoint(g.width() / 2, g.height() / 2));
+}
+
+// A canvas's tables are recorded only while their record lives, so a canvas never
+// inherits another's; a text written into a table by hand sends the reader to the
+// canvas's texts, until the table is drawn again.
+void TstZeichnen::tabellenAufzeichnung()
+{
+    Leinwand c(QSize(300, 100));
+    c.setProtokoll(true);
+    Tabellenlayout t = Tabellenlayout::gleichmaessig(10, 10, 2, 2, 25, 90, true);
+    t.text(0, 0, QStringLiteral("Kopf"));
+    {
+        const TabellenAufzeichnung a(c);
+        TabelleZeichnen(c, t);
+        ZelleSchreiben(c, t, 1, 1, Farbe::Schwarz, QStringLiteral("7"));
+        QCOMPARE(GezeichneteTabellen(c).size(), 1);
+        QCOMPARE(a.tabellen()[0].zellen, (QList<QStringList>{{"Kopf", ""}, {"", "7"}}));
+        QVERIFY(a.gezeigt(a.tabellen()[0]));
+        QVERIFY(!a.tabellen()[0].ausTexten);
+        TextZentriert(c, false, t.spaltenMitte(0), t.zeilenMitte(1), Qt::black, Qt::white, 12, true, Schriftart,
+                      QStringLiteral("von Hand"));
+        QVERIFY(a.tabellen()[0].ausTexten);
+        TabelleZeichnen(c, t);
+        QCOMPARE(a.tabellen().size(), 1);
+        QVERIFY(!a.tabellen()[0].ausTexten);
+        c.loeschen(Qt::white);
+        QVERIFY(!a.gezeigt(a.tabellen()[0]));
+    }
+    QVERIFY(GezeichneteTabellen(c).isEmpty());
+    TabelleZeichnen(c, t);
+    QVERIFY(GezeichneteTabellen(c).isEmpty());
 }
 
 // A see-through paint box shows its parent wherever it draws nothing.
