@@ -119,7 +119,9 @@ double nurRechnenUndMalen(const Verteilung& v, const std::function<int()>& ziehe
 {
     const auto zu = v.nachK();
     Leinwand tab(tabGroesse), graf(QSize(586, 576));
-    const int skalaMax = grafik ? Verteilungsanzeige::grafikZeichnen(graf, v, Versuche) : 0;
+    if (grafik)
+        Verteilungsanzeige::grafikZeichnen(graf, v, Versuche);
+    const int skalaMax = grafik ? v.skalaMax(Versuche) : 0;
     QList<int> h(v.anzahlK(), 0);
     QElapsedTimer t;
     t.start();

@@ -7,7 +7,6 @@
 struct Fensterzustand {
     int Versuch = 0;        // current trial (1-based); after a series the last one done
     int Wiederholungen = 0; // trials of the accepted start values
-    int SkalaMax = 0;       // top of the frequency axis of the current chart
     bool Abbruch = false;   // ESC ended the series
     bool Laeuft = true;     // false while a series is paused
     bool StartwerteOk = false; // start values accepted: tables and axes are painted

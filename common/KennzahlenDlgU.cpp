@@ -133,13 +133,15 @@ void TfrmKennzahlenDlg::pntHPaint(Leinwand& c, const Kennzahlen& k)
     fuehrungslinie(c, qMax(305, ende3 + 3), 85, 350);
     c.stift.breite = 2;
     c.stift.stil = StiftStil::Durchgehend;
-    // The bar over x, wherever the label puts the x.
-    const qsizetype xStelle = mittelwert.lastIndexOf(QLatin1Char('x'));
-    const int xLinks = 10 + formel(c, mittelwert.left(xStelle), 0, 0, FarbeNavy, 12, true, false);
-    fuehrungslinie(c, xLinks, 12, xLinks + 10);
-    kennzahlSchreiben(c, 20, FarbeNavy, KennzahlText(k.Mittelwert));
-    kennzahlSchreiben(c, 50, FarbeNavy, KennzahlText(k.EmpVarianz));
-    kennzahlSchreiben(c, 80, FarbeNavy, KennzahlText(std::sqrt(static_cast<long double>(k.EmpVarianz))));
+    // The bar over x, wherever the label puts the x; a label without one gets none.
+    if (const qsizetype xStelle = mittelwert.lastIndexOf(QLatin1Char('x')); xStelle >= 0) {
+        const int xLinks = 10 + formel(c, mittelwert.left(xStelle), 0, 0, FarbeNavy, 12, true, false);
+        fuehrungslinie(c, xLinks, 12, xLinks + 10);
+    }
+    const QStringList w = werte(k, true);
+    kennzahlSchreiben(c, 20, FarbeNavy, w[0]);
+    kennzahlSchreiben(c, 50, FarbeNavy, w[1]);
+    kennzahlSchreiben(c, 80, FarbeNavy, w[2]);
 }
 
 void TfrmKennzahlenDlg::pntWPaint(Leinwand& c, const Kennzahlen& k)
@@ -153,22 +155,30 @@ void TfrmKennzahlenDlg::pntWPaint(Leinwand& c, const Kennzahlen& k)
     fuehrungslinie(c, qMax(170, ende1 + 3), 25, 350);
     fuehrungslinie(c, qMax(115, ende2 + 3), 55, 350);
     fuehrungslinie(c, qMax(215, ende3 + 3), 85, 350);
-    kennzahlSchreiben(c, 20, FarbeMaroon, KennzahlText(k.Erwartungswert));
-    kennzahlSchreiben(c, 50, FarbeMaroon, KennzahlText(k.Varianz));
-    kennzahlSchreiben(c, 80, FarbeMaroon, KennzahlText(std::sqrt(static_cast<long double>(k.Varianz))));
+    const QStringList w = werte(k, false);
+    kennzahlSchreiben(c, 20, FarbeMaroon, w[0]);
+    kennzahlSchreiben(c, 50, FarbeMaroon, w[1]);
+    kennzahlSchreiben(c, 80, FarbeMaroon, w[2]);
+}
+
+QStringList TfrmKennzahlenDlg::werte(const Kennzahlen& k, bool haeufigkeit)
+{
+    const long double mitte = haeufigkeit ? k.Mittelwert : k.Erwartungswert;
+    const long double varianz = haeufigkeit ? k.EmpVarianz : k.Varianz;
+    return {KennzahlText(mitte), KennzahlText(varianz), KennzahlText(std::sqrt(varianz))};
 }
 
 QList<QPair<QString, QString>> TfrmKennzahlenDlg::vorlesbareWerte(bool haeufigkeit) const
 {
-    const Kennzahlen& k = m_daten;
-    if (haeufigkeit)
-        return {{tr("Mittelwert (x quer)"), KennzahlText(k.Mittelwert)},
-                {tr("Empirische Varianz (s Quadrat)"), KennzahlText(k.EmpVarianz)},
-                {tr("Empirische Standardabweichung (s)"),
-                 KennzahlText(std::sqrt(static_cast<long double>(k.EmpVarianz)))}};
-    return {{tr("Erwartungswert (my)"), KennzahlText(k.Erwartungswert)},
-            {tr("Varianz (Sigma Quadrat)"), KennzahlText(k.Varianz)},
-            {tr("Standardabweichung (Sigma)"), KennzahlText(std::sqrt(static_cast<long double>(k.Varianz)))}};
+    const QStringList namen = haeufigkeit ? QStringList{tr("Mittelwert (x quer)"), tr("Empirische Varianz (s Quadrat)"),
+                                                        tr("Empirische Standardabweichung (s)")}
+                                          : QStringList{tr("Erwartungswert (my)"), tr("Varianz (Sigma Quadrat)"),
+                                                        tr("Standardabweichung (Sigma)")};
+    const QStringList w = werte(m_daten, haeufigkeit);
+    QList<QPair<QString, QString>> paare;
+    for (int i = 0; i < namen.size(); ++i)
+        paare.append({namen[i], w[i]});
+    return paare;
 }
 
 TfrmKennzahlenDlg& TfrmKennzahlenDlg::instanz()
@@ -189,15 +199,14 @@ TfrmKennzahlenDlg::TfrmKennzahlenDlg()
     f.setBold(true);
     setFont(f);
 
-    auto block = [this](QGroupBox*& grp, Malflaeche*& pnt, const QString& titel, int oben,
-                        void (*malen)(Leinwand&, const Kennzahlen&)) {
+    auto block = [this](QGroupBox*& grp, Malflaeche*& pnt, const QString& titel, int oben, bool haeufigkeit) {
+        auto malen = haeufigkeit ? &pntHPaint : &pntWPaint;
         grp = new QGroupBox(titel, this);
         grp->setGeometry(5, oben, 410, 130);
         pnt = new Malflaeche(grp);
         pnt->setGeometry(2, 21, 406, 107);
         pnt->setHintergrund(palette().color(QPalette::Window));
         pnt->setMalen([this, malen](Leinwand& c) { malen(c, m_daten); });
-        const bool haeufigkeit = malen == &pntHPaint;
         Vorlesen::beschreiben(pnt, titel.trimmed(), [this, haeufigkeit] {
             QStringList teile;
             for (const auto& [name, wert] : vorlesbareWerte(haeufigkeit))
@@ -205,8 +214,8 @@ TfrmKennzahlenDlg::TfrmKennzahlenDlg()
             return teile.join(QStringLiteral("; "));
         });
     };
-    block(GrpHaufigkeit, pntH, tr(" Häufigkeitsverteilung "), 10, &pntHPaint);
-    block(Grpwahrscheinlichkeit, pntW, tr(" Wahrscheinlichkeitsverteilung "), 150, &pntWPaint);
+    block(GrpHaufigkeit, pntH, tr(" Häufigkeitsverteilung "), 10, true);
+    block(Grpwahrscheinlichkeit, pntW, tr(" Wahrscheinlichkeitsverteilung "), 150, false);
 
     btnErklaerung = new QPushButton(style()->standardIcon(QStyle::SP_MessageBoxQuestion),
                                     tr("&Erklärung"), this);

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QList>
 #include <QPair>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 
@@ -41,6 +42,9 @@ public:
 
     static void pntHPaint(Leinwand& c, const Kennzahlen& k);
     static void pntWPaint(Leinwand& c, const Kennzahlen& k);
+    // The three figures of a block as shown: mean, variance, standard deviation of
+    // the series (haeufigkeit) or of the distribution.
+    static QStringList werte(const Kennzahlen& k, bool haeufigkeit);
     // The three figures of a block (of the series, or of the distribution) with
     // their names as a screen reader speaks them, Greek letters in words.
     QList<QPair<QString, QString>> vorlesbareWerte(bool haeufigkeit) const;

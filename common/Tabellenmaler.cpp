@@ -3,6 +3,110 @@
 #include "GlobalU.h"
 #include "Zahltext.h"
 
+#include <QHash>
+
+namespace {
+QHash<const Leinwand*, TabellenAufzeichnung*>& aufzeichnungen()
+{
+    static QHash<const Leinwand*, TabellenAufzeichnung*> a;
+    return a;
+}
+
+// TextZentriert and TextLinks as the table painters use them, unrecorded.
+void zentriert(Leinwand& c, bool kasten, int x, int y, const QColor& farbe, const QColor& kastenFarbe, int groesse,
+               bool fett, const QString& schrift, const QString& text)
+{
+    c.schrift.farbe = farbe;
+    c.schrift.name = schrift;
+    c.schrift.fett = fett;
+    c.schrift.groesse = groesse;
+    const QSize g = c.textGroesse(text);
+    const int w = g.width(), h = g.height();
+    if (kasten) {
+        c.pinsel.stil = PinselStil::Voll;
+        c.pinsel.farbe = kastenFarbe;
+        // The box covers the text's whole cell: a box a row short leaves the tail of
+        // a comma from the previous number standing under the new one.
+        c.rechteckFuellen(x - w / 2 - 5, y - h / 2, x + w / 2 + 5, y - h / 2 + h);
+    }
+    c.pinsel.stil = PinselStil::Keiner;
+    c.textAus(x - w / 2, y - h / 2, text);
+}
+
+void links(Leinwand& c, int x, int y, const QString& text, bool fett, int groesse, const QColor& farbe)
+{
+    c.schrift.farbe = farbe;
+    c.schrift.name = Schriftart;
+    c.schrift.fett = fett;
+    c.schrift.groesse = groesse;
+    const int h = c.textHoehe(text);
+    c.pinsel.stil = PinselStil::Keiner;
+    c.textAus(x, y - h / 2, text);
+}
+
+// A text written into a recorded table by someone else than the table painters.
+void fremderText(const Leinwand& c, QPoint p)
+{
+    if (TabellenAufzeichnung* a = TabellenAufzeichnung::von(c))
+        a->textGeschrieben(p);
+}
+} // namespace
+
+TabellenAufzeichnung::TabellenAufzeichnung(const Leinwand& c) : m_leinwand(c) { aufzeichnungen().insert(&c, this); }
+
+TabellenAufzeichnung::~TabellenAufzeichnung()
+{
+    auto it = aufzeichnungen().find(&m_leinwand);
+    if (it != aufzeichnungen().end() && it.value() == this)
+        aufzeichnungen().erase(it);
+}
+
+TabellenAufzeichnung* TabellenAufzeichnung::von(const Leinwand& c)
+{
+    const auto& a = aufzeichnungen();
+    return a.isEmpty() ? nullptr : a.value(&c);
+}
+
+bool TabellenAufzeichnung::gezeigt(const Tabelle& t) const
+{
+    return t.marke && m_leinwand.protokoll() && *t.marke == m_leinwand.loeschungen();
+}
+
+void TabellenAufzeichnung::tabelleGezeichnet(const Tabellenlayout& t)
+{
+    m_tabellen.removeIf([&](const Tabelle& a) { return a.layout.x == t.x && a.layout.y == t.y; });
+    Tabelle neu{t, QList<QStringList>(qMax(t.zeilen, 0), QStringList(t.spalten()))};
+    for (const Tabellentext& e : t.texte)
+        if (e.zeile >= 0 && e.zeile < neu.zellen.size() && e.spalte >= 0 && e.spalte < t.spalten())
+            neu.zellen[e.zeile][e.spalte] = e.text;
+    if (!t.texte.isEmpty() && m_leinwand.protokoll())
+        neu.marke = m_leinwand.loeschungen();
+    m_tabellen.append(std::move(neu));
+    ++m_stand;
+}
+
+void TabellenAufzeichnung::zelleGeschrieben(const Tabellenlayout& t, int eintrag, int feld, const QString& text)
+{
+    const int zeile = t.transponiert ? feld : eintrag, spalte = t.transponiert ? eintrag : feld;
+    for (Tabelle& a : m_tabellen)
+        if (a.layout.x == t.x && a.layout.y == t.y) {
+            if (zeile >= 0 && zeile < a.zellen.size() && spalte >= 0 && spalte < a.zellen[zeile].size()) {
+                a.zellen[zeile][spalte] = text;
+                ++m_stand;
+            }
+            return;
+        }
+}
+
+void TabellenAufzeichnung::textGeschrieben(QPoint p)
+{
+    for (Tabelle& a : m_tabellen)
+        if (!a.ausTexten && QRect(a.layout.x, a.layout.y, a.layout.breite(), a.layout.hoehe()).contains(p)) {
+            a.ausTexten = true;
+            ++m_stand;
+        }
+}
+
 void TabellenGitter(Leinwand& c, int x, int y, int zeilen, int spalten, int zeilenhoehe,
                     int spaltenbreite, bool fett)
 {
@@ -29,68 +133,48 @@ void TextZentriert(Leinwand& c, bool kasten, int x, int y, const QColor& farbe,
                    const QColor& kastenFarbe, int groesse, bool fett, const QString& schrift,
                    const QString& text)
 {
-    c.schrift.farbe = farbe;
-    c.schrift.name = schrift;
-    c.schrift.fett = fett;
-    c.schrift.groesse = groesse;
-    const QSize g = c.textGroesse(text);
-    const int w = g.width(), h = g.height();
-    if (kasten) {
-        c.pinsel.stil = PinselStil::Voll;
-        c.pinsel.farbe = kastenFarbe;
-        // The box covers the text's whole cell: a box a row short leaves the tail of
-        // a comma from the previous number standing under the new one.
-        c.rechteckFuellen(x - w / 2 - 5, y - h / 2, x + w / 2 + 5, y - h / 2 + h);
-    }
-    c.pinsel.stil = PinselStil::Keiner;
-    c.textAus(x - w / 2, y - h / 2, text);
+    zentriert(c, kasten, x, y, farbe, kastenFarbe, groesse, fett, schrift, text);
+    fremderText(c, {x, y});
 }
 
 void TextLinks(Leinwand& c, int x, int y, const QString& text, bool fett, int groesse, const QColor& farbe)
 {
-    c.schrift.farbe = farbe;
-    c.schrift.name = Schriftart;
-    c.schrift.fett = fett;
-    c.schrift.groesse = groesse;
-    const int h = c.textHoehe(text);
-    c.pinsel.stil = PinselStil::Keiner;
-    c.textAus(x, y - h / 2, text);
+    links(c, x, y, text, fett, groesse, farbe);
+    fremderText(c, {x, y});
 }
 
-#include <QHash>
-
-namespace {
-QHash<const Leinwand*, QList<Tabellenlayout>>& gezeichnet()
+QList<Tabellenlayout> GezeichneteTabellen(const Leinwand& c)
 {
-    static QHash<const Leinwand*, QList<Tabellenlayout>> tabellen;
-    return tabellen;
+    QList<Tabellenlayout> l;
+    if (const TabellenAufzeichnung* a = TabellenAufzeichnung::von(c))
+        for (const TabellenAufzeichnung::Tabelle& t : a->tabellen())
+            l << t.layout;
+    return l;
 }
-} // namespace
-
-QList<Tabellenlayout> GezeichneteTabellen(const Leinwand& c) { return gezeichnet().value(&c); }
 
 void TabelleZeichnen(Leinwand& c, const Tabellenlayout& t)
 {
-    QList<Tabellenlayout>& hier = gezeichnet()[&c];
-    hier.removeIf([&](const Tabellenlayout& a) { return a.x == t.x && a.y == t.y; });
-    hier.append(t);
     c.stift.farbe = Qt::black;
     c.stift.stil = StiftStil::Durchgehend;
     TabellenGitter(c, t);
     for (const Tabellentext& e : t.texte)
         if (e.einzug >= 0)
-            TextLinks(c, t.spaltenLinks(e.spalte) + e.einzug, t.zeilenMitte(e.zeile), e.text, true, e.groesse,
-                      alsFarbe(e.farbe));
+            links(c, t.spaltenLinks(e.spalte) + e.einzug, t.zeilenMitte(e.zeile), e.text, true, e.groesse,
+                  alsFarbe(e.farbe));
         else
-            TextZentriert(c, false, t.spaltenMitte(e.spalte), t.zeilenMitte(e.zeile), alsFarbe(e.farbe), Qt::white,
-                          e.groesse, true, Schriftart, e.text);
+            zentriert(c, false, t.spaltenMitte(e.spalte), t.zeilenMitte(e.zeile), alsFarbe(e.farbe), Qt::white,
+                      e.groesse, true, Schriftart, e.text);
+    if (TabellenAufzeichnung* a = TabellenAufzeichnung::von(c))
+        a->tabelleGezeichnet(t);
 }
 
 void ZelleSchreiben(Leinwand& c, const Tabellenlayout& t, int eintrag, int feld, Farbwert farbe, const QString& text,
                     bool kasten, int groesse)
 {
     const QPoint m = t.zelle(eintrag, feld);
-    TextZentriert(c, kasten, m.x(), m.y(), alsFarbe(farbe), Qt::white, groesse, true, Schriftart, text);
+    zentriert(c, kasten, m.x(), m.y(), alsFarbe(farbe), Qt::white, groesse, true, Schriftart, text);
+    if (TabellenAufzeichnung* a = TabellenAufzeichnung::von(c))
+        a->zelleGeschrieben(t, eintrag, feld, text);
 }
 
 void AnzahlUndAnteilSchreiben(Leinwand& c, const Tabellenlayout& t, int eintrag, const AnzahlFelder& f, int anzahl,

@@ -3,6 +3,8 @@
 #include "Tabelle.h"
 
 #include <QColor>
+#include <QStringList>
+#include <optional>
 
 inline QColor alsFarbe(Farbwert f) { return QColor::fromRgb(f); }
 
@@ -14,12 +16,14 @@ void TabellenGitter(Leinwand& c, int x, int y, int zeilen, int spalten, int zeil
 void TabellenGitter(Leinwand& c, const Tabellenlayout& t);
 
 // Text centred on (x, y); with kasten, on a box as high as the text and 5 pixels
-// wider on each side. Leaves the brush clear.
+// wider on each side. Leaves the brush clear. Written into a recorded table (see
+// TabellenAufzeichnung), it makes the table one to read from the canvas's texts.
 void TextZentriert(Leinwand& c, bool kasten, int x, int y, const QColor& farbe,
                    const QColor& kastenFarbe, int groesse, bool fett, const QString& schrift,
                    const QString& text);
 
-// Text with its left edge at x, centred vertically on y, on a clear brush.
+// Text with its left edge at x, centred vertically on y, on a clear brush; recorded
+// as TextZentriert.
 void TextLinks(Leinwand& c, int x, int y, const QString& text, bool fett, int groesse, const QColor& farbe);
 
 // The one painter of the windows' ruled tables: the ruling of the layout and its
@@ -42,6 +46,46 @@ struct AnzahlFelder {
 void AnzahlUndAnteilSchreiben(Leinwand& c, const Tabellenlayout& t, int eintrag, const AnzahlFelder& f, int anzahl,
                               int wiederholungen, bool kasten = true);
 
-// The tables drawn into a canvas, the last drawn last: for reading a canvas back as
-// tables (a screen reader). One per place; whether one still shows, its texts tell.
+// While it lives, the tables drawn into a canvas and what the painters above wrote
+// into their cells, for reading the canvas back as tables (a screen reader). Only a
+// canvas with a record is recorded; the record goes with its owner, so a canvas
+// made later at the same address starts without one.
+class TabellenAufzeichnung {
+public:
+    struct Tabelle {
+        Tabellenlayout layout;
+        QList<QStringList> zellen; // by row and column: the last text written there
+        // Something wrote into the table besides these painters: its cells are
+        // only to be had from the canvas's texts.
+        bool ausTexten = false;
+        // The canvas's clearings when the table was drawn with its fixed texts: a
+        // canvas cleared since no longer shows it.
+        std::optional<quint64> marke;
+    };
+
+    explicit TabellenAufzeichnung(const Leinwand& c);
+    ~TabellenAufzeichnung();
+    TabellenAufzeichnung(const TabellenAufzeichnung&) = delete;
+    TabellenAufzeichnung& operator=(const TabellenAufzeichnung&) = delete;
+
+    // One per place, the last drawn last.
+    const QList<Tabelle>& tabellen() const { return m_tabellen; }
+    // Counts every change of the record.
+    int stand() const { return m_stand; }
+    // Whether t still shows: the canvas records its texts and was not cleared since.
+    bool gezeigt(const Tabelle& t) const;
+
+    // The record of canvas c; null where it has none.
+    static TabellenAufzeichnung* von(const Leinwand& c);
+    void tabelleGezeichnet(const Tabellenlayout& t);
+    void zelleGeschrieben(const Tabellenlayout& t, int eintrag, int feld, const QString& text);
+    void textGeschrieben(QPoint p);
+
+private:
+    const Leinwand& m_leinwand;
+    QList<Tabelle> m_tabellen;
+    int m_stand = 0;
+};
+
+// The tables recorded for a canvas, the last drawn last; none without a record.
 QList<Tabellenlayout> GezeichneteTabellen(const Leinwand& c);

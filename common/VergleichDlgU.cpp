@@ -46,20 +46,19 @@ TfrmVergleichDlg::TfrmVergleichDlg(const Vergleich& v, QWidget* eltern)
     setWindowTitle(tr("Vergleich mit der Theorie"));
     setModal(true);
 
-    tabelle = new QTableWidget(int(v.zeilen.size()) + 1, 4, this);
+    const QList<QStringList> zeilen = v.zeilenText();
+    tabelle = new QTableWidget(int(zeilen.size()), 4, this);
     tabelle->setHorizontalHeaderLabels(Vergleich::kopf());
     tabelle->verticalHeader()->hide();
     tabelle->verticalHeader()->setDefaultSectionSize(tabelle->fontMetrics().height() + 6);
     tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabelle->setSelectionMode(QAbstractItemView::NoSelection);
     tabelle->setFocusPolicy(Qt::StrongFocus);
-    const QList<QStringList> zeilen = v.alsText();
-    // Rows 2 … : the outcomes and the sum row, as the spreadsheet gets them.
-    for (int r = 0; r <= v.zeilen.size(); ++r) {
-        const QStringList& z = zeilen[r + 2];
-        const bool summe = r == v.zeilen.size();
+    // The outcomes and the sum row, as the spreadsheet gets them.
+    for (int r = 0; r < zeilen.size(); ++r) {
+        const bool summe = r == zeilen.size() - 1;
         for (int c = 0; c < 4; ++c)
-            tabelle->setItem(r, c, zelle(z.value(c), c > 0, summe));
+            tabelle->setItem(r, c, zelle(zeilen[r].value(c), c > 0, summe));
     }
     tabelle->resizeColumnsToContents();
     tabelle->horizontalHeader()->setStretchLastSection(true);

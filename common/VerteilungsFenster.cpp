@@ -36,7 +36,7 @@ QString VerteilungsFenster::balkenText() const
         if (a.spalte < 0)
             continue;
         const int h = m_haeufigkeit.value(a.k);
-        teile << tr("%1: %2-mal, %3").arg(a.name.isEmpty() ? a.text : a.name).arg(h).arg(AnteilText(h, z.Wiederholungen));
+        teile << tr("%1: %2-mal, %3").arg(a.anzeigeName()).arg(h).arg(AnteilText(h, z.Wiederholungen));
     }
     return teile.join(QStringLiteral("; "));
 }
@@ -56,11 +56,11 @@ void VerteilungsFenster::pntGrafPaint(Leinwand& c)
     if (!z.StartwerteOk)
         return;
     const Verteilung& v = m_verteilung;
-    z.SkalaMax = Verteilungsanzeige::grafikZeichnen(c, v, z.Wiederholungen);
+    Verteilungsanzeige::grafikZeichnen(c, v, z.Wiederholungen);
     if (z.ErgebnisDa)
         for (const auto& a : v.werte)
             if (m_haeufigkeit.value(a.k) > 0)
-                Verteilungsanzeige::balkenZeichnen(c, v, a, m_haeufigkeit[a.k], z.SkalaMax);
+                Verteilungsanzeige::balkenZeichnen(c, v, a, m_haeufigkeit[a.k], SkalaMax());
 }
 
 void VerteilungsFenster::allesNeuZeichnen()
@@ -86,6 +86,7 @@ void VerteilungsFenster::simulieren()
     const auto zu = v.nachK();
     Leinwand& tab = pntTab->leinwand();
     Leinwand* graf = pntGraf ? &pntGraf->leinwand() : nullptr;
+    const int skalaMax = SkalaMax();
 
     m_haeufigkeit = QList<int>(v.anzahlK(), 0);
     Lauf::Serie serie;
@@ -94,7 +95,7 @@ void VerteilungsFenster::simulieren()
         if (k >= 0 && k < m_haeufigkeit.size()) {
             ++m_haeufigkeit[k];
             if (const Auspraegung* a = zu[k])
-                Verteilungsanzeige::ergebnisZeichnen(tab, graf, v, *a, m_haeufigkeit[k], z.Wiederholungen, z.SkalaMax);
+                Verteilungsanzeige::ergebnisZeichnen(tab, graf, v, *a, m_haeufigkeit[k], z.Wiederholungen, skalaMax);
         }
         Lauf::warten();
         Verteilungsanzeige::summeZeichnen(tab, v, i, z.Wiederholungen);
@@ -112,11 +113,7 @@ QList<QStringList> VerteilungsFenster::csvTabelle() const
 
 QList<VergleichsWert> VerteilungsFenster::vergleichsWerte() const
 {
-    QList<VergleichsWert> werte;
     if (!z.ErgebnisDa)
-        return werte;
-    for (const Auspraegung& a : m_verteilung.werte)
-        werte << VergleichsWert{a.name.isEmpty() ? a.text : a.name, exakteWahrscheinlichkeit(a.k),
-                                m_haeufigkeit.value(a.k)};
-    return werte;
+        return {};
+    return m_verteilung.vergleichsWerte(m_haeufigkeit);
 }

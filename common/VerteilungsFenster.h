@@ -33,13 +33,12 @@ public:
     const QList<int>& Haeufigkeit() const { return m_haeufigkeit; }
     // Table and chart of the accepted start values.
     const Verteilung& verteilung() const { return m_verteilung; }
+    // Top of the frequency axis of the chart of these start values.
+    int SkalaMax() const { return m_verteilung.skalaMax(z.Wiederholungen); }
 
 protected:
     // The experiment of the accepted start values.
     virtual Verteilung verteilungBilden() const = 0;
-    // Exact probability (0 … 1) of outcome k, in extended precision, for the
-    // comparison with theory (the table shows it rounded to single precision).
-    virtual long double exakteWahrscheinlichkeit(int k) const = 0;
     // One trial: the outcome k (an index into the counts; < 0: none).
     virtual int versuchZiehen() = 0;
     // What the table box shows beside the table (the wheel, the urn's balls).

@@ -36,9 +36,9 @@ void ergebnisseZeichnen(Leinwand& tab, const Verteilung& v, const QList<int>& ha
     summeZeichnen(tab, v, versuch, wiederholungen, v.summenAnteilFarbe);
 }
 
-int grafikZeichnen(Leinwand& c, const Verteilung& v, int wiederholungen)
+void grafikZeichnen(Leinwand& c, const Verteilung& v, int wiederholungen)
 {
-    const int skalaMax = SkalaMaxMitReserve(v.erwartetMax, wiederholungen);
+    const int skalaMax = v.skalaMax(wiederholungen);
     const int schrittL = skalaMax / 10;
     const int unten = Grundlinie, rechts = GrafX + GrafSeite;
 
@@ -68,7 +68,6 @@ int grafikZeichnen(Leinwand& c, const Verteilung& v, int wiederholungen)
     for (const Auspraegung& a : v.werte)
         if (a.spalte >= 0)
             TextZentriert(c, true, v.balkenMitte(a), 563, alsFarbe(a.farbe), Qt::white, 12, true, Schriftart, a.text);
-    return skalaMax;
 }
 
 void balkenZeichnen(Leinwand& c, const Verteilung& v, const Auspraegung& a, int anzahl, int skalaMax)

@@ -19,8 +19,8 @@ void zeileZeichnen(Leinwand& c, const Verteilung& v, const Auspraegung& a, int a
 void summeZeichnen(Leinwand& c, const Verteilung& v, int versuch, int wiederholungen,
                    Farbwert anteilFarbe = Farbe::Schwarz);
 
-// Axes, grid and labels. Returns the top of the axis (the caller stores it).
-int grafikZeichnen(Leinwand& c, const Verteilung& v, int wiederholungen);
+// Axes, grid and labels, up to v.skalaMax(wiederholungen).
+void grafikZeichnen(Leinwand& c, const Verteilung& v, int wiederholungen);
 // The bar of one outcome at the height of its count.
 void balkenZeichnen(Leinwand& c, const Verteilung& v, const Auspraegung& a, int anzahl, int skalaMax);
 // What one trial changes: the outcome's bar (where there is a chart) and its table row.

@@ -21,7 +21,9 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
+#include <array>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -103,17 +105,21 @@ private:
 };
 
 // Sends the box's changes to the screen reader, at most once a screen refresh: a
-// series paints thousands of times a second, a reader can follow sixty.
+// series paints thousands of times a second, a reader can follow sixty. Keeps the
+// record of the tables drawn into the box as long as the box lives.
 class Melder : public QObject {
 public:
     explicit Melder(Malflaeche* box);
     bool eventFilter(QObject* o, QEvent* e) override;
     void anstossen()
     {
+        ++stand;
         if (!m_takt.isActive())
             m_takt.start(Malflaeche::BildAbstandMs);
     }
     std::function<void()> melden;
+    TabellenAufzeichnung aufzeichnung;
+    int stand = 0; // counts the box's changes
 
 private:
     QTimer m_takt;
@@ -128,12 +134,13 @@ public:
         // date, except in a running series, which must not lose what it drew (its
         // end paints everything again).
         box->leinwand().setProtokoll(true);
+        auto* m = new Melder(box);
+        m_melder = m;
         QTimer::singleShot(0, box, [box] {
             auto* f = qobject_cast<SimFenster*>(box->window());
             if (!f || !f->serieLaeuft())
                 box->neuZeichnen();
         });
-        auto* m = new Melder(box);
         m->melden = [this] { aenderungMelden(); };
         // A series draws straight into the canvas: that reaches the reader too.
         box->leinwand().beiAenderung = [alt = std::move(box->leinwand().beiAenderung), m] {
@@ -144,48 +151,19 @@ public:
     }
     ~Tabellenzugang() override { zellenVergessen(); }
 
-    // The table the box shows now, with its cells; false where it shows none.
-    bool tabelle(Tabellenlayout* t = nullptr, QList<QStringList>* z = nullptr) const
-    {
-        const Leinwand& c = m_box->leinwand();
-        const QList<Tabellenlayout> tabellen = GezeichneteTabellen(c);
-        for (auto it = tabellen.crbegin(); it != tabellen.crend(); ++it) {
-            bool gezeigt = false;
-            QList<QStringList> zellen = Vorlesen::zellen(c, *it, &gezeigt);
-            if (!gezeigt)
-                continue;
-            if (const Beschreibung* b = beschreibungVon(m_box); b && b->bildText)
-                for (int r = 0; r < zellen.size(); ++r)
-                    for (int s = 0; s < zellen[r].size(); ++s)
-                        if (zellen[r][s].isEmpty())
-                            zellen[r][s] = b->bildText(r, s);
-            if (t)
-                *t = *it;
-            if (z)
-                *z = zellen;
-            return true;
-        }
-        return false;
-    }
-    QString zelle(int zeile, int spalte) const
-    {
-        QList<QStringList> z;
-        tabelle(nullptr, &z);
-        return z.value(zeile).value(spalte);
-    }
+    // Whether the box shows a table now.
+    bool tabelle() const { return gelesen().da; }
+    QString zelle(int zeile, int spalte) const { return gelesen().zellen.value(zeile).value(spalte); }
     QRect zellenRechteck(int zeile, int spalte) const
     {
-        Tabellenlayout t;
-        if (!tabelle(&t))
+        const Gelesen& g = gelesen();
+        if (!g.da)
             return {};
+        const Tabellenlayout& t = g.layout;
         const QRect r(t.spaltenLinks(spalte), t.zeilenOben(zeile), t.spaltenBreiten.value(spalte), t.zeilenHoehe);
         return r.translated(m_box->mapToGlobal(QPoint(0, 0)));
     }
-    bool transponiert() const
-    {
-        Tabellenlayout t;
-        return tabelle(&t) && t.transponiert;
-    }
+    bool transponiert() const { return gelesen().da && gelesen().layout.transponiert; }
 
     QAccessible::Role role() const override
     {
@@ -259,16 +237,8 @@ public:
     QString rowDescription(int zeile) const override { return transponiert() ? zelle(zeile, 0) : QString(); }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
-    int columnCount() const override
-    {
-        Tabellenlayout t;
-        return tabelle(&t) ? t.spalten() : 0;
-    }
-    int rowCount() const override
-    {
-        Tabellenlayout t;
-        return tabelle(&t) ? t.zeilen : 0;
-    }
+    int columnCount() const override { return gelesen().da ? gelesen().layout.spalten() : 0; }
+    int rowCount() const override { return gelesen().da ? gelesen().layout.zeilen : 0; }
     QList<int> selectedColumns() const override { return {}; }
     QList<int> selectedRows() const override { return {}; }
     bool isColumnSelected(int) const override { return false; }
@@ -296,12 +266,59 @@ private:
             QAccessible::deleteAccessibleInterface(id);
         m_zellen.clear();
     }
+    // What the box shows as a table, read again only after it changed: a reader
+    // asks many times for every change.
+    struct Gelesen {
+        bool da = false;
+        Tabellenlayout layout;
+        QList<QStringList> zellen;
+    };
+    const Gelesen& gelesen() const
+    {
+        if (!m_box || !m_melder) {
+            m_gelesen = {};
+            m_gelesenBei.reset();
+            return m_gelesen;
+        }
+        const Leinwand& c = m_box->leinwand();
+        const TabellenAufzeichnung& a = m_melder->aufzeichnung;
+        const std::array<qsizetype, 3> stand{m_melder->stand, a.stand(), c.texte().size()};
+        if (m_gelesenBei == stand)
+            return m_gelesen;
+        m_gelesenBei = stand;
+        m_gelesen = {};
+        const QList<TabellenAufzeichnung::Tabelle>& tabellen = a.tabellen();
+        for (auto it = tabellen.crbegin(); it != tabellen.crend(); ++it) {
+            QList<QStringList> zellen;
+            if (it->ausTexten) {
+                // Cells written by hand: only the canvas's texts know them.
+                bool gezeigt = false;
+                zellen = Vorlesen::zellen(c, it->layout, &gezeigt);
+                if (!gezeigt)
+                    continue;
+            } else if (a.gezeigt(*it)) {
+                zellen = it->zellen;
+            } else {
+                continue;
+            }
+            if (const Beschreibung* b = beschreibungVon(m_box); b && b->bildText)
+                for (int r = 0; r < zellen.size(); ++r)
+                    for (int s = 0; s < zellen[r].size(); ++s)
+                        if (zellen[r][s].isEmpty())
+                            zellen[r][s] = b->bildText(r, s);
+            m_gelesen = {true, it->layout, std::move(zellen)};
+            break;
+        }
+        return m_gelesen;
+    }
+
     void aenderungMelden()
     {
-        if (tabelle()) {
-            const bool neu = rowCount() != m_gemeldeteZeilen || columnCount() != m_gemeldeteSpalten;
-            m_gemeldeteZeilen = rowCount();
-            m_gemeldeteSpalten = columnCount();
+        if (const Gelesen& g = gelesen(); g.da) {
+            const int zeilen = g.layout.zeilen, spalten = g.layout.spalten();
+            const bool neu = zeilen != m_gemeldeteZeilen || spalten != m_gemeldeteSpalten;
+            m_gemeldeteZeilen = zeilen;
+            m_gemeldeteSpalten = spalten;
             QAccessibleTableModelChangeEvent e(m_box, neu ? QAccessibleTableModelChangeEvent::ModelReset
                                                           : QAccessibleTableModelChangeEvent::DataChanged);
             e.setFirstRow(0);
@@ -322,6 +339,9 @@ private:
     }
 
     QPointer<Malflaeche> m_box;
+    QPointer<Melder> m_melder;
+    mutable Gelesen m_gelesen;
+    mutable std::optional<std::array<qsizetype, 3>> m_gelesenBei;
     mutable QHash<int, QAccessible::Id> m_zellen;
     mutable int m_zeilen = 0, m_spalten = 0;
     int m_gemeldeteZeilen = 0, m_gemeldeteSpalten = 0;
@@ -352,7 +372,7 @@ QList<QAccessibleInterface*> Zellenzugang::rowHeaderCells() const
     return {m_tabelle->cellAt(m_zeile, 0)};
 }
 
-Melder::Melder(Malflaeche* box) : QObject(box)
+Melder::Melder(Malflaeche* box) : QObject(box), aufzeichnung(box->leinwand())
 {
     m_takt.setSingleShot(true);
     m_takt.setTimerType(Qt::PreciseTimer); // never early: the pace is a promise

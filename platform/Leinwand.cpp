@@ -8,9 +8,12 @@
 #include <QTextLayout>
 #include <QThread>
 #include <QtMath>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <set>
+#include <tuple>
 
 Leinwand::Leinwand() = default;
 Leinwand::Leinwand(QSize groesse, qreal pixelVerhaeltnis) { neueGroesse(groesse, pixelVerhaeltnis); }
@@ -118,6 +121,7 @@ void Leinwand::loeschen(const QColor& farbe)
         m_bild.fill(farbe);
     }
     m_texte.clear();
+    ++m_loeschungen;
     geaendert();
 }
 
@@ -488,7 +492,7 @@ void Leinwand::textAus(int x, int y, const QString& text)
             const QRgb* q = b->pixel.constData();
             for (int zeile = 0; zeile < feld.height(); ++zeile, q += feld.width())
                 std::copy_n(q, feld.width(), reinterpret_cast<QRgb*>(m_bild.scanLine(feld.top() + zeile)) + feld.left());
-            textMerken(x, y, text);
+            textMerken(kasten, text);
             return;
         }
     }
@@ -515,14 +519,32 @@ void Leinwand::textAus(int x, int y, const QString& text)
         const qsizetype kosten = schluesselKosten(bildSchluessel->satz) + 4 * b->pixel.size();
         bildCache()->insert(std::move(*bildSchluessel), b.release(), kosten);
     }
-    textMerken(x, y, text);
+    textMerken(kasten, text);
 }
 
-void Leinwand::textMerken(int x, int y, const QString& text)
+void Leinwand::textMerken(const QRect& kasten, const QString& text)
 {
-    if (m_protokoll)
-        m_texte.append({QPoint(x, y), text, schrift.farbe, schrift.groesse, schrift.fett});
+    if (m_protokoll) {
+        m_texte.append({kasten.topLeft(), text, schrift.farbe, schrift.groesse, schrift.fett,
+                        kasten.topLeft() + QPoint(kasten.width() / 2, kasten.height() / 2), schrift.name});
+        if (m_texte.size() >= qMax(m_protokollGrenze, qsizetype(4096)))
+            protokollVerdichten();
+    }
     geaendert();
+}
+
+// Keeps the last text at each middle in each font, in their order; the bound grows with
+// what is left, so that recording stays linear in the texts drawn.
+void Leinwand::protokollVerdichten()
+{
+    std::set<std::tuple<int, int, QString, int, bool>> gesehen;
+    QList<TextEintrag> behalten;
+    for (auto it = m_texte.crbegin(); it != m_texte.crend(); ++it)
+        if (gesehen.insert({it->mitte.x(), it->mitte.y(), it->schriftName, it->groesse, it->fett}).second)
+            behalten.append(*it);
+    std::reverse(behalten.begin(), behalten.end());
+    m_texte = std::move(behalten);
+    m_protokollGrenze = 2 * m_texte.size();
 }
 
 QSize Leinwand::textGroesse(const QString& text) const

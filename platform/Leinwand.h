@@ -46,6 +46,8 @@ public:
         QColor farbe;
         int groesse;
         bool fett;
+        QPoint mitte; // of the text's box
+        QString schriftName;
     };
 
     Leinwand();
@@ -119,9 +121,14 @@ public:
     static qsizetype textCacheKosten();
     static qsizetype textCacheGrenze();
 
-    // Texts drawn since the last clearing, when recording is on (tests).
-    void setProtokoll(bool an) { m_protokoll = an; m_texte.clear(); }
+    // Texts drawn since the last clearing, when recording is on (tests, a screen
+    // reader). Of texts drawn over one another with the same middle and font, only the
+    // last is sure to be kept: a series writes the same cells thousands of times.
+    void setProtokoll(bool an) { m_protokoll = an; m_texte.clear(); ++m_loeschungen; }
+    bool protokoll() const { return m_protokoll; }
     const QList<TextEintrag>& texte() const { return m_texte; }
+    // Counts the clearings of the text record: a text recorded before the last one is gone.
+    quint64 loeschungen() const { return m_loeschungen; }
 
     // Called after every drawing operation (a paint box schedules its screen refresh).
     std::function<void()> beiAenderung;
@@ -134,7 +141,8 @@ private:
     // draws it right (right-to-left, control characters) or off the GUI thread.
     const Satz* gesetzt(const QString& text) const;
     const QFont& metrikSchrift() const;
-    void textMerken(int x, int y, const QString& text);
+    void textMerken(const QRect& kasten, const QString& text);
+    void protokollVerdichten();
     // The device pixels per logical one where the canvas may set pixels itself (its
     // own opaque picture at a whole ratio); 0 elsewhere.
     int ganzerFaktor() const;
@@ -153,6 +161,8 @@ private:
     QPoint m_position;
     bool m_protokoll = false;
     QList<TextEintrag> m_texte;
+    qsizetype m_protokollGrenze = 0;
+    quint64 m_loeschungen = 0;
     // Device-pixel offsets of the last shape ellipsenSetzen rasterised, and what it was.
     QList<QPoint> m_fleckMaske;
     QRect m_fleckKasten;

@@ -95,13 +95,20 @@ QStringList Vergleich::kopf()
             QCoreApplication::translate("Vergleich", "Beitrag (H − n·p)²/(n·p)")};
 }
 
-QList<QStringList> Vergleich::alsText() const
+QList<QStringList> Vergleich::zeilenText() const
 {
-    QList<QStringList> t{{QCoreApplication::translate("Vergleich", "Vergleich mit der Theorie")}, kopf()};
+    QList<QStringList> t;
     for (const VergleichsZeile& z : zeilen)
         t << QStringList{z.text, QString::number(z.anzahl), DezimalText(z.erwartet, 2), DezimalText(z.beitrag, 2)};
     t << QStringList{QCoreApplication::translate("Vergleich", "Summe"), QString::number(n), QString::number(n),
                      chiText()};
+    return t;
+}
+
+QList<QStringList> Vergleich::alsText() const
+{
+    QList<QStringList> t{{QCoreApplication::translate("Vergleich", "Vergleich mit der Theorie")}, kopf()};
+    t << zeilenText();
     t << QStringList{QCoreApplication::translate("Vergleich", "Freiheitsgrade"), QString::number(freiheitsgrade)};
     t << QStringList{QStringLiteral("χ²"), chiText()};
     t << QStringList{QCoreApplication::translate("Vergleich", "Wahrscheinlichkeit einer mindestens so großen Abweichung"),

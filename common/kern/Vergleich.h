@@ -43,6 +43,8 @@ struct Vergleich {
     QString satz() const;
     // Notes: unreliable test, model fault, nothing to test; empty when none applies.
     QStringList hinweise() const;
+    // The outcome rows and the sum row, as the dialog's table shows them.
+    QList<QStringList> zeilenText() const;
     // The table as the dialog shows it, with the sum row, then degrees of freedom,
     // χ² and the p-value, for a spreadsheet.
     QList<QStringList> alsText() const;

@@ -1,5 +1,6 @@
 #include "Verteilung.h"
 
+#include "Skala.h"
 #include "Zahltext.h"
 #include <QCoreApplication>
 
@@ -45,11 +46,20 @@ void Verteilung::tabelleAufbauen(const QString& kopf, int x, int y, int zeilenHo
     tabelle.text(summenZeile, 3, ProzentText(100));
 }
 
+int Verteilung::skalaMax(int wiederholungen) const { return SkalaMaxMitReserve(erwartetMax, wiederholungen); }
+
 void Verteilung::balkenInDritteln(int plaetze)
 {
     schritt = Balkengrafik::Seite / plaetze;
     halbeBreite = schritt / 3;
-    balkenbreite = 2 * halbeBreite;
+}
+
+QList<VergleichsWert> Verteilung::vergleichsWerte(const QList<int>& haeufigkeit) const
+{
+    QList<VergleichsWert> v;
+    for (const Auspraegung& a : werte)
+        v << VergleichsWert{a.anzeigeName(), a.p, haeufigkeit.value(a.k)};
+    return v;
 }
 
 QList<QStringList> Verteilung::alsText(const QList<int>& haeufigkeit, int versuch, int wiederholungen) const
@@ -62,7 +72,7 @@ QList<QStringList> Verteilung::alsText(const QList<int>& haeufigkeit, int versuc
     zeilen << kopf;
     for (const Auspraegung& a : werte) {
         const int h = haeufigkeit.value(a.k);
-        zeilen << QStringList{a.name.isEmpty() ? a.text : a.name, QString::number(h), AnteilText(h, wiederholungen),
+        zeilen << QStringList{a.anzeigeName(), QString::number(h), AnteilText(h, wiederholungen),
                               ProzentText(a.prozent)};
     }
     zeilen << QStringList{VerteilungTexte::tr("Summe"), QString::number(versuch), AnteilText(versuch, wiederholungen),

@@ -1,6 +1,7 @@
 #pragma once
 #include "Farbwert.h"
 #include "Tabelle.h"
+#include "Vergleich.h"
 
 #include <QList>
 #include <QString>
@@ -19,9 +20,13 @@ struct Auspraegung {
     int zeile;      // table row
     int spalte;     // place on the x axis; < 0: no bar and no axis label
     QString text;   // first column and axis label
-    float prozent;  // exact probability in percent
+    float prozent;  // exact probability in percent, as the table shows it
+    long double p;  // the same (0 … 1) in extended precision, for the comparison with theory
     Farbwert farbe;
     QString name = {}; // the outcome in words where the table shows a picture instead
+
+    // The outcome as words read it: its name, else its text.
+    const QString& anzeigeName() const { return name.isEmpty() ? text : name; }
 };
 
 struct Verteilung {
@@ -33,7 +38,6 @@ struct Verteilung {
     // The chart; none when schritt is 0.
     int schritt = 0;               // distance of the places on the x axis
     int halbeBreite = 0;           // a bar reaches this far to each side of its place
-    int balkenbreite = 0;          // the nominal bar width
     int erwartetMax = 0;           // largest expected count, the basis of the axis
 
     int zeilen() const { return summenZeile + 1; }
@@ -42,6 +46,8 @@ struct Verteilung {
     // The outcomes by their index k; null where k is not an outcome.
     QList<const Auspraegung*> nachK() const;
     int balkenMitte(const Auspraegung& a) const { return Balkengrafik::X + schritt * a.spalte; }
+    // Top of the frequency axis for a series of `wiederholungen` trials.
+    int skalaMax(int wiederholungen) const;
 
     // Bars a third of their distance wide on each side, at `plaetze` equal steps
     // across the chart.
@@ -50,6 +56,10 @@ struct Verteilung {
     // The table as it shows a series of `versuch` trials done of `wiederholungen`
     // with these counts: header, one row per outcome, the sum row.
     QList<QStringList> alsText(const QList<int>& haeufigkeit, int versuch, int wiederholungen) const;
+
+    // The outcomes with their exact probabilities and these counts, for the
+    // comparison with theory.
+    QList<VergleichsWert> vergleichsWerte(const QList<int>& haeufigkeit) const;
 
     // The four-column table (outcome, count, share, exact probability) of width 90 at
     // (x, y): header, each outcome's text and probability in its colour, the sum row.

@@ -53,7 +53,7 @@ Verteilung GluecksradModell::verteilung(int wiederholungen) const
     const int m = anzahl();
     Verteilung d;
     for (int j = 1; j <= m; ++j)
-        d.werte.append({j, j, j, QString::number(j), Wahrscheinlichkeit(j), SektorFarbe(j)});
+        d.werte.append({j, j, j, QString::number(j), Wahrscheinlichkeit(j), ExakteWahrscheinlichkeit(j), SektorFarbe(j)});
     d.summenZeile = m + 1;
     d.tabelleAufbauen(QCoreApplication::translate("GluecksradModell", "Sektoren"));
     d.balkenInDritteln(m + 1);

@@ -25,7 +25,6 @@ protected:
     QString beschreibung() const override;
     Verteilung verteilungBilden() const override;
     int versuchZiehen() override;
-    long double exakteWahrscheinlichkeit(int k) const override { return m_modell.ExakteWahrscheinlichkeit(k); }
     void tabelleErgaenzen(Leinwand& c) override;
     QString ergaenzungText() const override;
     Kennzahlen kennzahlenBerechnen() const override;

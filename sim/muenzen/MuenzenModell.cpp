@@ -55,7 +55,7 @@ Verteilung MuenzenModell::verteilung(int wiederholungen) const
     const int n = anzahl();
     Verteilung d;
     for (int k = 0; k <= n; ++k)
-        d.werte.append({k, k + 1, k + 1, QString::number(k), Wahrscheinlichkeit(k), TabellenFarbe(k)});
+        d.werte.append({k, k + 1, k + 1, QString::number(k), Wahrscheinlichkeit(k), ExakteWahrscheinlichkeit(k), TabellenFarbe(k)});
     d.summenZeile = n + 2;
     d.tabelleAufbauen(QCoreApplication::translate("MuenzenModell", "Wappen"));
     d.balkenInDritteln(n + 2);

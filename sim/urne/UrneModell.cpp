@@ -236,7 +236,8 @@ Verteilung UrneModell::verteilung(int) const
 {
     Verteilung d;
     for (int i = 0; i < anzErgebnisse(); ++i)
-        d.werte.append({i, i + 1, -1, QString(), wahrscheinlichkeit(i), Farbe::Schwarz, KugelnInWorten(m_ergebnisse[i])});
+        d.werte.append({i, i + 1, -1, QString(), wahrscheinlichkeit(i), ExakteWahrscheinlichkeit(m_ergebnisse[i]),
+                        Farbe::Schwarz, KugelnInWorten(m_ergebnisse[i])});
     d.summenZeile = zeilenzahl();
     d.summenAnteilFarbe = FarbeBerechnet;
     d.tabelle.spaltenFarben = {Farbe::Schwarz, FarbeAnzahl, FarbeSimuliert, FarbeBerechnet};

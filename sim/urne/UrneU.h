@@ -45,10 +45,6 @@ protected:
     QString beschreibung() const override;
     Verteilung verteilungBilden() const override;
     int versuchZiehen() override;
-    long double exakteWahrscheinlichkeit(int k) const override
-    {
-        return m_modell.ExakteWahrscheinlichkeit(m_modell.ergebnisse().value(k));
-    }
     void tabelleErgaenzen(Leinwand& c) override;
     void allesNeuZeichnen() override;
     void vorSerie() override;

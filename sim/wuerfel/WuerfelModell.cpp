@@ -119,14 +119,13 @@ Verteilung WuerfelModell::verteilung(int wiederholungen) const
     for (int k = ersterWert(); k <= letzterWert(); ++k) {
         const bool rest = m_art->bisSechser && k == MehrAls18;
         d.werte.append({k, zeile(k), rest ? -1 : zeile(k), rest ? QStringLiteral(">18") : QString::number(k),
-                        Wahrscheinlichkeit(k), TabellenFarbe(k)});
+                        Wahrscheinlichkeit(k), ExakteWahrscheinlichkeit(k), TabellenFarbe(k)});
     }
     d.summenZeile = summenZeile();
     d.tabelleAufbauen(m_art->bisSechser ? QCoreApplication::translate("WuerfelModell", "1.Sechser")
                                         : QCoreApplication::translate("WuerfelModell", "Augen"));
     d.schritt = Balkengrafik::Seite / d2();
-    d.balkenbreite = Balkengrafik::Seite / d1();
-    d.halbeBreite = d.balkenbreite / 2;
+    d.halbeBreite = Balkengrafik::Seite / d1() / 2; // half of a bar Seite / d1 wide
     d.erwartetMax = erwartetMax(wiederholungen);
     return d;
 }

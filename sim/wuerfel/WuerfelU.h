@@ -17,7 +17,6 @@ protected:
     QString beschreibung() const override;
     Verteilung verteilungBilden() const override;
     int versuchZiehen() override;
-    long double exakteWahrscheinlichkeit(int k) const override { return m_modell.ExakteWahrscheinlichkeit(k); }
     Kennzahlen kennzahlenBerechnen() const override;
 
 private:

@@ -222,6 +222,7 @@ void TstVorlesen::zellenAusTexten()
     QFETCH(bool, geloescht);
     Leinwand c(QSize(400, 200));
     c.setProtokoll(true);
+    const TabellenAufzeichnung aufzeichnung(c);
     Tabellenlayout t = Tabellenlayout::gleichmaessig(20, 10, 3, 3, 25, 90, true);
     t.transponiert = transponiert;
     t.text(0, 0, QStringLiteral("Augen"));
@@ -239,6 +240,11 @@ void TstVorlesen::zellenAusTexten()
     bool gezeigt = false;
     const QList<QStringList> z = Vorlesen::zellen(c, GezeichneteTabellen(c).value(0), &gezeigt);
     QCOMPARE(gezeigt, !geloescht);
+    // The painters' own record of the cells agrees with what the texts show.
+    QCOMPARE(aufzeichnung.tabellen().size(), 1);
+    QCOMPARE(aufzeichnung.gezeigt(aufzeichnung.tabellen()[0]), !geloescht);
+    if (!geloescht)
+        QCOMPARE(aufzeichnung.tabellen()[0].zellen, z);
     if (geloescht) {
         QCOMPARE(z, QList<QStringList>(3, QStringList(3)));
         return;

@@ -656,6 +656,8 @@ void TstKern::vergleichAlsTabelle()
     QCOMPARE(t[9], (QStringList{"Freiheitsgrade", "5"}));
     QCOMPARE(t[10], (QStringList{"χ²", "13,40"}));
     QCOMPARE(t[11], (QStringList{"Wahrscheinlichkeit einer mindestens so großen Abweichung", "0,0199"}));
+    // The dialog's rows: the outcomes and the sum row, the same texts.
+    QCOMPARE(v.zeilenText(), t.mid(2, 7));
 }
 
 QTEST_GUILESS_MAIN(TstKern)

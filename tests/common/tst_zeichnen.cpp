@@ -32,12 +32,11 @@ Verteilungsanzeige::Verteilung einWuerfel()
 {
     Verteilungsanzeige::Verteilung v;
     for (int k = 1; k <= 6; ++k)
-        v.werte.append({k, k, k, QString::number(k), 16.666666f, TabellenFarbe(k)});
+        v.werte.append({k, k, k, QString::number(k), 16.666666f, 1.0L / 6, TabellenFarbe(k)});
     v.summenZeile = 7;
     v.tabelleAufbauen("Augen");
     v.schritt = 520 / 7;
-    v.balkenbreite = 520 / 12;
-    v.halbeBreite = v.balkenbreite / 2;
+    v.halbeBreite = 520 / 12 / 2;
     v.erwartetMax = 17;
     return v;
 }
@@ -50,6 +49,7 @@ private slots:
     void tabellenGitter();
     void tabellenmaler_data();
     void tabellenmaler();
+    void tabellenAufzeichnung();
     void durchsichtigeMalflaeche();
     void textZentriert();
     void grafik();
@@ -164,6 +164,37 @@ void TstZeichnen::tabellenmaler()
     QCOMPARE(w.texte().first().pos, t.mitte(2, 1) - QPoint(g.width() / 2, g.height() / 2));
 }
 
+// A canvas's tables are recorded only while their record lives, so a canvas never
+// inherits another's; a text written into a table by hand sends the reader to the
+// canvas's texts, until the table is drawn again.
+void TstZeichnen::tabellenAufzeichnung()
+{
+    Leinwand c(QSize(300, 100));
+    c.setProtokoll(true);
+    Tabellenlayout t = Tabellenlayout::gleichmaessig(10, 10, 2, 2, 25, 90, true);
+    t.text(0, 0, QStringLiteral("Kopf"));
+    {
+        const TabellenAufzeichnung a(c);
+        TabelleZeichnen(c, t);
+        ZelleSchreiben(c, t, 1, 1, Farbe::Schwarz, QStringLiteral("7"));
+        QCOMPARE(GezeichneteTabellen(c).size(), 1);
+        QCOMPARE(a.tabellen()[0].zellen, (QList<QStringList>{{"Kopf", ""}, {"", "7"}}));
+        QVERIFY(a.gezeigt(a.tabellen()[0]));
+        QVERIFY(!a.tabellen()[0].ausTexten);
+        TextZentriert(c, false, t.spaltenMitte(0), t.zeilenMitte(1), Qt::black, Qt::white, 12, true, Schriftart,
+                      QStringLiteral("von Hand"));
+        QVERIFY(a.tabellen()[0].ausTexten);
+        TabelleZeichnen(c, t);
+        QCOMPARE(a.tabellen().size(), 1);
+        QVERIFY(!a.tabellen()[0].ausTexten);
+        c.loeschen(Qt::white);
+        QVERIFY(!a.gezeigt(a.tabellen()[0]));
+    }
+    QVERIFY(GezeichneteTabellen(c).isEmpty());
+    TabelleZeichnen(c, t);
+    QVERIFY(GezeichneteTabellen(c).isEmpty());
+}
+
 // A see-through paint box shows its parent wherever it draws nothing.
 void TstZeichnen::durchsichtigeMalflaeche()
 {
@@ -225,7 +256,8 @@ void TstZeichnen::grafik()
     const auto v = einWuerfel();
     Leinwand c(QSize(586, 576));
     c.setProtokoll(true);
-    const int skalaMax = Verteilungsanzeige::grafikZeichnen(c, v, 100);
+    Verteilungsanzeige::grafikZeichnen(c, v, 100);
+    const int skalaMax = v.skalaMax(100);
     QCOMPARE(skalaMax, 50);
     // Axes two pixels wide, grid lines one pixel and dotted.
     QCOMPARE(dunkleLaeufe(c, 300, 540, 560), QList<int>{2});

@@ -25,6 +25,7 @@ private slots:
     void textWieDrawText_data();
     void textWieDrawText();
     void textCacheBegrenzt();
+    void textProtokollBegrenzt();
 };
 
 void TstLeinwand::rechteckOhneRechteUndUntereKante()
@@ -411,6 +412,34 @@ void TstLeinwand::textCacheBegrenzt()
 
 QTEST_MAIN(TstLeinwand)
 #include "tst_leinwand.moc"
+
+// A series writes the same cells over and over; the record keeps what shows, bounded.
+void TstLeinwand::textProtokollBegrenzt()
+{
+    Leinwand c(QSize(200, 60));
+    c.setProtokoll(true);
+    c.textAus(5, 5, QStringLiteral("Kopf"));
+    const quint64 loeschungen = c.loeschungen();
+    for (int i = 0; i < 20000; ++i) {
+        const QString zahl = QString::number(i % 1500); // widths change, middles stay
+        const int w = c.textGroesse(zahl).width();
+        c.textAus(100 - w / 2, 30, zahl);
+        c.textAus(150, 30, QStringLiteral("fest"));
+    }
+    QVERIFY2(c.texte().size() < 5000, qPrintable(QString::number(c.texte().size())));
+    QCOMPARE(c.texte().first().text, QStringLiteral("Kopf"));
+    QCOMPARE(c.texte().last().text, QStringLiteral("fest"));
+    // The newest number at the middle is the last one recorded there.
+    QString zuletzt;
+    for (const Leinwand::TextEintrag& e : c.texte())
+        if (e.mitte.x() == 100 || e.mitte.x() == 99)
+            zuletzt = e.text;
+    QCOMPARE(zuletzt, QString::number(19999 % 1500));
+    QCOMPARE(c.loeschungen(), loeschungen);
+    c.loeschen(Qt::white);
+    QVERIFY(c.texte().isEmpty());
+    QVERIFY(c.loeschungen() > loeschungen);
+}
 
 void TstLeinwand::ellipsenWieEllipse_data()
 {

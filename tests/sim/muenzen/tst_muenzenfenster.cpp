@@ -50,7 +50,7 @@ void TstMuenzenFenster::sofortOk()
     QCOMPARE(wh, QStringLiteral("100"));
     QCOMPARE(p, QStringLiteral("0,5"));
     QCOMPARE(menue, QStringLiteral("bereit"));
-    QCOMPARE(zustand().SkalaMax, 100);
+    QCOMPARE(TfrmMuenzen::instanz().SkalaMax(), 100);
 }
 
 void TstMuenzenFenster::zehnMuenzen()
@@ -73,7 +73,7 @@ void TstMuenzenFenster::zehnMuenzen()
             QCOMPARE(texteIn(tab, 17, 107, 310, 335), QStringLiteral("Summe"));
             QCOMPARE(texteIn(tab, 287, 377, 160, 185), QStringLiteral("24,61%"));
             QCOMPARE(graf.pixel(40, 335), QColor(Qt::white)); // nothing below the last row
-            QCOMPARE(zustand().SkalaMax, 500);
+            QCOMPARE(f->SkalaMax(), 500);
             // Outcome labels 43 pixels apart, from x = 50 + 43.
             QList<int> mitten;
             for (const auto& t : graf.texte())

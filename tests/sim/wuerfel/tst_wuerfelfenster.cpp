@@ -369,7 +369,7 @@ void TstWuerfelFenster::tabelleUndGrafik()
             QCOMPARE(texteIn(tab, 17, 107, 510, 535), QStringLiteral("Summe"));
             QCOMPARE(texteIn(tab, 287, 377, 510, 535), QStringLiteral("100,00%"));
             // Axis of 1000 trials: N = 167 → 200, labels up to 200; x axis at 550.
-            QCOMPARE(zustand().SkalaMax, 200);
+            QCOMPARE(f->SkalaMax(), 200);
             QCOMPARE(graf.pixel(300, 550), QColor(Qt::black));
             QCOMPARE(graf.pixel(50, 300), QColor(Qt::black));
             QVERIFY(f->pntGraf->leinwand().texte().size() > 11);

@@ -226,6 +226,21 @@ void TstWuerfelModell::verteilung()
         QCOMPARE(v.werte.last().spalte, -1); // no bar for the rest beyond 18
     }
     QCOMPARE(v.nachK().size(), modell(variante).letzterWert() + 1);
+    // The comparison with theory gets every outcome with its count and its exact
+    // probability, which the table shows rounded.
+    QList<int> haeufigkeit(v.anzahlK());
+    for (int k = 0; k < haeufigkeit.size(); ++k)
+        haeufigkeit[k] = 10 * k;
+    const QList<VergleichsWert> w = v.vergleichsWerte(haeufigkeit);
+    QCOMPARE(w.size(), v.werte.size());
+    long double summe = 0;
+    for (int i = 0; i < w.size(); ++i) {
+        QCOMPARE(w[i].text, v.werte[i].text);
+        QCOMPARE(w[i].anzahl, 10 * v.werte[i].k);
+        QVERIFY(qAbs(100 * w[i].p - v.werte[i].prozent) < 0.005L);
+        summe += w[i].p;
+    }
+    QVERIFY(qAbs(summe - 1) < 1e-15L);
 }
 
 QTEST_GUILESS_MAIN(TstWuerfelModell)
