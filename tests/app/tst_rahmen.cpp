@@ -8,6 +8,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QWindow>
@@ -78,6 +80,26 @@ std::function<bool()> stillstand(SimFenster* f)
     };
 }
 
+// Which items of the whole menu bar show and can be chosen: 1 enabled, 0 disabled,
+// - hidden; the pause item by its role, as its text changes.
+QString menuestand(SimFenster* f)
+{
+    QStringList s;
+    std::function<void(const QString&, const QList<QAction*>&)> durch = [&](const QString& pfad,
+                                                                             const QList<QAction*>& aktionen) {
+        for (QAction* a : aktionen) {
+            if (a->isSeparator())
+                continue;
+            const QString wo = pfad + (a == f->Stoppen ? QStringLiteral("Stoppen") : QString(a->text()).remove(QLatin1Char('&')));
+            s << wo + (!a->isVisible() ? QStringLiteral(" -") : a->isEnabled() ? QStringLiteral(" 1") : QStringLiteral(" 0"));
+            if (a->menu())
+                durch(wo + QLatin1Char('/'), a->menu()->actions());
+        }
+    };
+    durch(QString(), f->menuBar()->actions());
+    return s.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 class TstRahmen : public QObject {
@@ -124,7 +146,8 @@ void TstRahmen::dialogVerlassen()
         nr,
         [&](StartwerteDlg* d) {
             escDurch = d->art().escDurch;
-            d->edtAnzahl->setText(d->art().standard);
+            // An invalid count: leaving checks nothing and shows no message.
+            d->edtAnzahl->setText(QStringLiteral("0"));
             d->scrFaktor->setValue(7);
             switch (weg) {
             case Abbrechen:
@@ -164,23 +187,26 @@ void TstRahmen::pauseUndEsc_data()
         QTest::newRow(qPrintable(name(nr))) << nr;
 }
 
-// The pause item stops the series between two trials; ESC in the pause ends it
-// there; the next series starts running.
+// The pause item stops the series between two trials with the menus as while
+// running; ESC in the pause ends it there with the menus as after a whole series;
+// the next series starts running and runs to its end.
 void TstRahmen::pauseUndEsc()
 {
     QFETCH(int, nr);
     QObject wache;
-    QString textImHalt, menueDanach;
+    QString textImHalt, menueDanach, menueLaufend, menueImHalt, menueNachEsc, menueNachSerie;
     QList<QStringList> imHalt, nachHalt, danach;
-    bool abbruch = false, laeuftNachEsc = true, naechsteLaeuft = false;
-    int versuch = 0, wiederholungen = 0;
+    bool abbruch = false, laeuftNachEsc = true, naechsteLaeuft = false, abbruchNachSerie = true;
+    int versuch = 0, wiederholungen = 0, versuchNachSerie = 0;
     oeffnen(nr, annehmen(10000), [&](SimFenster* f) {
         wiederholungen = f->zustand().Wiederholungen;
         sobald(&wache, [f] { return f->serieLaeuft(); }, [&, f] {
+            menueLaufend = menuestand(f);
             f->Stoppen->trigger();
             textImHalt = f->Stoppen->text();
             sobald(&wache, stillstand(f), [&, f] {
                 imHalt = f->csvTabelle();
+                menueImHalt = menuestand(f);
                 nachRunden(&wache, 3, [&, f] {
                     nachHalt = f->csvTabelle();
                     QTest::keyClick(f->windowHandle(), Qt::Key_Escape);
@@ -193,14 +219,17 @@ void TstRahmen::pauseUndEsc()
         versuch = f->zustand().Versuch;
         danach = f->csvTabelle();
         menueDanach = QStringLiteral("%1%2").arg(f->Simulation->isVisible()).arg(f->Stoppen->isVisible());
+        menueNachEsc = menuestand(f);
 
-        sobald(&wache, [f] { return f->serieLaeuft(); }, [&, f] {
-            naechsteLaeuft = f->zustand().Laeuft;
-            QTest::keyClick(f->windowHandle(), Qt::Key_Escape);
-        });
+        sobald(&wache, [f] { return f->serieLaeuft(); }, [&, f] { naechsteLaeuft = f->zustand().Laeuft; });
         f->SimulationClick();
+        abbruchNachSerie = f->zustand().Abbruch;
+        versuchNachSerie = f->zustand().Versuch;
+        menueNachSerie = menuestand(f);
     });
     QCOMPARE(textImHalt, QString::fromUtf8(Lauf::TextFortsetzen));
+    QVERIFY(!menueLaufend.isEmpty());
+    QCOMPARE(menueImHalt, menueLaufend);
     QVERIFY(!imHalt.isEmpty());
     QCOMPARE(nachHalt, imHalt);
     QCOMPARE(danach, imHalt);
@@ -209,6 +238,9 @@ void TstRahmen::pauseUndEsc()
     QVERIFY2(versuch < wiederholungen, qPrintable(QStringLiteral("%1 von %2").arg(versuch).arg(wiederholungen)));
     QCOMPARE(menueDanach, QStringLiteral("10"));
     QVERIFY(naechsteLaeuft);
+    QVERIFY(!abbruchNachSerie);
+    QCOMPARE(versuchNachSerie, wiederholungen);
+    QCOMPARE(menueNachEsc, menueNachSerie);
 }
 
 void TstRahmen::schliessenWaehrendSerie_data()

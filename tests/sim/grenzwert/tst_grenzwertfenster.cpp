@@ -231,6 +231,7 @@ void TstGrenzwertFenster::dialogTasten()
 void TstGrenzwertFenster::escAufDerAuswahl()
 {
     beiModal<Dlg>([](Dlg* d) {
+        d->edtAnzahl->setText(QStringLiteral("0"));
         d->scrFaktor->setValue(7);
         d->grpAuswahl->knopf(1)->setFocus();
         taste(d, Qt::Key_Escape);
