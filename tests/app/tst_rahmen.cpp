@@ -1,10 +1,7 @@
 #include "GlobalU.h"
 #include "Meldung.h"
-#include "SimFenster.h"
-#include "Simulationen.h"
+#include "Simulationshilfe.h"
 #include "StartU.h"
-#include "StartwerteDlg.h"
-#include "Testhilfe.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -23,21 +20,11 @@ enum Weg { Abbrechen, EscImFeld, Schliessfeld };
 
 SimFenster& fenster(int nr) { return Simulationen()[nr].fenster(); }
 
-QString name(int nr) { return QString(Simulationen()[nr].menue).remove(QLatin1Char('&')); }
-
-// Opens simulation nr: `dialog` answers its start-values dialog, `inFenster` then
-// works in the open window, which is closed afterwards if still open.
-void oeffnen(int nr, std::function<void(StartwerteDlg*)> dialog, std::function<void(SimFenster*)> inFenster)
-{
-    dialogDannFenster<StartwerteDlg, SimFenster>(dialog, inFenster);
-    fenster(nr).zeigenModal();
-}
-
 // Accepts the dialog with as many trials as it allows up to `anzahl`, and no delay.
 std::function<void(StartwerteDlg*)> annehmen(int anzahl)
 {
     return [anzahl](StartwerteDlg* d) {
-        d->edtAnzahl->setText(QString::number(qBound(d->art().min, anzahl, d->art().max)));
+        d->edtAnzahl->setText(QString::number(erlaubt(d, anzahl)));
         d->scrFaktor->setValue(0);
         d->btnOk->click();
     };
@@ -128,9 +115,9 @@ void TstRahmen::dialogVerlassen_data()
     QTest::addColumn<int>("nr");
     QTest::addColumn<int>("weg");
     for (int nr = 0; nr < Simulationen().size(); ++nr) {
-        QTest::addRow("%s, Abbrechen", qPrintable(name(nr))) << nr << int(Abbrechen);
-        QTest::addRow("%s, ESC im Feld", qPrintable(name(nr))) << nr << int(EscImFeld);
-        QTest::addRow("%s, Schließfeld", qPrintable(name(nr))) << nr << int(Schliessfeld);
+        QTest::addRow("%s, Abbrechen", qPrintable(Simulationen()[nr].name)) << nr << int(Abbrechen);
+        QTest::addRow("%s, ESC im Feld", qPrintable(Simulationen()[nr].name)) << nr << int(EscImFeld);
+        QTest::addRow("%s, Schließfeld", qPrintable(Simulationen()[nr].name)) << nr << int(Schliessfeld);
     }
 }
 
@@ -146,8 +133,10 @@ void TstRahmen::dialogVerlassen()
         nr,
         [&](StartwerteDlg* d) {
             escDurch = d->art().escDurch;
-            // An invalid count: leaving checks nothing and shows no message.
-            d->edtAnzahl->setText(QStringLiteral("0"));
+            // An invalid count: leaving checks nothing and shows no message. A dialog
+            // that checks its field whenever it takes the focus would rightly complain
+            // at its next showing, so it keeps a valid one.
+            d->edtAnzahl->setText(d->art().pruefenBeiFokus ? d->art().standard : QStringLiteral("0"));
             d->scrFaktor->setValue(7);
             switch (weg) {
             case Abbrechen:
@@ -184,7 +173,7 @@ void TstRahmen::pauseUndEsc_data()
 {
     QTest::addColumn<int>("nr");
     for (int nr = 0; nr < Simulationen().size(); ++nr)
-        QTest::newRow(qPrintable(name(nr))) << nr;
+        QTest::newRow(qPrintable(Simulationen()[nr].name)) << nr;
 }
 
 // The pause item stops the series between two trials with the menus as while
@@ -239,7 +228,8 @@ void TstRahmen::pauseUndEsc()
     QCOMPARE(menueDanach, QStringLiteral("10"));
     QVERIFY(naechsteLaeuft);
     QVERIFY(!abbruchNachSerie);
-    QCOMPARE(versuchNachSerie, wiederholungen);
+    if (versuch > 0) // a window that counts its trials (roulette does not)
+        QCOMPARE(versuchNachSerie, wiederholungen);
     QCOMPARE(menueNachEsc, menueNachSerie);
 }
 
@@ -248,8 +238,8 @@ void TstRahmen::schliessenWaehrendSerie_data()
     QTest::addColumn<int>("nr");
     QTest::addColumn<bool>("angehalten");
     for (int nr = 0; nr < Simulationen().size(); ++nr) {
-        QTest::addRow("%s, laufend", qPrintable(name(nr))) << nr << false;
-        QTest::addRow("%s, angehalten", qPrintable(name(nr))) << nr << true;
+        QTest::addRow("%s, laufend", qPrintable(Simulationen()[nr].name)) << nr << false;
+        QTest::addRow("%s, angehalten", qPrintable(Simulationen()[nr].name)) << nr << true;
     }
 }
 

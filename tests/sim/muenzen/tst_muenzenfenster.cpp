@@ -15,7 +15,8 @@
 #include <QtTest>
 
 namespace {
-const Fensterzustand& zustand() { return TfrmMuenzen::instanz().zustand(); }
+// The open window's state: counts and flags of its series.
+const Fensterzustand& fensterzustand() { return TfrmMuenzen::instanz().zustand(); }
 } // namespace
 
 class TstMuenzenFenster : public QObject {
@@ -45,12 +46,12 @@ void TstMuenzenFenster::sofortOk()
         });
     TfrmMuenzen::instanz().zeigenModal();
     QCOMPARE(TfrmMuenzenDlg::instanz().werte().anzahl, 1);
-    QCOMPARE(zustand().Wiederholungen, 100);
+    QCOMPARE(fensterzustand().Wiederholungen, 100);
     QVERIFY(kopf.contains(QStringLiteral("die Werte 0 – 1 annehmen")));
     QCOMPARE(wh, QStringLiteral("100"));
     QCOMPARE(p, QStringLiteral("0,5"));
     QCOMPARE(menue, QStringLiteral("bereit"));
-    QCOMPARE(zustand().SkalaMax, 100);
+    QCOMPARE(fensterzustand().SkalaMax, 100);
 }
 
 void TstMuenzenFenster::zehnMuenzen()
@@ -73,7 +74,7 @@ void TstMuenzenFenster::zehnMuenzen()
             QCOMPARE(texteIn(tab, 17, 107, 310, 335), QStringLiteral("Summe"));
             QCOMPARE(texteIn(tab, 287, 377, 160, 185), QStringLiteral("24,61%"));
             QCOMPARE(graf.pixel(40, 335), QColor(Qt::white)); // nothing below the last row
-            QCOMPARE(zustand().SkalaMax, 500);
+            QCOMPARE(fensterzustand().SkalaMax, 500);
             // Outcome labels 43 pixels apart, from x = 50 + 43.
             QList<int> mitten;
             for (const auto& t : graf.texte())
@@ -83,7 +84,7 @@ void TstMuenzenFenster::zehnMuenzen()
             QVERIFY(qAbs(mitten[0] - 93) <= 1 && qAbs(mitten[10] - (50 + 11 * 43)) <= 1);
 
             f->SimulationClick();
-            QCOMPARE(zustand().Versuch, 1000);
+            QCOMPARE(fensterzustand().Versuch, 1000);
             int summe = 0;
             for (int k = 0; k <= 10; ++k)
                 summe += f->Haeufigkeit()[k];
