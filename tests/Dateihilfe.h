@@ -5,10 +5,10 @@
 #include <QMap>
 
 #ifdef Q_OS_UNIX
-#include <QDirIterator>
 #include <QTemporaryFile>
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -53,7 +53,9 @@ private:
 #ifdef Q_OS_UNIX
 // Root writes through any write protection, so a test of it acts as the user
 // nobody meanwhile: the folder is handed to nobody first, then the effective ids
-// change (and change back at the end). Anyone else stays who they are.
+// change (and change back at the end). Anyone else stays who they are. Where
+// nobody cannot reach the folder (a temporary folder below root's home), root
+// stays root, as every write there would fail for that reason alone.
 class AlsNiemand {
 public:
     explicit AlsNiemand(const QString& ordner)
@@ -74,25 +76,39 @@ public:
         m_gewechselt = true;
         if (::setgroups(0, nullptr) == 0 && ::setegid(niemand) == 0)
             ::seteuid(niemand);
+        if (!geschuetzt())
+            return;
+        const int fd = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY);
+        if (fd >= 0) {
+            ::close(fd);
+            return;
+        }
+        zurueck();
+        m_grund = "the user nobody cannot reach the temporary folder";
     }
-    ~AlsNiemand()
+    ~AlsNiemand() { zurueck(); }
+    // True when write protection now holds for this process.
+    bool geschuetzt() const { return ::geteuid() != 0; }
+    // Why not, for a test that needs it to skip with.
+    const char* grund() const { return m_grund; }
+    AlsNiemand(const AlsNiemand&) = delete;
+    AlsNiemand& operator=(const AlsNiemand&) = delete;
+
+private:
+    void zurueck()
     {
         if (!m_gewechselt)
             return;
         ::seteuid(0);
         ::setegid(m_gruppe);
         ::setgroups(m_gruppen.size(), m_gruppen.data());
+        m_gewechselt = false;
     }
-    // True when write protection now holds for this process.
-    bool geschuetzt() const { return ::geteuid() != 0; }
-    AlsNiemand(const AlsNiemand&) = delete;
-    AlsNiemand& operator=(const AlsNiemand&) = delete;
-
-private:
     static constexpr uid_t niemand = 65534;
     std::vector<gid_t> m_gruppen;
     gid_t m_gruppe = 0;
     bool m_gewechselt = false;
+    const char* m_grund = "cannot act as a user other than root here: root writes through any protection";
 };
 
 // What the process writes to standard error from construction until text().
@@ -107,6 +123,8 @@ public:
         ::dup2(m_datei.handle(), 2);
     }
     ~Fehlerausgabe() { zurueck(); }
+    // True from construction until text(), unless no temporary file could be made.
+    bool faengt() const { return m_alt >= 0; }
     QString text()
     {
         zurueck();

@@ -6,9 +6,9 @@
 #include "Meldung.h"
 #include "SimFenster.h"
 #include "Simulationen.h"
+#include "Simulationshilfe.h"
 #include "StartU.h"
 #include "StartwerteDlg.h"
-#include "Testhilfe.h"
 #include "Zufall.h"
 
 #include <QDialog>
@@ -23,17 +23,6 @@
 #include <QtTest>
 
 namespace {
-// Opens simulation nr of the start menu, accepts its dialog with `anzahl` trials
-// (at least as many as it allows) and no delay, runs one series and hands the
-// window to f.
-void serieIn(int nr, int anzahl, const std::function<void(SimFenster*)>& f)
-{
-    SimFenster& fenster = Simulationen()[nr].fenster();
-    eineSerie<StartwerteDlg, SimFenster>(
-        [anzahl](StartwerteDlg* d) { return QString::number(qMax(anzahl, d->art().min)); }, f);
-    fenster.zeigenModal();
-}
-
 QByteArray lesen(const QString& pfad)
 {
     QFile f(pfad);

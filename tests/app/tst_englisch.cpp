@@ -9,10 +9,10 @@
 #include "StartU.h"
 #include "StartwerteDlg.h"
 #include "Testhilfe.h"
+#include "Uebersetzungsdatei.h"
 #include "Zahltext.h"
 
 #include <QAbstractButton>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,7 +22,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBrowser>
-#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace {
@@ -33,19 +32,9 @@ QString gelesen(QString t) { return t.remove(QLatin1Char('&')).trimmed(); }
 QSet<QString> deutscheTexte()
 {
     QSet<QString> texte;
-    QFile f(QStringLiteral(KUBARIX_TS));
-    if (!f.open(QIODevice::ReadOnly))
-        return texte;
-    QXmlStreamReader x(&f);
-    QString quelle;
-    while (!x.atEnd()) {
-        x.readNext();
-        if (x.isStartElement() && x.name() == QLatin1String("source"))
-            quelle = x.readElementText();
-        else if (x.isStartElement() && x.name() == QLatin1String("translation")
-                 && gelesen(x.readElementText()) != gelesen(quelle))
-            texte.insert(gelesen(quelle));
-    }
+    for (const Eintrag& e : lesen(QStringLiteral(KUBARIX_TS)))
+        if (gelesen(e.uebersetzung) != gelesen(e.quelle))
+            texte.insert(gelesen(e.quelle));
     return texte;
 }
 

@@ -5,9 +5,9 @@
 #include "Meldung.h"
 #include "SimFenster.h"
 #include "Simulationen.h"
+#include "Simulationshilfe.h"
 #include "StartU.h"
 #include "StartwerteDlg.h"
-#include "Testhilfe.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -19,27 +19,11 @@
 
 namespace {
 
-int nummer(const QString& menue)
-{
-    for (int i = 0; i < Simulationen().size(); ++i)
-        if (Simulationen()[i].menue == menue)
-            return i;
-    return -1;
-}
-
 // Accepts the dialog as it stands, without a delay.
 void annehmen(StartwerteDlg* d)
 {
     d->scrFaktor->setValue(0);
     d->btnOk->click();
-}
-
-// Opens simulation nr, answers its first dialog with `erster` and hands the window
-// to f; the window is closed afterwards.
-void imFenster(int nr, std::function<void(StartwerteDlg*)> erster, std::function<void(SimFenster*)> f)
-{
-    dialogDannFenster<StartwerteDlg, SimFenster>(erster, f);
-    Simulationen()[nr].fenster().zeigenModal();
 }
 
 // The titles of the value boxes the window shows, in their order.
@@ -80,23 +64,22 @@ void TstFensterrahmen::wertkaesten_data()
 
     const QString wh = QStringLiteral("Anzahl der Wiederholungen");
     const QList<std::pair<QString, QString>> angenommen{
-        {QStringLiteral("&Würfel"), wh},
-        {QStringLiteral("&Münzen"), wh + QStringLiteral(" | Wahrscheinlichkeit für Wappen")},
-        {QStringLiteral("&Glücksrad"), wh + QStringLiteral(" | Winkel der Sektoren")},
-        {QStringLiteral("&Urne"), QStringLiteral("Versuche | Anzahl der Kugeln | Ziehungen | Zurücklegen")},
-        {QStringLiteral("&Roulette"), wh + QStringLiteral(" | Aktuelle Drehung")},
-        {QStringLiteral("Galton&brett"), wh + QStringLiteral(" | Aktueller Versuch")},
-        {QStringLiteral("Großen &Zahlen"), QString()},
+        {QStringLiteral("wuerfel"), wh},
+        {QStringLiteral("muenzen"), wh + QStringLiteral(" | Wahrscheinlichkeit für Wappen")},
+        {QStringLiteral("gluecksrad"), wh + QStringLiteral(" | Winkel der Sektoren")},
+        {QStringLiteral("urne"), QStringLiteral("Versuche | Anzahl der Kugeln | Ziehungen | Zurücklegen")},
+        {QStringLiteral("roulette"), wh + QStringLiteral(" | Aktuelle Drehung")},
+        {QStringLiteral("galtonbrett"), wh + QStringLiteral(" | Aktueller Versuch")},
+        {QStringLiteral("grenzwert"), QString()},
     };
     // After a series, the dialog aborted: dice, coins and roulette keep their boxes
     // with the last values; the wheel, the urn and the Galton board hide theirs.
-    const QStringList behalten{QStringLiteral("&Würfel"), QStringLiteral("&Münzen"), QStringLiteral("&Roulette")};
+    const QStringList behalten{QStringLiteral("wuerfel"), QStringLiteral("muenzen"), QStringLiteral("roulette")};
     for (const auto& [fenster, kaesten] : angenommen) {
-        const QString name = QString(fenster).remove(QLatin1Char('&'));
-        QTest::addRow("%s, angenommen", qPrintable(name)) << fenster << "angenommen" << kaesten;
-        QTest::addRow("%s, abgebrochen nach einer Serie", qPrintable(name))
+        QTest::addRow("%s, angenommen", qPrintable(fenster)) << fenster << "angenommen" << kaesten;
+        QTest::addRow("%s, abgebrochen nach einer Serie", qPrintable(fenster))
             << fenster << "abgebrochen" << (behalten.contains(fenster) ? kaesten : QString());
-        QTest::addRow("%s, abgebrochen beim Öffnen", qPrintable(name)) << fenster << "gleich abgebrochen" << QString();
+        QTest::addRow("%s, abgebrochen beim Öffnen", qPrintable(fenster)) << fenster << "gleich abgebrochen" << QString();
     }
 }
 
@@ -108,10 +91,10 @@ void TstFensterrahmen::wertkaesten()
 
     QString gezeigt = QStringLiteral("(nicht gelesen)");
     if (ausgang == QStringLiteral("gleich abgebrochen")) {
-        imFenster(nummer(fenster), [](StartwerteDlg* d) { d->btnAbbruch->click(); },
-                  [&](SimFenster* f) { gezeigt = sichtbareKaesten(f); });
+        oeffnen(nummer(fenster), [](StartwerteDlg* d) { d->btnAbbruch->click(); },
+                [&](SimFenster* f) { gezeigt = sichtbareKaesten(f); });
     } else {
-        imFenster(nummer(fenster), annehmen, [&](SimFenster* f) {
+        oeffnen(nummer(fenster), annehmen, [&](SimFenster* f) {
             f->SimulationClick();
             // Other settings first, as a user who then thinks better of them.
             beiModal<StartwerteDlg>([&](StartwerteDlg* d) {
@@ -134,27 +117,27 @@ void TstFensterrahmen::startwertInDerLeiste()
     QString text;
     int breite = -1, noetig = 0, rechts = 0, leiste = 0;
     bool sichtbar = false;
-    imFenster(nummer(QStringLiteral("&Würfel")),
-              [](StartwerteDlg* d) {
-                  d->edtAnzahl->setText(QStringLiteral("10000"));
-                  d->scrFaktor->setValue(1);
-                  d->btnOk->click();
-              },
-              [&](SimFenster* f) {
-                  spaeter(0, [&, f] {
-                      QLabel* l = f->lblStartwert;
-                      text = l->text();
-                      breite = l->width();
-                      noetig = l->sizeHint().width();
-                      rechts = l->geometry().right();
-                      leiste = f->menuBar()->width();
-                      sichtbar = l->isVisible();
-                      QTest::keyClick(f->windowHandle(), Qt::Key_Escape);
-                  });
-                  f->SimulationClick();
-              });
+    oeffnen(nummer(QStringLiteral("wuerfel")),
+            [](StartwerteDlg* d) {
+                d->edtAnzahl->setText(QStringLiteral("10000"));
+                d->scrFaktor->setValue(1);
+                d->btnOk->click();
+            },
+            [&](SimFenster* f) {
+                spaeter(0, [&, f] {
+                    QLabel* l = f->lblStartwert;
+                    text = l->text();
+                    breite = l->width();
+                    noetig = l->sizeHint().width();
+                    rechts = l->geometry().right();
+                    leiste = f->menuBar()->width();
+                    sichtbar = l->isVisible();
+                    QTest::keyClick(f->windowHandle(), Qt::Key_Escape);
+                });
+                f->SimulationClick();
+            });
     QVERIFY2(text.startsWith(QStringLiteral("Startwert: ")), qPrintable(text));
-    QCOMPARE(text, QStringLiteral("Startwert: %1").arg(Simulationen()[nummer(QStringLiteral("&Würfel"))].fenster().zustand().SerienStartwert.value_or(0)));
+    QCOMPARE(text, QStringLiteral("Startwert: %1").arg(Simulationen()[nummer(QStringLiteral("wuerfel"))].fenster().zustand().SerienStartwert.value_or(0)));
     QVERIFY(sichtbar);
     QVERIFY2(breite >= noetig, qPrintable(QStringLiteral("%1 of %2 pixels").arg(breite).arg(noetig)));
     QVERIFY(rechts < leiste);

@@ -144,7 +144,7 @@ void TstFenstertitel::dialogMittig_data()
 {
     QTest::addColumn<int>("nr");
     for (int i = 0; i < Simulationen().size(); ++i)
-        QTest::newRow(qPrintable(QString(Simulationen()[i].menue).remove(QLatin1Char('&')))) << i;
+        QTest::newRow(qPrintable(Simulationen()[i].name)) << i;
 }
 
 // Every showing of a start-values dialog puts it centred on its window, where the X

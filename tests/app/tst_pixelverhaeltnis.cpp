@@ -9,9 +9,9 @@
 #include "Malflaeche.h"
 #include "SimFenster.h"
 #include "Simulationen.h"
+#include "Simulationshilfe.h"
 #include "StartU.h"
 #include "StartwerteDlg.h"
-#include "Testhilfe.h"
 
 #include <QGraphicsView>
 #include <QLabel>
@@ -27,22 +27,6 @@ qreal verhaeltnis() { return qApp->devicePixelRatio(); }
 
 // The device pixel where a logical one starts.
 int px(int logisch) { return qRound(logisch * verhaeltnis()); }
-
-void serieIn(int nr, const std::function<void(SimFenster*)>& f)
-{
-    SimFenster& fenster = Simulationen()[nr].fenster();
-    const bool grenzwert = Simulationen()[nr].menueText().contains(QStringLiteral("Zahlen")); // 500 at least
-    eineSerie<StartwerteDlg, SimFenster>([grenzwert](StartwerteDlg*) { return QString::fromLatin1(grenzwert ? "500" : "20"); }, f);
-    fenster.zeigenModal();
-}
-
-int nummer(const QString& teil)
-{
-    for (int nr = 0; nr < Simulationen().size(); ++nr)
-        if (Simulationen()[nr].menueText().contains(teil))
-            return nr;
-    return -1;
-}
 
 // Whether some aligned 2 × 2 block of the picture holds two colours: a picture
 // merely enlarged from 1x has none.
@@ -128,7 +112,7 @@ void TstPixelverhaeltnis::bilder()
 // The dialogs show their pictures at the screen's ratio.
 void TstPixelverhaeltnis::dialogbild()
 {
-    const int nr = nummer(QStringLiteral("Mün"));
+    const int nr = nummer(QStringLiteral("muenzen"));
     QVERIFY(nr >= 0);
     Simulationen()[nr].dialogAnlegen();
     int gesehen = 0;
@@ -146,7 +130,7 @@ void TstPixelverhaeltnis::fenster_data()
 {
     QTest::addColumn<int>("nr");
     for (int nr = 0; nr < Simulationen().size(); ++nr)
-        QTest::newRow(qPrintable(QString(Simulationen()[nr].menue).remove(QLatin1Char('&')))) << nr;
+        QTest::newRow(qPrintable(Simulationen()[nr].name)) << nr;
 }
 
 // After a series every paint box is at the ratio, and the window shows its canvas
@@ -155,7 +139,7 @@ void TstPixelverhaeltnis::fenster()
 {
     QFETCH(int, nr);
     const qreal v = verhaeltnis();
-    serieIn(nr, [&](SimFenster* f) {
+    serieIn(nr, 20, [&](SimFenster* f) {
         // The client area as it is drawn, also where a small screen shows it scaled down.
         QWidget* flaeche = f->flaeche();
         const QImage bild = flaeche->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -203,10 +187,10 @@ void TstPixelverhaeltnis::fenster()
 // disc shows the ball picture of the ratio, and a whole fall leaves no trace.
 void TstPixelverhaeltnis::galtonKugel()
 {
-    const int nr = nummer(QStringLiteral("Galton"));
+    const int nr = nummer(QStringLiteral("galtonbrett"));
     QVERIFY(nr >= 0);
     const qreal v = verhaeltnis();
-    serieIn(nr, [&](SimFenster* s) {
+    serieIn(nr, 20, [&](SimFenster* s) {
         auto* f = dynamic_cast<TfrmGaltonbrett*>(s);
         QVERIFY(f);
         Leinwand& c = f->brett();
@@ -286,9 +270,9 @@ void TstPixelverhaeltnis::linien()
 void TstPixelverhaeltnis::exportDichte()
 {
     const qreal v = verhaeltnis();
-    const int nr = nummer(QStringLiteral("Würfel"));
+    const int nr = nummer(QStringLiteral("wuerfel"));
     QVERIFY(nr >= 0);
-    serieIn(nr, [&](SimFenster* f) {
+    serieIn(nr, 20, [&](SimFenster* f) {
         const QImage b = Export::fensterBild(f);
         QCOMPARE(b.size(), QSize(px(f->width()), px(f->height())));
         QCOMPARE(b.dotsPerMeterX(), qRound(3780 * v));

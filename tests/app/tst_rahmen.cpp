@@ -1,13 +1,12 @@
 #include "GlobalU.h"
 #include "Meldung.h"
-#include "SimFenster.h"
-#include "Simulationen.h"
+#include "Simulationshilfe.h"
 #include "StartU.h"
-#include "StartwerteDlg.h"
-#include "Testhilfe.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QWindow>
@@ -21,21 +20,11 @@ enum Weg { Abbrechen, EscImFeld, Schliessfeld };
 
 SimFenster& fenster(int nr) { return Simulationen()[nr].fenster(); }
 
-QString name(int nr) { return QString(Simulationen()[nr].menue).remove(QLatin1Char('&')); }
-
-// Opens simulation nr: `dialog` answers its start-values dialog, `inFenster` then
-// works in the open window, which is closed afterwards if still open.
-void oeffnen(int nr, std::function<void(StartwerteDlg*)> dialog, std::function<void(SimFenster*)> inFenster)
-{
-    dialogDannFenster<StartwerteDlg, SimFenster>(dialog, inFenster);
-    fenster(nr).zeigenModal();
-}
-
 // Accepts the dialog with as many trials as it allows up to `anzahl`, and no delay.
 std::function<void(StartwerteDlg*)> annehmen(int anzahl)
 {
     return [anzahl](StartwerteDlg* d) {
-        d->edtAnzahl->setText(QString::number(qBound(d->art().min, anzahl, d->art().max)));
+        d->edtAnzahl->setText(QString::number(erlaubt(d, anzahl)));
         d->scrFaktor->setValue(0);
         d->btnOk->click();
     };
@@ -78,6 +67,26 @@ std::function<bool()> stillstand(SimFenster* f)
     };
 }
 
+// Which items of the whole menu bar show and can be chosen: 1 enabled, 0 disabled,
+// - hidden; the pause item by its role, as its text changes.
+QString menuestand(SimFenster* f)
+{
+    QStringList s;
+    std::function<void(const QString&, const QList<QAction*>&)> durch = [&](const QString& pfad,
+                                                                             const QList<QAction*>& aktionen) {
+        for (QAction* a : aktionen) {
+            if (a->isSeparator())
+                continue;
+            const QString wo = pfad + (a == f->Stoppen ? QStringLiteral("Stoppen") : QString(a->text()).remove(QLatin1Char('&')));
+            s << wo + (!a->isVisible() ? QStringLiteral(" -") : a->isEnabled() ? QStringLiteral(" 1") : QStringLiteral(" 0"));
+            if (a->menu())
+                durch(wo + QLatin1Char('/'), a->menu()->actions());
+        }
+    };
+    durch(QString(), f->menuBar()->actions());
+    return s.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 class TstRahmen : public QObject {
@@ -106,9 +115,9 @@ void TstRahmen::dialogVerlassen_data()
     QTest::addColumn<int>("nr");
     QTest::addColumn<int>("weg");
     for (int nr = 0; nr < Simulationen().size(); ++nr) {
-        QTest::addRow("%s, Abbrechen", qPrintable(name(nr))) << nr << int(Abbrechen);
-        QTest::addRow("%s, ESC im Feld", qPrintable(name(nr))) << nr << int(EscImFeld);
-        QTest::addRow("%s, Schließfeld", qPrintable(name(nr))) << nr << int(Schliessfeld);
+        QTest::addRow("%s, Abbrechen", qPrintable(Simulationen()[nr].name)) << nr << int(Abbrechen);
+        QTest::addRow("%s, ESC im Feld", qPrintable(Simulationen()[nr].name)) << nr << int(EscImFeld);
+        QTest::addRow("%s, Schließfeld", qPrintable(Simulationen()[nr].name)) << nr << int(Schliessfeld);
     }
 }
 
@@ -124,7 +133,10 @@ void TstRahmen::dialogVerlassen()
         nr,
         [&](StartwerteDlg* d) {
             escDurch = d->art().escDurch;
-            d->edtAnzahl->setText(d->art().standard);
+            // An invalid count: leaving checks nothing and shows no message. A dialog
+            // that checks its field whenever it takes the focus would rightly complain
+            // at its next showing, so it keeps a valid one.
+            d->edtAnzahl->setText(d->art().pruefenBeiFokus ? d->art().standard : QStringLiteral("0"));
             d->scrFaktor->setValue(7);
             switch (weg) {
             case Abbrechen:
@@ -161,26 +173,29 @@ void TstRahmen::pauseUndEsc_data()
 {
     QTest::addColumn<int>("nr");
     for (int nr = 0; nr < Simulationen().size(); ++nr)
-        QTest::newRow(qPrintable(name(nr))) << nr;
+        QTest::newRow(qPrintable(Simulationen()[nr].name)) << nr;
 }
 
-// The pause item stops the series between two trials; ESC in the pause ends it
-// there; the next series starts running.
+// The pause item stops the series between two trials with the menus as while
+// running; ESC in the pause ends it there with the menus as after a whole series;
+// the next series starts running and runs to its end.
 void TstRahmen::pauseUndEsc()
 {
     QFETCH(int, nr);
     QObject wache;
-    QString textImHalt, menueDanach;
+    QString textImHalt, menueDanach, menueLaufend, menueImHalt, menueNachEsc, menueNachSerie;
     QList<QStringList> imHalt, nachHalt, danach;
-    bool abbruch = false, laeuftNachEsc = true, naechsteLaeuft = false;
-    int versuch = 0, wiederholungen = 0;
+    bool abbruch = false, laeuftNachEsc = true, naechsteLaeuft = false, abbruchNachSerie = true;
+    int versuch = 0, wiederholungen = 0, versuchNachSerie = 0;
     oeffnen(nr, annehmen(10000), [&](SimFenster* f) {
         wiederholungen = f->zustand().Wiederholungen;
         sobald(&wache, [f] { return f->serieLaeuft(); }, [&, f] {
+            menueLaufend = menuestand(f);
             f->Stoppen->trigger();
             textImHalt = f->Stoppen->text();
             sobald(&wache, stillstand(f), [&, f] {
                 imHalt = f->csvTabelle();
+                menueImHalt = menuestand(f);
                 nachRunden(&wache, 3, [&, f] {
                     nachHalt = f->csvTabelle();
                     QTest::keyClick(f->windowHandle(), Qt::Key_Escape);
@@ -193,14 +208,17 @@ void TstRahmen::pauseUndEsc()
         versuch = f->zustand().Versuch;
         danach = f->csvTabelle();
         menueDanach = QStringLiteral("%1%2").arg(f->Simulation->isVisible()).arg(f->Stoppen->isVisible());
+        menueNachEsc = menuestand(f);
 
-        sobald(&wache, [f] { return f->serieLaeuft(); }, [&, f] {
-            naechsteLaeuft = f->zustand().Laeuft;
-            QTest::keyClick(f->windowHandle(), Qt::Key_Escape);
-        });
+        sobald(&wache, [f] { return f->serieLaeuft(); }, [&, f] { naechsteLaeuft = f->zustand().Laeuft; });
         f->SimulationClick();
+        abbruchNachSerie = f->zustand().Abbruch;
+        versuchNachSerie = f->zustand().Versuch;
+        menueNachSerie = menuestand(f);
     });
     QCOMPARE(textImHalt, QString::fromUtf8(Lauf::TextFortsetzen));
+    QVERIFY(!menueLaufend.isEmpty());
+    QCOMPARE(menueImHalt, menueLaufend);
     QVERIFY(!imHalt.isEmpty());
     QCOMPARE(nachHalt, imHalt);
     QCOMPARE(danach, imHalt);
@@ -209,6 +227,10 @@ void TstRahmen::pauseUndEsc()
     QVERIFY2(versuch < wiederholungen, qPrintable(QStringLiteral("%1 von %2").arg(versuch).arg(wiederholungen)));
     QCOMPARE(menueDanach, QStringLiteral("10"));
     QVERIFY(naechsteLaeuft);
+    QVERIFY(!abbruchNachSerie);
+    if (versuch > 0) // a window that counts its trials (roulette does not)
+        QCOMPARE(versuchNachSerie, wiederholungen);
+    QCOMPARE(menueNachEsc, menueNachSerie);
 }
 
 void TstRahmen::schliessenWaehrendSerie_data()
@@ -216,8 +238,8 @@ void TstRahmen::schliessenWaehrendSerie_data()
     QTest::addColumn<int>("nr");
     QTest::addColumn<bool>("angehalten");
     for (int nr = 0; nr < Simulationen().size(); ++nr) {
-        QTest::addRow("%s, laufend", qPrintable(name(nr))) << nr << false;
-        QTest::addRow("%s, angehalten", qPrintable(name(nr))) << nr << true;
+        QTest::addRow("%s, laufend", qPrintable(Simulationen()[nr].name)) << nr << false;
+        QTest::addRow("%s, angehalten", qPrintable(Simulationen()[nr].name)) << nr << true;
     }
 }
 

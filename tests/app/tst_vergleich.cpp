@@ -3,9 +3,9 @@
 #include "Hilfe.h"
 #include "SimFenster.h"
 #include "Simulationen.h"
+#include "Simulationshilfe.h"
 #include "StartU.h"
 #include "StartwerteDlg.h"
-#include "Testhilfe.h"
 #include "VergleichDlgU.h"
 #include "Zufall.h"
 
@@ -37,12 +37,6 @@ void annehmen(StartwerteDlg* d, const QString& anzahl)
     d->scrFaktor->setValue(0);
     d->btnOk->click();
 }
-
-QString anzahlFuer(int nr)
-{
-    return QString::fromUtf8(Simulationen()[nr].menue).contains(QStringLiteral("Zahlen")) ? QStringLiteral("2000")
-                                                                         : QStringLiteral("1000");
-}
 } // namespace
 
 class TstVergleich : public QObject {
@@ -63,8 +57,11 @@ private slots:
 void TstVergleich::freigabe_data()
 {
     QTest::addColumn<int>("nr");
-    for (int nr = 0; nr < Simulationen().size(); ++nr)
-        QTest::newRow(qPrintable(QString(Simulationen()[nr].menue).remove(QLatin1Char('&')))) << nr;
+    QTest::addColumn<QString>("anzahl");
+    for (int nr = 0; nr < Simulationen().size(); ++nr) {
+        const QString& name = Simulationen()[nr].name;
+        QTest::newRow(qPrintable(name)) << nr << QString::fromLatin1(name == QLatin1String("grenzwert") ? "2000" : "1000");
+    }
 }
 
 // "&Vergleich" follows the third item: not before a series, hidden while it runs
@@ -72,11 +69,9 @@ void TstVergleich::freigabe_data()
 void TstVergleich::freigabe()
 {
     QFETCH(int, nr);
-    SimFenster& fenster = Simulationen()[nr].fenster();
+    QFETCH(QString, anzahl);
     QStringList staende;
-    const QString anzahl = anzahlFuer(nr);
-    dialogDannFenster<StartwerteDlg, SimFenster>([anzahl](StartwerteDlg* d) { annehmen(d, anzahl); },
-                                                 [&](SimFenster* f) {
+    oeffnen(nr, [anzahl](StartwerteDlg* d) { annehmen(d, anzahl); }, [&](SimFenster* f) {
         staende << QStringLiteral("vorher ") + stand(f->menVergleich);
         // Running, then paused, then ended with ESC from the pause.
         QTimer wache;
@@ -118,7 +113,6 @@ void TstVergleich::freigabe()
         f->StartwerteClick();
         staende << QStringLiteral("abgebrochen ") + stand(f->menVergleich);
     });
-    fenster.zeigenModal();
     QCOMPARE(staende, (QStringList{"vorher 0", "läuft -", "pausiert -", "nach ESC 1", "nachher 1",
                                    "neue Startwerte 0", "abgebrochen 0"}));
 }
@@ -131,10 +125,8 @@ void TstVergleich::dialogNachEsc_data() { freigabe_data(); }
 void TstVergleich::dialogNachEsc()
 {
     QFETCH(int, nr);
-    SimFenster& fenster = Simulationen()[nr].fenster();
-    const QString anzahl = anzahlFuer(nr);
-    dialogDannFenster<StartwerteDlg, SimFenster>([anzahl](StartwerteDlg* d) { annehmen(d, anzahl); },
-                                                 [&](SimFenster* f) {
+    QFETCH(QString, anzahl);
+    oeffnen(nr, [anzahl](StartwerteDlg* d) { annehmen(d, anzahl); }, [&](SimFenster* f) {
         QTimer wache;
         wache.setInterval(0);
         connect(&wache, &QTimer::timeout, [&] {
@@ -187,7 +179,6 @@ void TstVergleich::dialogNachEsc()
         QVERIFY(!Hilfe::offen());
         QCOMPARE(QApplication::clipboard()->image().size(), groesse);
     });
-    fenster.zeigenModal();
 }
 
 QTEST_MAIN(TstVergleich)

@@ -4,10 +4,10 @@
 #include "Malflaeche.h"
 #include "SimFenster.h"
 #include "Simulationen.h"
+#include "Simulationshilfe.h"
 #include "StartU.h"
 #include "StartwerteDlg.h"
 #include "Tabellenmaler.h"
-#include "Testhilfe.h"
 #include "VerteilungsFenster.h"
 #include "Vorlesen.h"
 #include "Zahltext.h"
@@ -24,16 +24,6 @@
 #include <QtTest>
 
 namespace {
-// Opens simulation nr, accepts its dialog with `anzahl` trials and no delay, runs
-// one series and hands the window to f.
-void serieIn(int nr, const QString& anzahl, const std::function<void(SimFenster*)>& f)
-{
-    eineSerie<StartwerteDlg, SimFenster>([anzahl](StartwerteDlg*) { return anzahl; }, f);
-    Simulationen()[nr].fenster().zeigenModal();
-}
-
-QString simName(int nr) { return QString(Simulationen()[nr].menue).remove(QLatin1Char('&')); }
-
 QList<QStringList> zellenVon(QAccessibleInterface* i)
 {
     QAccessibleTableInterface* t = i->tableInterface();
@@ -116,14 +106,14 @@ void TstVorlesen::dialogeBenannt_data()
 {
     QTest::addColumn<int>("nr");
     for (int nr = 0; nr < Simulationen().size(); ++nr)
-        QTest::newRow(qPrintable(simName(nr))) << nr;
+        QTest::newRow(qPrintable(Simulationen()[nr].name)) << nr;
 }
 
 // Each simulation's dialog as it opens, and its window with a series shown.
 void TstVorlesen::dialogeBenannt()
 {
     QFETCH(int, nr);
-    const QString anzahl = simName(nr).contains(QStringLiteral("Zahlen")) ? QStringLiteral("500") : QStringLiteral("20");
+    QString anzahl;
     bool dialogGeprueft = false;
     dialogDannFenster<StartwerteDlg, SimFenster>(
         [&](StartwerteDlg* d) {
@@ -137,6 +127,7 @@ void TstVorlesen::dialogeBenannt()
             QVERIFY(balken->valueInterface());
             QCOMPARE(balken->valueInterface()->currentValue().toInt(), d->scrFaktor->value());
             dialogGeprueft = true;
+            anzahl = QString::number(erlaubt(d, 20));
             d->edtAnzahl->setText(anzahl);
             d->btnOk->click();
         },
@@ -158,11 +149,11 @@ void TstVorlesen::tabellenWieGezeigt_data()
     QTest::addColumn<int>("tabellen");
     QTest::addColumn<int>("grafiken");
     for (int nr = 0; nr < Simulationen().size(); ++nr) {
-        const QString name = simName(nr);
+        const QString name = Simulationen()[nr].name;
         // Roulette's tallies stand on its painted table, read as one summary.
-        const int tabellen = name == QStringLiteral("Roulette") ? 0 : name.contains(QStringLiteral("Zahlen")) ? 2 : 1;
+        const int tabellen = name == QLatin1String("roulette") ? 0 : name == QLatin1String("grenzwert") ? 2 : 1;
         // The urn has its additional table where the others have their chart.
-        QTest::newRow(qPrintable(name)) << nr << tabellen << (name == QStringLiteral("Urne") ? 0 : 1);
+        QTest::newRow(qPrintable(name)) << nr << tabellen << (name == QLatin1String("urne") ? 0 : 1);
     }
 }
 
@@ -174,9 +165,8 @@ void TstVorlesen::tabellenWieGezeigt()
     QFETCH(int, tabellen);
     QFETCH(int, grafiken);
     Zufall::festerStartwertSetzen(7);
-    const bool grenzwert = simName(nr).contains(QStringLiteral("Zahlen"));
     bool geprueft = false;
-    serieIn(nr, grenzwert ? QStringLiteral("500") : QStringLiteral("200"), [&](SimFenster* f) {
+    serieIn(nr, 200, [&](SimFenster* f) {
         QTRY_VERIFY(boxen(f, QAccessible::Table).size() == tabellen);
         const QList<QStringList> csv = f->csvTabelle();
         for (QAccessibleInterface* t : boxen(f, QAccessible::Table)) {
@@ -260,7 +250,7 @@ void TstVorlesen::kennzahlenBenannt()
 {
     Zufall::festerStartwertSetzen(7);
     QString haeufigkeit, wahrscheinlichkeit;
-    serieIn(0, QStringLiteral("200"), [&](SimFenster* f) {
+    serieIn(0, 200, [&](SimFenster* f) {
         beiModal<QDialog>([&](QDialog* d) {
             TfrmKennzahlenDlg& k = TfrmKennzahlenDlg::instanz();
             haeufigkeit = QAccessible::queryAccessibleInterface(k.pntH)->text(QAccessible::Description);

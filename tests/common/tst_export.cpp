@@ -290,7 +290,7 @@ void TstExport::ausgabeScheitert()
 #ifdef Q_OS_UNIX
         const AlsNiemand niemand(ordner.path());
         if (ziel.startsWith(QLatin1String("nurlesen/")) && !niemand.geschuetzt())
-            QSKIP("cannot act as a user other than root here: root writes through any protection");
+            QSKIP(niemand.grund());
 #endif
         beiModal<QMessageBox>([](QMessageBox* m) { m->accept(); });
 #ifdef Q_OS_UNIX
@@ -369,9 +369,7 @@ void TstExport::schreibziele()
     {
         AlsNiemand niemand(ordner.path());
         if (!niemand.geschuetzt())
-            QSKIP("cannot act as a user other than root here: root writes through any protection");
-        if (!QFile(dateiPfad).open(QIODevice::ReadOnly))
-            QSKIP("the user nobody cannot reach the temporary folder");
+            QSKIP(niemand.grund());
         if (!grund.isEmpty())
             beiModal<QMessageBox>([](QMessageBox* m) { m->accept(); });
         if (art == QLatin1String("csv"))

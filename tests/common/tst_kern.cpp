@@ -1,4 +1,5 @@
 #include "Csv.h"
+#include "Dateihilfe.h"
 #include "Eingabe.h"
 #include "Kennzahlen.h"
 #include "Skala.h"
@@ -7,13 +8,8 @@
 #include "Zahltext.h"
 #include "Zufall.h"
 
-#include <QTemporaryFile>
 #include <cmath>
 #include <QtTest>
-
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
 
 class TstKern : public QObject {
     Q_OBJECT
@@ -443,21 +439,14 @@ void TstKern::startwertAusUmgebung()
     QFETCH(QByteArray, text);
     QFETCH(bool, warnung);
     qputenv("KUBARIX_SEED", text);
-    QTemporaryFile protokoll;
-    QVERIFY(protokoll.open());
-    std::fflush(stderr);
-    const int stderrAlt = ::dup(2);
-    ::dup2(protokoll.handle(), 2);
+    Fehlerausgabe fehler;
+    QVERIFY(fehler.faengt());
     // Opening a window says nothing: no series runs from that seed.
     Zufall::saeen();
     const std::uint64_t benutzt = Zufall::serieSaeen();
     const int erste = Zufall::zahl(1000000);
-    std::fflush(stderr);
-    ::dup2(stderrAlt, 2);
-    ::close(stderrAlt);
+    const QString ausgabe = fehler.text();
     qputenv("KUBARIX_SEED", "4711");
-    protokoll.seek(0);
-    const QString ausgabe = QString::fromUtf8(protokoll.readAll());
 
     // The number named is the one the source runs from.
     Zufall::saeen(benutzt);

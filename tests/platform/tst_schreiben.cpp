@@ -125,7 +125,7 @@ void TstSchreiben::dateiErsetzen()
         const AlsNiemand niemand(ordner.path());
         if (!niemand.geschuetzt() && (ziel.startsWith(QLatin1String("nurlesen/")) || ziel == "geschuetzt.jpg")) {
             QFile::setPermissions(nurLesen, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            QSKIP("cannot act as a user other than root here: root writes through any protection");
+            QSKIP(niemand.grund());
         }
         std::optional<Groessengrenze> grenze;
         if (groessengrenze > 0)

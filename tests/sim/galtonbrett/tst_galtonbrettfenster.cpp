@@ -28,6 +28,7 @@ namespace {
 using M = GaltonbrettModell;
 constexpr int Mitte = 552;
 
+// The menu items: 1 enabled, 0 disabled, - hidden.
 QString zustand(TfrmGaltonbrett* f)
 {
     auto an = [](QAction* a) {
@@ -42,6 +43,9 @@ const QString Vorbereitet = QStringLiteral("Sim1 Ken0 Dru0 Spe0 Sta1 Stop-");
 const QString Laufend = QStringLiteral("Sim- Ken- Dru0 Spe0 Sta- Stop1");
 const QString Ergebnisse = QStringLiteral("Sim1 Ken1 Dru1 Spe1 Sta1 Stop-");
 
+// The open window's state: counts and flags of its series.
+const Fensterzustand& fensterzustand() { return TfrmGaltonbrett::instanz().zustand(); }
+
 std::function<void(TfrmGaltonbrettDlg*)> annehmen(int reihen, int anzahl, int faktor = 0)
 {
     return [=](TfrmGaltonbrettDlg* d) {
@@ -51,8 +55,6 @@ std::function<void(TfrmGaltonbrettDlg*)> annehmen(int reihen, int anzahl, int fa
         d->btnOk->click();
     };
 }
-
-const Fensterzustand& zustand() { return TfrmGaltonbrett::instanz().zustand(); }
 
 void oeffnen(std::function<void(TfrmGaltonbrettDlg*)> dialog, std::function<void(TfrmGaltonbrett*)> fenster)
 {
@@ -482,7 +484,7 @@ void TstGaltonbrettFenster::serieUndKennzahlen()
         f->SimulationClick();
         zustaende << zustand(f);
         h = f->Haeufigkeit();
-        QCOMPARE(zustand().Versuch, 200);
+        QCOMPARE(fensterzustand().Versuch, 200);
         QCOMPARE(f->lblAktuell->text(), QStringLiteral("200"));
         // The final counts on white boxes, maroon, with their shares in navy.
         const Leinwand& tab = f->pntTab->leinwand();
@@ -525,11 +527,11 @@ void TstGaltonbrettFenster::escUndPause()
         spaeter(0, [&, f] {
             f->Stoppen->trigger();
             spaeter(20, [&, f] {
-                imHalt = zustand().Versuch;
+                imHalt = fensterzustand().Versuch;
                 // While paused, the ball waits at rest, drawn again by the wait.
                 f->brett().setzePixel(Mitte + 1, 142, Qt::green);
                 spaeter(40, [&, f] {
-                    nachHalt = zustand().Versuch;
+                    nachHalt = fensterzustand().Versuch;
                     ruhendeKugel = f->brett().pixel(Mitte + 1, 142) == kugelFarbe(8, 8);
                     QTest::keyClick(f->windowHandle(), Qt::Key_Escape);
                 });
@@ -542,10 +544,10 @@ void TstGaltonbrettFenster::escUndPause()
     });
     QCOMPARE(imHalt, nachHalt);
     QVERIFY(ruhendeKugel);
-    QVERIFY(zustand().Abbruch);
-    QVERIFY(zustand().Versuch < 10000);
-    QCOMPARE(summe(h), zustand().Versuch);
-    QCOMPARE(aktuell, QString::number(zustand().Versuch));
+    QVERIFY(fensterzustand().Abbruch);
+    QVERIFY(fensterzustand().Versuch < 10000);
+    QCOMPARE(summe(h), fensterzustand().Versuch);
+    QCOMPARE(aktuell, QString::number(fensterzustand().Versuch));
 }
 
 void TstGaltonbrettFenster::hilfe()

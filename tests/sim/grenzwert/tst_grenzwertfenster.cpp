@@ -25,6 +25,7 @@ namespace {
 using Dlg = TfrmGrenzwertDlg;
 using Fenster = TfrmGrenzwert;
 
+// The menu items: 1 enabled, 0 disabled, - hidden.
 QString zustand(Fenster* f)
 {
     auto an = [](QAction* a) {
@@ -39,6 +40,9 @@ const QString Leer = QStringLiteral("Sim0 Dru0 Spe0 For1 Sta1 Erk1 Stop-");
 const QString Vorbereitet = QStringLiteral("Sim1 Dru0 Spe0 For1 Sta1 Erk1 Stop-");
 const QString Laufend = QStringLiteral("Sim- Dru0 Spe0 For- Sta- Erk- Stop1");
 const QString Ergebnisse = QStringLiteral("Sim1 Dru1 Spe1 For1 Sta1 Erk1 Stop-");
+
+// The open window's state: counts and flags of its series.
+const Fensterzustand& fensterzustand() { return Fenster::instanz().zustand(); }
 
 // Accepts the dialog with an experiment (0 coin, 1 die, 2 wheel), a count and no delay.
 std::function<void(Dlg*)> annehmen(int auswahl, const QString& anzahl)
@@ -58,8 +62,6 @@ void oeffnen(std::function<void(Dlg*)> dialog, std::function<void(Fenster*)> fen
 }
 
 // Keys the way the platform delivers them: to the window, then its focus widget.
-const Fensterzustand& zustand() { return Fenster::instanz().zustand(); }
-
 void taste(QWidget* w, Qt::Key k) { QTest::keyClick(w->window()->windowHandle(), k); }
 
 // Texts of the cell at (row, column) of a table layout, as drawn on the canvas.
@@ -231,6 +233,7 @@ void TstGrenzwertFenster::dialogTasten()
 void TstGrenzwertFenster::escAufDerAuswahl()
 {
     beiModal<Dlg>([](Dlg* d) {
+        d->edtAnzahl->setText(QStringLiteral("0"));
         d->scrFaktor->setValue(7);
         d->grpAuswahl->knopf(1)->setFocus();
         taste(d, Qt::Key_Escape);
@@ -343,7 +346,7 @@ void TstGrenzwertFenster::serieMuenze()
             f->SimulationClick();
             zustaende << zustand(f);
             const GrenzwertSerie& s = f->serie();
-            QCOMPARE(zustand().Versuch, 500);
+            QCOMPARE(fensterzustand().Versuch, 500);
             QCOMPARE(s.versuche(), 500);
             // The first throw's dot at relative frequency 1, in its outcome's colour.
             const QColor erste = QColor::fromRgb(GrenzwertModell::AusgangsFarbe(s.Verlauf().first().ausgang));
@@ -413,15 +416,15 @@ void TstGrenzwertFenster::neuZeichnenNachEsc()
             QTimer wache;
             wache.setInterval(0);
             connect(&wache, &QTimer::timeout, [&, f] {
-                if (zustand().Versuch >= 120) {
+                if (fensterzustand().Versuch >= 120) {
                     wache.stop();
                     taste(f, Qt::Key_Escape);
                 }
             });
             wache.start();
             f->SimulationClick();
-            getan = zustand().Versuch;
-            QVERIFY(zustand().Abbruch);
+            getan = fensterzustand().Versuch;
+            QVERIFY(fensterzustand().Abbruch);
             QCOMPARE(f->serie().versuche(), getan);
             QCOMPARE(zustand(f), Ergebnisse);
             for (int runde = 0; runde < 2; ++runde) {

@@ -350,7 +350,8 @@ void TstGrenzwertModell::ueberschrift()
     QCOMPARE(modell(auswahl, n).Ueberschrift(), text);
 }
 
-// p ± 2·√(p(1 − p)/t), references from Python's math.sqrt.
+// p ± 2·√(p(1 − p)/t), references from Python's math.sqrt; the pixel rows in the
+// graph at the dots' scale (340, 1100 and 800 pixels per unit above y = 370).
 void TstGrenzwertModell::trichter_data()
 {
     QTest::addColumn<int>("auswahl");
@@ -358,15 +359,17 @@ void TstGrenzwertModell::trichter_data()
     QTest::addColumn<int>("t");
     QTest::addColumn<double>("unten");
     QTest::addColumn<double>("oben");
-    QTest::newRow("Münze t=1") << 0 << 1 << 1 << -0.5 << 1.5;
-    QTest::newRow("Münze t=10") << 0 << 0 << 10 << 0.18377223398316206 << 0.816227766016838;
-    QTest::newRow("Münze t=500") << 0 << 1 << 500 << 0.4552786404500042 << 0.5447213595499958;
-    QTest::newRow("Würfel t=1") << 1 << 3 << 1 << -0.5786893258332633 << 0.9120226591665965;
-    QTest::newRow("Würfel t=10") << 1 << 0 << 10 << -0.06903559372884918 << 0.4023689270621825;
-    QTest::newRow("Würfel t=500") << 1 << 5 << 500 << 0.13333333333333333 << 0.2;
-    QTest::newRow("Rad 120° t=1") << 2 << 0 << 1 << -0.6094757082487301 << 1.2761423749153966;
-    QTest::newRow("Rad 120° t=10") << 2 << 0 << 10 << 0.035190936333361345 << 0.6314757303333053;
-    QTest::newRow("Rad 60° t=500") << 2 << 3 << 500 << 0.13333333333333333 << 0.2;
+    QTest::addColumn<int>("yUnten");
+    QTest::addColumn<int>("yOben");
+    QTest::newRow("Münze t=1") << 0 << 1 << 1 << -0.5 << 1.5 << 540 << -140;
+    QTest::newRow("Münze t=10") << 0 << 0 << 10 << 0.18377223398316206 << 0.816227766016838 << 308 << 92;
+    QTest::newRow("Münze t=500") << 0 << 1 << 500 << 0.4552786404500042 << 0.5447213595499958 << 215 << 185;
+    QTest::newRow("Würfel t=1") << 1 << 3 << 1 << -0.5786893258332633 << 0.9120226591665965 << 1007 << -633;
+    QTest::newRow("Würfel t=10") << 1 << 0 << 10 << -0.06903559372884918 << 0.4023689270621825 << 446 << -73;
+    QTest::newRow("Würfel t=500") << 1 << 5 << 500 << 0.13333333333333333 << 0.2 << 223 << 150;
+    QTest::newRow("Rad 120° t=1") << 2 << 0 << 1 << -0.6094757082487301 << 1.2761423749153966 << 858 << -651;
+    QTest::newRow("Rad 120° t=10") << 2 << 0 << 10 << 0.035190936333361345 << 0.6314757303333053 << 342 << -135;
+    QTest::newRow("Rad 60° t=500") << 2 << 3 << 500 << 0.13333333333333333 << 0.2 << 263 << 210;
 }
 
 void TstGrenzwertModell::trichter()
@@ -376,11 +379,13 @@ void TstGrenzwertModell::trichter()
     QFETCH(int, t);
     QFETCH(double, unten);
     QFETCH(double, oben);
+    QFETCH(int, yUnten);
+    QFETCH(int, yOben);
     const GrenzwertModell m = modell(auswahl, 500);
     QVERIFY(std::abs(double(m.TrichterRand(i, t, -1)) - unten) < 1e-12);
     QVERIFY(std::abs(double(m.TrichterRand(i, t, 1)) - oben) < 1e-12);
-    // In the graph: the same scale as the dots.
-    QCOMPARE(m.trichterY(i, t, 1), GrenzwertModell::AchseY - Runden(m.TrichterRand(i, t, 1) * m.Massstab()));
+    QCOMPARE(m.trichterY(i, t, -1), yUnten);
+    QCOMPARE(m.trichterY(i, t, 1), yOben);
     QVERIFY(m.trichterY(i, t, 1) < m.trichterY(i, t, -1));
 }
 

@@ -15,7 +15,8 @@
 #include <QtTest>
 
 namespace {
-const Fensterzustand& zustand() { return TfrmMuenzen::instanz().zustand(); }
+// The open window's state: counts and flags of its series.
+const Fensterzustand& fensterzustand() { return TfrmMuenzen::instanz().zustand(); }
 } // namespace
 
 class TstMuenzenFenster : public QObject {
@@ -45,7 +46,7 @@ void TstMuenzenFenster::sofortOk()
         });
     TfrmMuenzen::instanz().zeigenModal();
     QCOMPARE(TfrmMuenzenDlg::instanz().werte().anzahl, 1);
-    QCOMPARE(zustand().Wiederholungen, 100);
+    QCOMPARE(fensterzustand().Wiederholungen, 100);
     QVERIFY(kopf.contains(QStringLiteral("die Werte 0 – 1 annehmen")));
     QCOMPARE(wh, QStringLiteral("100"));
     QCOMPARE(p, QStringLiteral("0,5"));
@@ -83,7 +84,7 @@ void TstMuenzenFenster::zehnMuenzen()
             QVERIFY(qAbs(mitten[0] - 93) <= 1 && qAbs(mitten[10] - (50 + 11 * 43)) <= 1);
 
             f->SimulationClick();
-            QCOMPARE(zustand().Versuch, 1000);
+            QCOMPARE(fensterzustand().Versuch, 1000);
             int summe = 0;
             for (int k = 0; k <= 10; ++k)
                 summe += f->Haeufigkeit()[k];

@@ -20,6 +20,7 @@
 
 namespace {
 
+// The menu items: 1 enabled, 0 disabled, - hidden.
 QString zustand(TfrmRoulette* f)
 {
     auto an = [](QAction* a) {
@@ -35,6 +36,9 @@ const QString Vorbereitet = QStringLiteral("Sim1 Ken0 Dru0 Spe0 For1 Sta1 Erk1 S
 const QString Laufend = QStringLiteral("Sim- Ken- Dru0 Spe0 For- Sta- Erk- Stop1");
 const QString Ergebnisse = QStringLiteral("Sim1 Ken1 Dru1 Spe1 For1 Sta1 Erk1 Stop-");
 
+// The open window's state: counts and flags of its series.
+const Fensterzustand& fensterzustand() { return TfrmRoulette::instanz().zustand(); }
+
 const QColor Tisch = QColor::fromRgb(RouletteModell::FarbeTisch);
 const QColor Markiert = QColor::fromRgb(RouletteModell::FarbeMarkiert);
 const QColor Prozent = QColor::fromRgb(RouletteModell::FarbeProzent);
@@ -48,8 +52,6 @@ std::function<void(TfrmRouletteDlg*)> annehmen(const QString& anzahl, int faktor
         d->btnOk->click();
     };
 }
-
-const Fensterzustand& zustand() { return TfrmRoulette::instanz().zustand(); }
 
 void oeffnen(std::function<void(TfrmRouletteDlg*)> dialog, std::function<void(TfrmRoulette*)> fenster)
 {
@@ -356,11 +358,11 @@ void TstRouletteFenster::serie()
         zustaende << zustand(f);
         spaeter(0, [&, f] {
             zustaende << zustand(f);
-            ergebnisWaehrend = zustand().ErgebnisDa;
+            ergebnisWaehrend = fensterzustand().ErgebnisDa;
         });
         f->SimulationClick();
         zustaende << zustand(f);
-        QVERIFY(zustand().ErgebnisDa);
+        QVERIFY(fensterzustand().ErgebnisDa);
         m = f->modell();
         QCOMPARE(m.gedreht(), 500);
         drehung = f->pnlDrehung->text();
@@ -431,7 +433,7 @@ void TstRouletteFenster::ersteDrehungUndEsc()
                 const RouletteModell& m = f->modell();
                 gedrehtImHalt = m.gedreht();
                 drehungImHalt = f->pnlDrehung->text();
-                ergebnisImHalt = zustand().ErgebnisDa;
+                ergebnisImHalt = fensterzustand().ErgebnisDa;
                 for (int n = 0; n <= 36; ++n)
                     if (m.anzahl(n) == 1)
                         z = n;
@@ -445,7 +447,7 @@ void TstRouletteFenster::ersteDrehungUndEsc()
             });
         });
         f->SimulationClick();
-        QVERIFY(zustand().Abbruch);
+        QVERIFY(fensterzustand().Abbruch);
         QCOMPARE(zustand(f), Ergebnisse);
         danach = f->modell();
         drehungDanach = f->pnlDrehung->text();

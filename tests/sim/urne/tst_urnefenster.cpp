@@ -47,7 +47,8 @@ std::function<void(Dlg*)> annehmen(int ziehungen, int farben, bool mit, int rot,
     };
 }
 
-const Fensterzustand& zustand() { return Fenster::instanz().zustand(); }
+// The open window's state: counts and flags of its series.
+const Fensterzustand& fensterzustand() { return Fenster::instanz().zustand(); }
 
 void oeffnen(std::function<void(Dlg*)> dialog, std::function<void(Fenster*)> fenster)
 {
@@ -195,7 +196,7 @@ void TstUrneFenster::serieUndZusatz()
     oeffnen(annehmen(ziehungen, farben, mit, 10, 10, 10),
             [&](Fenster* f) {
                 f->SimulationClick();
-                versuch = zustand().Versuch;
+                versuch = fensterzustand().Versuch;
                 summe = std::accumulate(f->Haeufigkeit().begin(), f->Haeufigkeit().end(), 0);
                 zusatzFrei = f->Drittes->isEnabled();
                 // The finished table as a repaint draws it: the sum row's share in the

@@ -24,6 +24,7 @@
 
 namespace {
 
+// The menu items: 1 enabled, 0 disabled, - hidden.
 QString zustand(TfrmWuerfel* f)
 {
     auto an = [](QAction* a) { return !a->isVisible() ? QStringLiteral("-") : a->isEnabled() ? QStringLiteral("1") : QStringLiteral("0"); };
@@ -36,6 +37,9 @@ const QString Leer = QStringLiteral("Sim0 Ken0 Dru0 Spe0 For1 Sta1 Erk1 Stop-");
 const QString Vorbereitet = QStringLiteral("Sim1 Ken0 Dru0 Spe0 For1 Sta1 Erk1 Stop-");
 const QString Laufend = QStringLiteral("Sim- Ken- Dru0 Spe0 For- Sta- Erk- Stop1");
 const QString Ergebnisse = QStringLiteral("Sim1 Ken1 Dru1 Spe1 For1 Sta1 Erk1 Stop-");
+
+// The open window's state: counts and flags of its series.
+const Fensterzustand& fensterzustand() { return TfrmWuerfel::instanz().zustand(); }
 
 // Accepts the dice dialog with a variant (1 … 4), a count and no delay.
 std::function<void(TfrmWuerfelDlg*)> annehmen(int variante, const QString& anzahl)
@@ -50,8 +54,6 @@ std::function<void(TfrmWuerfelDlg*)> annehmen(int variante, const QString& anzah
 
 // Opens the dice window modally: dialog answers the start-values dialog, fenster
 // then works in the open window and must close it.
-const Fensterzustand& zustand() { return TfrmWuerfel::instanz().zustand(); }
-
 void oeffnen(std::function<void(TfrmWuerfelDlg*)> dialog, std::function<void(TfrmWuerfel*)> fenster)
 {
     dialogDannFenster<TfrmWuerfelDlg, TfrmWuerfel>(dialog, fenster);
@@ -203,7 +205,7 @@ void TstWuerfelFenster::serieUndKennzahlen()
         spaeter(0, [&] { zustaende << zustand(f); });
         f->SimulationClick();
         zustaende << zustand(f);
-        QCOMPARE(zustand().Versuch, 250);
+        QCOMPARE(fensterzustand().Versuch, 250);
         QCOMPARE(summe(f->Haeufigkeit()), 250);
         QCOMPARE(f->Haeufigkeit()[1], 0);
         beiModal<TfrmKennzahlenDlg>([&](TfrmKennzahlenDlg* k) {
@@ -234,12 +236,12 @@ void TstWuerfelFenster::escBeendetSerie()
         QTest::keyClick(f, Qt::Key_Escape);
         spaeter(0, [f] { QTest::keyClick(f, Qt::Key_Escape); });
         f->SimulationClick();
-        versuch = zustand().Versuch;
-        QCOMPARE(summe(f->Haeufigkeit()), zustand().Versuch);
+        versuch = fensterzustand().Versuch;
+        QCOMPARE(summe(f->Haeufigkeit()), fensterzustand().Versuch);
         danach = zustand(f);
     });
     QVERIFY2(versuch > 1 && versuch < 10000, qPrintable(QString::number(versuch)));
-    QVERIFY(zustand().Abbruch);
+    QVERIFY(fensterzustand().Abbruch);
     QCOMPARE(danach, Ergebnisse);
 }
 
@@ -317,21 +319,21 @@ void TstWuerfelFenster::escWaehrendSerie()
             QTimer::singleShot(0, &wache, [&, f] {
                 QTimer::singleShot(0, &wache, [&, f] {
                     serieNachEsc = f->serieLaeuft();
-                    laeuftNachEsc = zustand().Laeuft;
+                    laeuftNachEsc = fensterzustand().Laeuft;
                     if (f->serieLaeuft())
                         QTest::keyClick(f->windowHandle(), Qt::Key_Escape);
                 });
             });
         });
         f->SimulationClick();
-        versuchEnde = zustand().Versuch;
+        versuchEnde = fensterzustand().Versuch;
     });
     QVERIFY(hilfeAuf);
     QCOMPARE(hilfeNachEsc, hilfeDanach);
     QCOMPARE(serieNachEsc, serieDanach);
     if (serieDanach)
         QCOMPARE(laeuftNachEsc, !angehalten); // a paused series stays paused
-    QVERIFY(zustand().Abbruch);
+    QVERIFY(fensterzustand().Abbruch);
     QVERIFY2(versuchEnde < 10000, qPrintable(QString::number(versuchEnde)));
     QVERIFY(!Hilfe::offen());
 }
