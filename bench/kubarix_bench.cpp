@@ -301,6 +301,18 @@ void dauerlauf()
                        Leinwand::textCacheGrenze() / 1024.0};
 }
 
+void rouletteMessen()
+{
+    const Messung r = serieMessen<TfrmRouletteDlg, TfrmRoulette>([](TfrmRouletteDlg*) {}, rouletteRein);
+    ergebnisse << Zahl{"roulette_ms", "ms", r.fensterMs, 500};
+    ergebnisse << Zahl{"roulette_us_pro_drehung", "µs", r.fensterMs * 1000 / Versuche, 50};
+    ergebnisse << Zahl{"roulette_rein_us_pro_drehung", "µs", r.reinMs * 1000 / Versuche, 0};
+    ergebnisse << Zahl{"roulette_verhaeltnis", "", r.reinMs > 0 ? r.fensterMs / r.reinMs : 0, 1.2};
+    // What the shaped texts of five window series and five pure ones hold.
+    ergebnisse << Zahl{"roulette_textcache_kb", "kB", Leinwand::textCacheKosten() / 1024.0,
+                       Leinwand::textCacheGrenze() / 1024.0};
+}
+
 void allesMessen()
 {
     const Messung w = serieMessen<TfrmWuerfelDlg, TfrmWuerfel>(
@@ -322,14 +334,7 @@ void allesMessen()
     ergebnisse << Zahl{"urne_verhaeltnis", "", u.reinMs > 0 ? u.fensterMs / u.reinMs : 0, 1.2};
     grenzwertMessen();
 
-    const Messung r = serieMessen<TfrmRouletteDlg, TfrmRoulette>([](TfrmRouletteDlg*) {}, rouletteRein);
-    ergebnisse << Zahl{"roulette_ms", "ms", r.fensterMs, 500};
-    ergebnisse << Zahl{"roulette_us_pro_drehung", "µs", r.fensterMs * 1000 / Versuche, 50};
-    ergebnisse << Zahl{"roulette_rein_us_pro_drehung", "µs", r.reinMs * 1000 / Versuche, 0};
-    ergebnisse << Zahl{"roulette_verhaeltnis", "", r.reinMs > 0 ? r.fensterMs / r.reinMs : 0, 1.2};
-    // What the shaped texts of five window series and five pure ones hold.
-    ergebnisse << Zahl{"roulette_textcache_kb", "kB", Leinwand::textCacheKosten() / 1024.0,
-                       Leinwand::textCacheGrenze() / 1024.0};
+    rouletteMessen();
     galtonMessen();
     startMessen(15);
     dauerlauf();
@@ -341,8 +346,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     // "start" alone: only the start-up figures, from more starts (quick to compare);
-    // "dauerlauf" alone: only the soak; "galton" alone: only the Galton series (small
-    // enough to count its instructions).
+    // "dauerlauf" alone: only the soak; "galton" or "roulette" alone: only that series
+    // (small enough to count its instructions or to profile).
     const QStringList argumente = QCoreApplication::arguments();
     if (argumente.contains(QStringLiteral("start"))) {
         startMessen(15);
@@ -353,6 +358,8 @@ int main(int argc, char* argv[])
             dauerlauf();
         else if (argumente.contains(QStringLiteral("galton")))
             galtonMessen();
+        else if (argumente.contains(QStringLiteral("roulette")))
+            rouletteMessen();
         else
             allesMessen();
     }
