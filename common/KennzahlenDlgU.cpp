@@ -2,6 +2,7 @@
 
 #include "GlobalU.h"
 #include "Hilfe.h"
+#include "Einpassung.h"
 #include "Malflaeche.h"
 #include "Vorlesen.h"
 #include "Skala.h"
@@ -242,6 +243,7 @@ void TfrmKennzahlenDlg::zeigen(const Kennzahlen& k, std::optional<std::uint64_t>
 {
     m_daten = k;
     m_startwert = startwert;
+    Einpassung::dialogEinrichten(this);
     exec();
 }
 

@@ -1,5 +1,6 @@
 #include "StartwerteDlg.h"
 
+#include "Einpassung.h"
 #include "Eingabe.h"
 #include "GlobalU.h"
 #include "Hilfe.h"
@@ -138,6 +139,7 @@ bool StartwerteDlg::ausfuehren()
     m_fenster = fenster && fenster != this ? fenster->window() : nullptr;
     if (m_fenster)
         m_fenster->installEventFilter(this);
+    Einpassung::dialogEinrichten(this);
     mittigSetzen();
     const bool ok = exec() == QDialog::Accepted;
     if (m_fenster)
@@ -160,6 +162,13 @@ void StartwerteDlg::mittigSetzen()
         return;
     QRect r(QPoint(), size());
     r.moveCenter(ziel.center());
+    // Fitted to the screen's free part, it stays on it whole, title bar included.
+    if (const QScreen* s = screen(); s && Einpassung::dialogEingepasst(this)) {
+        const int titel = frameGeometry().height() > height() ? geometry().top() - frameGeometry().top() : 30;
+        const QRect frei = s->availableGeometry().adjusted(0, titel, 0, 0);
+        r.moveLeft(qBound(frei.left(), r.left(), qMax(frei.left(), frei.right() + 1 - r.width())));
+        r.moveTop(qBound(frei.top(), r.top(), qMax(frei.top(), frei.bottom() + 1 - r.height())));
+    }
     m_platz = r;
     setGeometry(r);
 }

@@ -1,5 +1,6 @@
 #include "Einpassung.h"
 
+#include <QDialog>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -7,6 +8,8 @@
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -52,6 +55,13 @@ private:
 
 namespace Einpassung {
 
+// The frame is known once the window has been shown; before, a title bar's worth.
+QSize rahmenVon(const QWidget* fenster, QSize sonst = QSize(0, 30))
+{
+    const QSize rahmen = fenster->frameGeometry().size() - fenster->geometry().size();
+    return rahmen.isEmpty() ? sonst : rahmen;
+}
+
 bool passt(const QMainWindow* fenster)
 {
     const QScreen* s = fenster->screen();
@@ -59,10 +69,7 @@ bool passt(const QMainWindow* fenster)
     // exactly 1024 × 768).
     if (!s || fenster->devicePixelRatioF() == 1)
         return true;
-    // The frame is known once the window has been shown; before, a title bar's worth.
-    QSize rahmen = fenster->frameGeometry().size() - fenster->geometry().size();
-    if (rahmen.isEmpty())
-        rahmen = QSize(0, 30);
+    const QSize rahmen = rahmenVon(fenster);
     const QSize noetig = fenster->centralWidget()->sizeHint().expandedTo(fenster->centralWidget()->minimumSize())
                          + QSize(0, fenster->menuBar()->sizeHint().height()) + rahmen;
     const QSize frei = s->availableGeometry().size();
@@ -107,6 +114,49 @@ void maximieren(QMainWindow* fenster)
 bool eingepasst(const QMainWindow* fenster)
 {
     return fenster->centralWidget() && fenster->centralWidget()->objectName() == QLatin1String("Einpassung");
+}
+
+bool dialogEingepasst(const QDialog* dialog)
+{
+    return dialog->findChild<QScrollArea*>(QStringLiteral("Einpassung"), Qt::FindDirectChildrenOnly);
+}
+
+bool dialogEinrichten(QDialog* dialog)
+{
+    if (dialogEingepasst(dialog))
+        return true;
+    const QScreen* s = dialog->screen();
+    // Only a dialog placed by hand: a layout would lose its widgets.
+    if (!s || dialog->devicePixelRatioF() == 1 || dialog->layout())
+        return false;
+    // Before its first showing, room for a frame on every side too.
+    const QSize frei = s->availableGeometry().size() - rahmenVon(dialog, QSize(16, 40));
+    const QSize groesse = dialog->size();
+    if (groesse.width() <= frei.width() && groesse.height() <= frei.height())
+        return false;
+    auto* inhalt = new QWidget;
+    inhalt->setFixedSize(groesse);
+    const QObjectList kinder = dialog->children();
+    for (QObject* o : kinder) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow())
+            continue;
+        // Reparenting hides a widget; what the dialog hid stays hidden.
+        const bool versteckt = w->isHidden();
+        const QRect platz = w->geometry();
+        w->setParent(inhalt);
+        w->setGeometry(platz);
+        w->setVisible(!versteckt);
+    }
+    auto* flaeche = new QScrollArea(dialog);
+    flaeche->setObjectName(QStringLiteral("Einpassung"));
+    flaeche->setFrameShape(QFrame::NoFrame);
+    flaeche->setWidget(inhalt);
+    auto* spalte = new QVBoxLayout(dialog);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->addWidget(flaeche);
+    dialog->setFixedSize(groesse.boundedTo(frei));
+    return true;
 }
 
 } // namespace Einpassung

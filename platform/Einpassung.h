@@ -1,6 +1,8 @@
 #pragma once
 #include <QMainWindow>
 
+class QDialog;
+
 // A window whose fixed-size content is larger than the screen it opens on (a
 // 1024 × 768 projector at a scale of 1.5) shows that content scaled down to fit,
 // nothing cut off; clicks and keys reach the content where it is shown.
@@ -28,5 +30,13 @@ void maximieren(QMainWindow* fenster);
 
 // Whether the window shows its content through such a view.
 bool eingepasst(const QMainWindow* fenster);
+
+// A fixed-size dialog larger than the free part of its screen shows its content in a
+// scrolling area as large as that part, nothing cut off. It scrolls rather than
+// shrinks: inside a scaled view its default button, mnemonics and keys would no
+// longer be the dialog's. Once only; at a pixel ratio of 1 nothing changes. Returns
+// whether the dialog is so fitted.
+bool dialogEinrichten(QDialog* dialog);
+bool dialogEingepasst(const QDialog* dialog);
 
 } // namespace Einpassung

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -67,6 +68,8 @@ private slots:
     void dialogbild();
     void fenster_data();
     void fenster();
+    void dialogAufDemSchirm_data();
+    void dialogAufDemSchirm();
     void galtonKugel();
     void linien();
     void exportDichte();
@@ -181,6 +184,40 @@ void TstPixelverhaeltnis::fenster()
             QVERIFY(Einpassung::passt(f));
         }
     });
+}
+
+void TstPixelverhaeltnis::dialogAufDemSchirm_data() { fenster_data(); }
+
+// A start-values dialog larger than the scaled screen lies on it whole, its content
+// in a scrolling area that reaches all of it, and its keys still act as made; where it fits (always at a ratio of 1) it is as it was made.
+void TstPixelverhaeltnis::dialogAufDemSchirm()
+{
+    QFETCH(int, nr);
+    bool angenommen = false;
+    oeffnen(
+        nr,
+        [&](StartwerteDlg* d) {
+            const QRect frei = d->screen()->availableGeometry();
+            const QSize gemacht = d->art().client;
+            const bool passt = gemacht.width() + 16 <= frei.width() && gemacht.height() + 40 <= frei.height();
+            QCOMPARE(Einpassung::dialogEingepasst(d), !passt);
+            if (passt) {
+                QCOMPARE(d->size(), gemacht);
+            } else {
+                QVERIFY2(frei.contains(d->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3×%4 in %5,%6 %7×%8").arg(d->frameGeometry().x()).arg(d->frameGeometry().y())
+                                                                      .arg(d->frameGeometry().width()).arg(d->frameGeometry().height()).arg(frei.x()).arg(frei.y()).arg(frei.width()).arg(frei.height())));
+                auto* flaeche = d->findChild<QScrollArea*>(QStringLiteral("Einpassung"));
+                QVERIFY(flaeche);
+                QCOMPARE(flaeche->widget()->size(), gemacht);
+                QVERIFY(flaeche->widget()->isAncestorOf(d->btnOk));
+                QVERIFY(d->btnOk->isVisible());
+            }
+            d->edtAnzahl->setText(QString::number(erlaubt(d, 10)));
+            d->btnOk->setFocus();
+            QTest::keyClick(d->windowHandle(), Qt::Key_Return);
+        },
+        [&](SimFenster* f) { angenommen = f->zustand().StartwerteOk; });
+    QVERIFY(angenommen);
 }
 
 // The Galton ball is composed with its mask and the snapshot in device pixels: its
