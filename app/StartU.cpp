@@ -109,6 +109,13 @@ TfrmStart::TfrmStart()
         ObenAufZeichnen(c);
     });
     setCentralWidget(pntText);
+    // What the painted start page shows, for a screen reader.
+    Vorlesen::beschreiben(pntText, tr("Wahrscheinlichkeitsrechnung"), [] {
+        return QStringList{QStringLiteral("Kubarix"), tr("Drei Würfel"),
+                           tr("Version %1").arg(QStringLiteral(KUBARIX_VERSION)),
+                           tr("Kubarix – freie Lernsoftware für den Mathematikunterricht")}
+            .join(QStringLiteral(". "));
+    });
 
     // The picture's clear ground lets the gradient through. Reading a resource and
     // decoding it touch nothing the rest of the window uses. Run in place when no

@@ -55,9 +55,10 @@ QLabel* StartwerteDlg::etikett(QWidget* eltern, const QString& text, const QRect
     return l;
 }
 
-QLabel* StartwerteDlg::bild(Platte* rahmen, const QString& name)
+QLabel* StartwerteDlg::bild(Platte* rahmen, const QString& name, const QString& zuSehen)
 {
     auto* l = new QLabel(rahmen);
+    l->setAccessibleName(zuSehen);
     l->setGeometry(rahmen->rect().adjusted(2, 2, -2, -2));
     l->setPixmap(QPixmap::fromImage(Bilder::laden(name, l->devicePixelRatioF())));
     return l;

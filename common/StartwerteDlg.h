@@ -77,7 +77,8 @@ protected:
     static QLabel* etikett(QWidget* eltern, const QString& text, const QRect& r, Qt::Alignment a = Qt::AlignLeft);
     // Our picture `name` (Bilder::laden) for the screen's pixel ratio, filling the
     // placed frame inside its 2-pixel border.
-    static QLabel* bild(Platte* rahmen, const QString& name);
+    // The picture `name` filling the frame; `zuSehen` says what it shows (a screen reader).
+    static QLabel* bild(Platte* rahmen, const QString& name, const QString& zuSehen);
     // The dialog's own part of the activation (its choices, pictures).
     virtual void eigeneAktivierung() {}
     // The dialog's own part of being cancelled.

@@ -690,6 +690,10 @@ Environment:
         <source> Simulationsauswahl </source>
         <translation> Choice of simulation </translation>
     </message>
+    <message>
+        <source>Galtonbrett mit seinen Nägeln</source>
+        <translation>Galton board with its pins</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGluecksrad</name>
@@ -750,6 +754,10 @@ Environment:
     <message>
         <source>4 Sektoren</source>
         <translation>4 sectors</translation>
+    </message>
+    <message>
+        <source>Vorschau des Glücksrades mit diesen Sektoren</source>
+        <translation>Preview of the wheel of fortune with these sectors</translation>
     </message>
 </context>
 <context>
@@ -820,6 +828,18 @@ Environment:
     <message>
         <source>Drehen eines Glücksrades</source>
         <translation>Spinning a wheel of fortune</translation>
+    </message>
+    <message>
+        <source>Relative Häufigkeiten beim Münzwurf, die sich einpendeln</source>
+        <translation>Relative frequencies of a coin toss settling down</translation>
+    </message>
+    <message>
+        <source>Relative Häufigkeiten beim Würfeln, die sich einpendeln</source>
+        <translation>Relative frequencies of a die settling down</translation>
+    </message>
+    <message>
+        <source>Relative Häufigkeiten beim Glücksrad, die sich einpendeln</source>
+        <translation>Relative frequencies of a wheel of fortune settling down</translation>
     </message>
 </context>
 <context>
@@ -936,6 +956,10 @@ Environment:
         <source> Anzahl der Münzwürfe </source>
         <translation> Number of coin tosses </translation>
     </message>
+    <message>
+        <source>Fünf Münzen</source>
+        <translation>Five coins</translation>
+    </message>
 </context>
 <context>
     <name>TfrmRoulette</name>
@@ -981,6 +1005,13 @@ Environment:
     </message>
 </context>
 <context>
+    <name>TfrmRouletteDlg</name>
+    <message>
+        <source>Roulettekessel</source>
+        <translation>Roulette wheel</translation>
+    </message>
+</context>
+<context>
     <name>TfrmStart</name>
     <message>
         <source>Simulationen zur Wahrscheinlichkeitsrechnung</source>
@@ -1005,6 +1036,10 @@ Environment:
     <message>
         <source>Kubarix – freie Lernsoftware für den Mathematikunterricht</source>
         <translation>Kubarix – free learning software for mathematics lessons</translation>
+    </message>
+    <message>
+        <source>Drei Würfel</source>
+        <translation>Three dice</translation>
     </message>
 </context>
 <context>
@@ -1128,6 +1163,22 @@ Environment:
         <source>Anzahl der Kugeln (1–50)</source>
         <translation>Number of balls (1–50)</translation>
     </message>
+    <message>
+        <source>Eine rote Kugel</source>
+        <translation>One red ball</translation>
+    </message>
+    <message>
+        <source>Eine rote und eine graue Kugel</source>
+        <translation>One red and one grey ball</translation>
+    </message>
+    <message>
+        <source>Zwei rote Kugeln und eine graue</source>
+        <translation>Two red balls and one grey</translation>
+    </message>
+    <message>
+        <source>Eine rote, eine graue und eine blaue Kugel</source>
+        <translation>One red, one grey and one blue ball</translation>
+    </message>
 </context>
 <context>
     <name>TfrmVergleichDlg</name>
@@ -1192,6 +1243,22 @@ Environment:
     <message>
         <source>Wefen eines Würfels bis zum 1.Sechser</source>
         <translation>Throwing one die up to the 1st six</translation>
+    </message>
+    <message>
+        <source>Ein Würfel</source>
+        <translation>One die</translation>
+    </message>
+    <message>
+        <source>Zwei Würfel</source>
+        <translation>Two dice</translation>
+    </message>
+    <message>
+        <source>Drei Würfel</source>
+        <translation>Three dice</translation>
+    </message>
+    <message>
+        <source>Fünf Würfe eines Würfels</source>
+        <translation>Five throws of one die</translation>
     </message>
 </context>
 <context>

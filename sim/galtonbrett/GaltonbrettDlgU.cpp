@@ -46,7 +46,7 @@ TfrmGaltonbrettDlg::TfrmGaltonbrettDlg() : StartwerteDlg(dialogArt())
 
     pnlGalton = new Platte(this);
     pnlGalton->setGeometry(372, 20, 210, 182);
-    imgGalton = bild(pnlGalton, QStringLiteral("galtonbrett"));
+    imgGalton = bild(pnlGalton, QStringLiteral("galtonbrett"), tr("Galtonbrett mit seinen Nägeln"));
     tabReihenfolge(grpEbenen->knoepfe());
 }
 

@@ -66,6 +66,7 @@ TfrmGluecksradDlg::TfrmGluecksradDlg() : StartwerteDlg(dialogArt())
     pnlKreis = new Platte(this, QColor(255, 255, 204));
     pnlKreis->setGeometry(335, 12, 140, 140);
     pntKreis = new Malflaeche(pnlKreis);
+    pntKreis->setAccessibleName(tr("Vorschau des Glücksrades mit diesen Sektoren"));
     pntKreis->setGeometry(2, 2, 136, 136);
     pntKreis->setHintergrund(QColor(255, 255, 204));
     pntKreis->setMalen([this](Leinwand& c) { pntKreisPaint(c); });

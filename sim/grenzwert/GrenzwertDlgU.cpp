@@ -50,9 +50,12 @@ TfrmGrenzwertDlg::TfrmGrenzwertDlg() : StartwerteDlg(dialogArt())
     pnlRahmen = new Platte(this);
     pnlRahmen->setGeometry(335, 18, 230, 154);
     const char* namen[] = {"muenze", "wuerfel", "gluecksrad"};
+    static const char* const zuSehen[] = {QT_TR_NOOP("Relative Häufigkeiten beim Münzwurf, die sich einpendeln"),
+                                          QT_TR_NOOP("Relative Häufigkeiten beim Würfeln, die sich einpendeln"),
+                                          QT_TR_NOOP("Relative Häufigkeiten beim Glücksrad, die sich einpendeln")};
     QLabel** bilder[] = {&img1, &img2, &img3};
     for (int i = 0; i < 3; ++i)
-        *bilder[i] = bild(pnlRahmen, QStringLiteral("grenzwert_%1").arg(QLatin1String(namen[i])));
+        *bilder[i] = bild(pnlRahmen, QStringLiteral("grenzwert_%1").arg(QLatin1String(namen[i])), tr(zuSehen[i]));
     bildZeigen();
     tabReihenfolge({}, {}, grpAuswahl->knoepfe());
 }

@@ -40,7 +40,7 @@ TfrmMuenzenDlg::TfrmMuenzenDlg() : StartwerteDlg(dialogArt())
 
     pnlRahmen = new Platte(this);
     pnlRahmen->setGeometry(335, 28, 172, 172);
-    imgMuenzen = bild(pnlRahmen, QStringLiteral("muenzen"));
+    imgMuenzen = bild(pnlRahmen, QStringLiteral("muenzen"), tr("Fünf Münzen"));
     tabReihenfolge(GrpMuenzen->knoepfe());
 }
 

@@ -30,5 +30,5 @@ TfrmRouletteDlg::TfrmRouletteDlg() : StartwerteDlg(dialogArt())
 {
     pnlRahmen = new Platte(this);
     pnlRahmen->setGeometry(340, 18, 230, 230);
-    imgRoulette = bild(pnlRahmen, QStringLiteral("roulette"));
+    imgRoulette = bild(pnlRahmen, QStringLiteral("roulette"), tr("Roulettekessel"));
 }

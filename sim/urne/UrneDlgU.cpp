@@ -74,8 +74,11 @@ TfrmUrneDlg::TfrmUrneDlg() : StartwerteDlg(dialogArt())
 
     pnlRahmen = new Platte(this);
     pnlRahmen->setGeometry(425, 144, 160, 160);
+    static const char* const zuSehen[] = {QT_TR_NOOP("Eine rote Kugel"), QT_TR_NOOP("Eine rote und eine graue Kugel"),
+                                          QT_TR_NOOP("Zwei rote Kugeln und eine graue"),
+                                          QT_TR_NOOP("Eine rote, eine graue und eine blaue Kugel")};
     for (int i = 0; i < 4; ++i) {
-        K[i] = bild(pnlRahmen, QStringLiteral("urne_k%1").arg(i + 1));
+        K[i] = bild(pnlRahmen, QStringLiteral("urne_k%1").arg(i + 1), tr(zuSehen[i]));
         K[i]->setVisible(i == 0);
     }
     tabReihenfolge(GrpZiehungen->knoepfe() + GrpFarben->knoepfe() + GrpZuruecklegen->knoepfe()

@@ -40,8 +40,10 @@ TfrmWuerfelDlg::TfrmWuerfelDlg() : StartwerteDlg(dialogArt())
 
     pnlRahmen = new Platte(this);
     pnlRahmen->setGeometry(348, 18, 150, 150);
+    static const char* const zuSehen[] = {QT_TR_NOOP("Ein Würfel"), QT_TR_NOOP("Zwei Würfel"),
+                                          QT_TR_NOOP("Drei Würfel"), QT_TR_NOOP("Fünf Würfe eines Würfels")};
     for (int i = 0; i < 4; ++i)
-        bilder[i] = bild(pnlRahmen, QStringLiteral("wuerfel_%1").arg(i + 1));
+        bilder[i] = bild(pnlRahmen, QStringLiteral("wuerfel_%1").arg(i + 1), tr(zuSehen[i]));
     // W1 lies on top until a choice is made.
     bilder[0]->raise();
     tabReihenfolge(GrpWuerfel->knoepfe());

@@ -60,6 +60,16 @@ void allesBenannt(QWidget* fenster)
                                 .arg(QString::fromLatin1(w->metaObject()->className()), fenster->windowTitle())));
         QVERIFY(i->role() != QAccessible::NoRole && i->role() != QAccessible::Client);
     }
+    // Pictures and painted boxes say what they show.
+    for (QWidget* w : fenster->findChildren<QWidget*>()) {
+        auto* l = qobject_cast<QLabel*>(w);
+        if (!w->isVisibleTo(fenster) || !(qobject_cast<Malflaeche*>(w) || (l && !l->pixmap().isNull())))
+            continue;
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+        QVERIFY2(i && !i->text(QAccessible::Name).trimmed().isEmpty(),
+                 qPrintable(QStringLiteral("Bild %1 in %2 hat keinen Namen")
+                                .arg(QString::fromLatin1(w->metaObject()->className()), fenster->windowTitle())));
+    }
     for (QMenuBar* leiste : fenster->findChildren<QMenuBar*>()) {
         QAccessibleInterface* i = QAccessible::queryAccessibleInterface(leiste);
         QVERIFY(i->childCount() > 0);
@@ -95,6 +105,11 @@ void TstVorlesen::bedienelementeBenannt()
     TfrmStart start;
     start.show();
     allesBenannt(&start);
+    // The painted start page: its title, and the rest of what it shows.
+    QAccessibleInterface* seite = QAccessible::queryAccessibleInterface(start.centralWidget());
+    QCOMPARE(seite->text(QAccessible::Name), QStringLiteral("Wahrscheinlichkeitsrechnung"));
+    QVERIFY(seite->text(QAccessible::Description).contains(QStringLiteral("Drei Würfel")));
+    QVERIFY(seite->text(QAccessible::Description).contains(QStringLiteral("Version ")));
     start.hide();
     start.show();
     TfrmKennzahlenDlg::instanz().show();
