@@ -134,6 +134,11 @@ bool dialogEinrichten(QDialog* dialog)
     const QSize groesse = dialog->size();
     if (groesse.width() <= frei.width() && groesse.height() <= frei.height())
         return false;
+    // Moving a widget puts it last in the focus chain: the dialog's tab order is kept
+    // and set again afterwards.
+    QList<QWidget*> kette;
+    for (QWidget* w = dialog->nextInFocusChain(); w && w != dialog; w = w->nextInFocusChain())
+        kette << w;
     auto* inhalt = new QWidget;
     inhalt->setFixedSize(groesse);
     const QObjectList kinder = dialog->children();
@@ -155,6 +160,8 @@ bool dialogEinrichten(QDialog* dialog)
     auto* spalte = new QVBoxLayout(dialog);
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->addWidget(flaeche);
+    for (qsizetype i = 1; i < kette.size(); ++i)
+        QWidget::setTabOrder(kette[i - 1], kette[i]);
     dialog->setFixedSize(groesse.boundedTo(frei));
     return true;
 }

@@ -13,6 +13,7 @@
 #include "StartU.h"
 #include "StartwerteDlg.h"
 
+#include <QDialog>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,6 +71,7 @@ private slots:
     void fenster();
     void dialogAufDemSchirm_data();
     void dialogAufDemSchirm();
+    void dialogBehaeltTabReihenfolge();
     void galtonKugel();
     void linien();
     void exportDichte();
@@ -218,6 +220,28 @@ void TstPixelverhaeltnis::dialogAufDemSchirm()
         },
         [&](SimFenster* f) { angenommen = f->zustand().StartwerteOk; });
     QVERIFY(angenommen);
+}
+
+// Fitted into a scrolling area, a dialog's controls keep the tab order it gave them.
+void TstPixelverhaeltnis::dialogBehaeltTabReihenfolge()
+{
+    QDialog d;
+    d.setFixedSize(900, 900); // larger than the test screen at every ratio above 1
+    QList<QPushButton*> knoepfe;
+    for (int i = 0; i < 4; ++i) {
+        knoepfe << new QPushButton(QString::number(i), &d);
+        knoepfe.last()->setGeometry(10, 10 + 40 * i, 80, 30);
+    }
+    // Against the order of creation.
+    QWidget::setTabOrder(knoepfe[3], knoepfe[1]);
+    QWidget::setTabOrder(knoepfe[1], knoepfe[0]);
+    QWidget::setTabOrder(knoepfe[0], knoepfe[2]);
+    QCOMPARE(Einpassung::dialogEinrichten(&d), verhaeltnis() > 1);
+    QStringList folge;
+    for (QWidget* w = knoepfe[3]; folge.size() < 4; w = w->nextInFocusChain())
+        if (auto* k = qobject_cast<QPushButton*>(w))
+            folge << k->text();
+    QCOMPARE(folge.join(QLatin1Char(' ')), QStringLiteral("3 1 0 2"));
 }
 
 // The Galton ball is composed with its mask and the snapshot in device pixels: its
