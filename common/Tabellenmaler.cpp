@@ -12,44 +12,6 @@ QHash<const Leinwand*, TabellenAufzeichnung*>& aufzeichnungen()
     return a;
 }
 
-// TextZentriert and TextLinks as the table painters use them, unrecorded.
-void zentriert(Leinwand& c, bool kasten, int x, int y, const QColor& farbe, const QColor& kastenFarbe, int groesse,
-               bool fett, const QString& schrift, const QString& text)
-{
-    c.schrift.farbe = farbe;
-    c.schrift.name = schrift;
-    c.schrift.fett = fett;
-    c.schrift.groesse = groesse;
-    const QSize g = c.textGroesse(text);
-    const int w = g.width(), h = g.height();
-    if (kasten) {
-        c.pinsel.stil = PinselStil::Voll;
-        c.pinsel.farbe = kastenFarbe;
-        // The box covers the text's whole cell: a box a row short leaves the tail of
-        // a comma from the previous number standing under the new one.
-        c.rechteckFuellen(x - w / 2 - 5, y - h / 2, x + w / 2 + 5, y - h / 2 + h);
-    }
-    c.pinsel.stil = PinselStil::Keiner;
-    c.textAus(x - w / 2, y - h / 2, text);
-}
-
-void links(Leinwand& c, int x, int y, const QString& text, bool fett, int groesse, const QColor& farbe)
-{
-    c.schrift.farbe = farbe;
-    c.schrift.name = Schriftart;
-    c.schrift.fett = fett;
-    c.schrift.groesse = groesse;
-    const int h = c.textHoehe(text);
-    c.pinsel.stil = PinselStil::Keiner;
-    c.textAus(x, y - h / 2, text);
-}
-
-// A text written into a recorded table by someone else than the table painters.
-void fremderText(const Leinwand& c, QPoint p)
-{
-    if (TabellenAufzeichnung* a = TabellenAufzeichnung::von(c))
-        a->textGeschrieben(p);
-}
 } // namespace
 
 TabellenAufzeichnung::TabellenAufzeichnung(const Leinwand& c) : m_leinwand(c) { aufzeichnungen().insert(&c, this); }
@@ -69,7 +31,7 @@ TabellenAufzeichnung* TabellenAufzeichnung::von(const Leinwand& c)
 
 bool TabellenAufzeichnung::gezeigt(const Tabelle& t) const
 {
-    return t.marke && m_leinwand.protokoll() && *t.marke == m_leinwand.loeschungen();
+    return t.marke && *t.marke == m_leinwand.loeschungen();
 }
 
 void TabellenAufzeichnung::tabelleGezeichnet(const Tabellenlayout& t)
@@ -79,7 +41,7 @@ void TabellenAufzeichnung::tabelleGezeichnet(const Tabellenlayout& t)
     for (const Tabellentext& e : t.texte)
         if (e.zeile >= 0 && e.zeile < neu.zellen.size() && e.spalte >= 0 && e.spalte < t.spalten())
             neu.zellen[e.zeile][e.spalte] = e.text;
-    if (!t.texte.isEmpty() && m_leinwand.protokoll())
+    if (!t.texte.isEmpty())
         neu.marke = m_leinwand.loeschungen();
     m_tabellen.append(std::move(neu));
     ++m_stand;
@@ -95,15 +57,6 @@ void TabellenAufzeichnung::zelleGeschrieben(const Tabellenlayout& t, int eintrag
                 ++m_stand;
             }
             return;
-        }
-}
-
-void TabellenAufzeichnung::textGeschrieben(QPoint p)
-{
-    for (Tabelle& a : m_tabellen)
-        if (!a.ausTexten && QRect(a.layout.x, a.layout.y, a.layout.breite(), a.layout.hoehe()).contains(p)) {
-            a.ausTexten = true;
-            ++m_stand;
         }
 }
 
@@ -133,14 +86,32 @@ void TextZentriert(Leinwand& c, bool kasten, int x, int y, const QColor& farbe,
                    const QColor& kastenFarbe, int groesse, bool fett, const QString& schrift,
                    const QString& text)
 {
-    zentriert(c, kasten, x, y, farbe, kastenFarbe, groesse, fett, schrift, text);
-    fremderText(c, {x, y});
+    c.schrift.farbe = farbe;
+    c.schrift.name = schrift;
+    c.schrift.fett = fett;
+    c.schrift.groesse = groesse;
+    const QSize g = c.textGroesse(text);
+    const int w = g.width(), h = g.height();
+    if (kasten) {
+        c.pinsel.stil = PinselStil::Voll;
+        c.pinsel.farbe = kastenFarbe;
+        // The box covers the text's whole cell: a box a row short leaves the tail of
+        // a comma from the previous number standing under the new one.
+        c.rechteckFuellen(x - w / 2 - 5, y - h / 2, x + w / 2 + 5, y - h / 2 + h);
+    }
+    c.pinsel.stil = PinselStil::Keiner;
+    c.textAus(x - w / 2, y - h / 2, text);
 }
 
 void TextLinks(Leinwand& c, int x, int y, const QString& text, bool fett, int groesse, const QColor& farbe)
 {
-    links(c, x, y, text, fett, groesse, farbe);
-    fremderText(c, {x, y});
+    c.schrift.farbe = farbe;
+    c.schrift.name = Schriftart;
+    c.schrift.fett = fett;
+    c.schrift.groesse = groesse;
+    const int h = c.textHoehe(text);
+    c.pinsel.stil = PinselStil::Keiner;
+    c.textAus(x, y - h / 2, text);
 }
 
 QList<Tabellenlayout> GezeichneteTabellen(const Leinwand& c)
@@ -159,11 +130,11 @@ void TabelleZeichnen(Leinwand& c, const Tabellenlayout& t)
     TabellenGitter(c, t);
     for (const Tabellentext& e : t.texte)
         if (e.einzug >= 0)
-            links(c, t.spaltenLinks(e.spalte) + e.einzug, t.zeilenMitte(e.zeile), e.text, true, e.groesse,
-                  alsFarbe(e.farbe));
+            TextLinks(c, t.spaltenLinks(e.spalte) + e.einzug, t.zeilenMitte(e.zeile), e.text, true, e.groesse,
+                      alsFarbe(e.farbe));
         else
-            zentriert(c, false, t.spaltenMitte(e.spalte), t.zeilenMitte(e.zeile), alsFarbe(e.farbe), Qt::white,
-                      e.groesse, true, Schriftart, e.text);
+            TextZentriert(c, false, t.spaltenMitte(e.spalte), t.zeilenMitte(e.zeile), alsFarbe(e.farbe), Qt::white,
+                          e.groesse, true, Schriftart, e.text);
     if (TabellenAufzeichnung* a = TabellenAufzeichnung::von(c))
         a->tabelleGezeichnet(t);
 }
@@ -172,7 +143,7 @@ void ZelleSchreiben(Leinwand& c, const Tabellenlayout& t, int eintrag, int feld,
                     bool kasten, int groesse)
 {
     const QPoint m = t.zelle(eintrag, feld);
-    zentriert(c, kasten, m.x(), m.y(), alsFarbe(farbe), Qt::white, groesse, true, Schriftart, text);
+    TextZentriert(c, kasten, m.x(), m.y(), alsFarbe(farbe), Qt::white, groesse, true, Schriftart, text);
     if (TabellenAufzeichnung* a = TabellenAufzeichnung::von(c))
         a->zelleGeschrieben(t, eintrag, feld, text);
 }

@@ -16,14 +16,12 @@ void TabellenGitter(Leinwand& c, int x, int y, int zeilen, int spalten, int zeil
 void TabellenGitter(Leinwand& c, const Tabellenlayout& t);
 
 // Text centred on (x, y); with kasten, on a box as high as the text and 5 pixels
-// wider on each side. Leaves the brush clear. Written into a recorded table (see
-// TabellenAufzeichnung), it makes the table one to read from the canvas's texts.
+// wider on each side. Leaves the brush clear.
 void TextZentriert(Leinwand& c, bool kasten, int x, int y, const QColor& farbe,
                    const QColor& kastenFarbe, int groesse, bool fett, const QString& schrift,
                    const QString& text);
 
-// Text with its left edge at x, centred vertically on y, on a clear brush; recorded
-// as TextZentriert.
+// Text with its left edge at x, centred vertically on y, on a clear brush.
 void TextLinks(Leinwand& c, int x, int y, const QString& text, bool fett, int groesse, const QColor& farbe);
 
 // The one painter of the windows' ruled tables: the ruling of the layout and its
@@ -55,9 +53,6 @@ public:
     struct Tabelle {
         Tabellenlayout layout;
         QList<QStringList> zellen; // by row and column: the last text written there
-        // Something wrote into the table besides these painters: its cells are
-        // only to be had from the canvas's texts.
-        bool ausTexten = false;
         // The canvas's clearings when the table was drawn with its fixed texts: a
         // canvas cleared since no longer shows it.
         std::optional<quint64> marke;
@@ -72,14 +67,13 @@ public:
     const QList<Tabelle>& tabellen() const { return m_tabellen; }
     // Counts every change of the record.
     int stand() const { return m_stand; }
-    // Whether t still shows: the canvas records its texts and was not cleared since.
+    // Whether t still shows: drawn with its fixed texts, and the canvas not cleared since.
     bool gezeigt(const Tabelle& t) const;
 
     // The record of canvas c; null where it has none.
     static TabellenAufzeichnung* von(const Leinwand& c);
     void tabelleGezeichnet(const Tabellenlayout& t);
     void zelleGeschrieben(const Tabellenlayout& t, int eintrag, int feld, const QString& text);
-    void textGeschrieben(QPoint p);
 
 private:
     const Leinwand& m_leinwand;

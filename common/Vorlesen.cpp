@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
@@ -21,8 +20,6 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
-#include <array>
-#include <map>
 #include <optional>
 
 namespace {
@@ -130,10 +127,9 @@ class Tabellenzugang : public QAccessibleWidget, public QAccessibleTableInterfac
 public:
     explicit Tabellenzugang(Malflaeche* box) : QAccessibleWidget(box, QAccessible::Graphic), m_box(box)
     {
-        // What the box draws is recorded from now on; a fresh paint brings it up to
-        // date, except in a running series, which must not lose what it drew (its
+        // The box's tables are recorded from now on; a fresh paint brings the record up
+        // to date, except in a running series, which must not lose what it drew (its
         // end paints everything again).
-        box->leinwand().setProtokoll(true);
         auto* m = new Melder(box);
         m_melder = m;
         QTimer::singleShot(0, box, [box] {
@@ -280,27 +276,17 @@ private:
             m_gelesenBei.reset();
             return m_gelesen;
         }
-        const Leinwand& c = m_box->leinwand();
         const TabellenAufzeichnung& a = m_melder->aufzeichnung;
-        const std::array<qsizetype, 3> stand{m_melder->stand, a.stand(), c.texte().size()};
+        const std::pair<int, int> stand{m_melder->stand, a.stand()};
         if (m_gelesenBei == stand)
             return m_gelesen;
         m_gelesenBei = stand;
         m_gelesen = {};
         const QList<TabellenAufzeichnung::Tabelle>& tabellen = a.tabellen();
         for (auto it = tabellen.crbegin(); it != tabellen.crend(); ++it) {
-            QList<QStringList> zellen;
-            if (it->ausTexten) {
-                // Cells written by hand: only the canvas's texts know them.
-                bool gezeigt = false;
-                zellen = Vorlesen::zellen(c, it->layout, &gezeigt);
-                if (!gezeigt)
-                    continue;
-            } else if (a.gezeigt(*it)) {
-                zellen = it->zellen;
-            } else {
+            if (!a.gezeigt(*it))
                 continue;
-            }
+            QList<QStringList> zellen = it->zellen;
             if (const Beschreibung* b = beschreibungVon(m_box); b && b->bildText)
                 for (int r = 0; r < zellen.size(); ++r)
                     for (int s = 0; s < zellen[r].size(); ++s)
@@ -341,7 +327,7 @@ private:
     QPointer<Malflaeche> m_box;
     QPointer<Melder> m_melder;
     mutable Gelesen m_gelesen;
-    mutable std::optional<std::array<qsizetype, 3>> m_gelesenBei;
+    mutable std::optional<std::pair<int, int>> m_gelesenBei;
     mutable QHash<int, QAccessible::Id> m_zellen;
     mutable int m_zeilen = 0, m_spalten = 0;
     int m_gemeldeteZeilen = 0, m_gemeldeteSpalten = 0;
@@ -479,41 +465,6 @@ QString zusammenfassung(const QWidget* box)
 {
     const Beschreibung* b = beschreibungVon(box);
     return b && b->zusammenfassung ? b->zusammenfassung() : QString();
-}
-
-QList<QStringList> zellen(const Leinwand& c, const Tabellenlayout& t, bool* gezeigt)
-{
-    QList<QStringList> z(t.zeilen, QStringList(t.spalten()));
-    if (gezeigt)
-        *gezeigt = false;
-    if (t.zeilen <= 0 || t.spalten() <= 0)
-        return z;
-    std::map<int, QFontMetrics> metriken;
-    const QRect kasten(t.x, t.y, t.breite(), t.hoehe());
-    for (const Leinwand::TextEintrag& e : c.texte()) {
-        if (e.pos.y() < t.y - 40 || e.pos.y() > kasten.bottom())
-            continue;
-        const int schluessel = e.groesse * 2 + (e.fett ? 1 : 0);
-        auto it = metriken.find(schluessel);
-        if (it == metriken.end())
-            it = metriken.emplace(schluessel, QFontMetrics(Leinwand::qtSchrift({Schriftart, e.groesse, e.fett})))
-                     .first;
-        const QPoint mitte = e.pos + QPoint(it->second.horizontalAdvance(e.text) / 2, it->second.height() / 2);
-        if (!kasten.contains(mitte))
-            continue;
-        const int zeile = (mitte.y() - t.y) / t.zeilenHoehe;
-        int spalte = 0;
-        while (spalte + 1 < t.spalten() && mitte.x() >= t.spaltenLinks(spalte + 1))
-            ++spalte;
-        z[zeile][spalte] = e.text;
-        if (gezeigt && !*gezeigt)
-            for (const Tabellentext& f : t.texte)
-                if (f.zeile == zeile && f.spalte == spalte && f.text == e.text) {
-                    *gezeigt = true;
-                    break;
-                }
-    }
-    return z;
 }
 
 void benennen(QWidget* fenster)

@@ -1,18 +1,12 @@
 #pragma once
-#include "Leinwand.h"
-#include "Tabelle.h"
-
-#include <QList>
 #include <QString>
-#include <QStringList>
 #include <functional>
 
 class QWidget;
 
 // What a screen reader gets from our painted boxes and unnamed controls. A paint box
 // that shows a ruled table is a table whose cells are what the table painters wrote
-// into it (the texts drawn into it, where a window wrote some by hand); a box
-// with a summary reads that summary as its description. Controls without a text of
+// into it; a box with a summary reads that summary as its description. Controls without a text of
 // their own take the caption of their group (or the label beside them) as their name,
 // and a value box reads its caption with its value.
 namespace Vorlesen {
@@ -25,11 +19,6 @@ void einrichten();
 void beschreiben(QWidget* box, const QString& name, std::function<QString()> zusammenfassung = {},
                  std::function<QString(int zeile, int spalte)> bildText = {});
 QString zusammenfassung(const QWidget* box);
-
-// The cells of table t as the texts drawn into c show them (c records its texts): the
-// last text whose middle lies in a cell is that cell's text. gezeigt: whether the
-// table's fixed texts are on the canvas at all (a canvas cleared since holds none).
-QList<QStringList> zellen(const Leinwand& c, const Tabellenlayout& t, bool* gezeigt = nullptr);
 
 // Gives names to the window's focusable controls that have no text of their own.
 void benennen(QWidget* fenster);

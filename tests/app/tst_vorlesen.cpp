@@ -5,6 +5,7 @@
 #include "SimFenster.h"
 #include "Simulationen.h"
 #include "Simulationshilfe.h"
+#include "Tabellentexte.h"
 #include "StartU.h"
 #include "StartwerteDlg.h"
 #include "Tabellenmaler.h"
@@ -243,7 +244,7 @@ void TstVorlesen::zellenAusTexten()
     if (geloescht)
         c.loeschen(Qt::white);
     bool gezeigt = false;
-    const QList<QStringList> z = Vorlesen::zellen(c, GezeichneteTabellen(c).value(0), &gezeigt);
+    const QList<QStringList> z = texteInZellen(c, GezeichneteTabellen(c).value(0), &gezeigt);
     QCOMPARE(gezeigt, !geloescht);
     // The painters' own record of the cells agrees with what the texts show.
     QCOMPARE(aufzeichnung.tabellen().size(), 1);

@@ -4,6 +4,7 @@
 #include "StartU.h"
 #include "StartwerteDlg.h"
 #include "Tabellenmaler.h"
+#include "Tabellentexte.h"
 #include "Testhilfe.h"
 #include "VerteilungsFenster.h"
 #include "Vorlesen.h"
@@ -43,6 +44,10 @@ void TstVorlesenAtspi::wuerfelTabelleWieAmSchirm()
     QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 20000);
     Zufall::festerStartwertSetzen(7);
     bool geprueft = false;
+    // What the screen shows, recorded as the table box draws it.
+    auto* wuerfel = qobject_cast<VerteilungsFenster*>(&Simulationen().first().fenster());
+    QVERIFY(wuerfel);
+    wuerfel->pntTab->leinwand().setProtokoll(true);
     eineSerie<StartwerteDlg, SimFenster>([](StartwerteDlg*) { return QStringLiteral("300"); }, [&](SimFenster* f) {
         auto* v = qobject_cast<VerteilungsFenster*>(f);
         QVERIFY(v);
@@ -50,7 +55,7 @@ void TstVorlesenAtspi::wuerfelTabelleWieAmSchirm()
         // counts of the series as the table lays them out.
         const Tabellenlayout layout = v->verteilung().tabelle;
         QTRY_VERIFY(!GezeichneteTabellen(v->pntTab->leinwand()).isEmpty());
-        const QList<QStringList> gemalt = Vorlesen::zellen(v->pntTab->leinwand(), layout);
+        const QList<QStringList> gemalt = texteInZellen(v->pntTab->leinwand(), layout);
         const QList<QStringList> gezaehlt = v->csvTabelle();
         QCOMPARE(gemalt, gezaehlt);
 

@@ -165,12 +165,10 @@ void TstZeichnen::tabellenmaler()
 }
 
 // A canvas's tables are recorded only while their record lives, so a canvas never
-// inherits another's; a text written into a table by hand sends the reader to the
-// canvas's texts, until the table is drawn again.
+// inherits another's; the record needs no record of the canvas's texts.
 void TstZeichnen::tabellenAufzeichnung()
 {
     Leinwand c(QSize(300, 100));
-    c.setProtokoll(true);
     Tabellenlayout t = Tabellenlayout::gleichmaessig(10, 10, 2, 2, 25, 90, true);
     t.text(0, 0, QStringLiteral("Kopf"));
     {
@@ -180,13 +178,8 @@ void TstZeichnen::tabellenAufzeichnung()
         QCOMPARE(GezeichneteTabellen(c).size(), 1);
         QCOMPARE(a.tabellen()[0].zellen, (QList<QStringList>{{"Kopf", ""}, {"", "7"}}));
         QVERIFY(a.gezeigt(a.tabellen()[0]));
-        QVERIFY(!a.tabellen()[0].ausTexten);
-        TextZentriert(c, false, t.spaltenMitte(0), t.zeilenMitte(1), Qt::black, Qt::white, 12, true, Schriftart,
-                      QStringLiteral("von Hand"));
-        QVERIFY(a.tabellen()[0].ausTexten);
         TabelleZeichnen(c, t);
         QCOMPARE(a.tabellen().size(), 1);
-        QVERIFY(!a.tabellen()[0].ausTexten);
         c.loeschen(Qt::white);
         QVERIFY(!a.gezeigt(a.tabellen()[0]));
     }
