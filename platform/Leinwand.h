@@ -121,11 +121,10 @@ public:
     static qsizetype textCacheKosten();
     static qsizetype textCacheGrenze();
 
-    // Texts drawn since the last clearing, when recording is on (tests, a screen
-    // reader). Of texts drawn over one another with the same middle and font, only the
-    // last is sure to be kept: a series writes the same cells thousands of times.
+    // Texts drawn since the last clearing, when recording is on (tests). Of texts
+    // drawn over one another with the same middle and font, only the last is sure to
+    // be kept: a series writes the same cells thousands of times.
     void setProtokoll(bool an) { m_protokoll = an; m_texte.clear(); ++m_loeschungen; }
-    bool protokoll() const { return m_protokoll; }
     const QList<TextEintrag>& texte() const { return m_texte; }
     // Counts the clearings of the text record: a text recorded before the last one is gone.
     quint64 loeschungen() const { return m_loeschungen; }
