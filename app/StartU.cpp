@@ -117,11 +117,15 @@ TfrmStart::TfrmStart()
             .join(QStringLiteral(". "));
     });
 
-    // The picture's clear ground lets the gradient through. Reading a resource and
-    // decoding it touch nothing the rest of the window uses. Run in place when no
-    // thread can be had.
-    m_bildLaden = std::async(std::launch::async | std::launch::deferred,
-                             [v = devicePixelRatioF()] { return Bilder::laden(QStringLiteral("start_wuerfel"), v); });
+    // The picture's clear ground lets the gradient through. At ratio 1 it is in the
+    // program ready to draw: a second thread slows this one more than decoding would
+    // gain. Other ratios decode it beside the building of the window (which touches
+    // nothing the decoding uses), in place when no thread can be had.
+    const qreal v = devicePixelRatioF();
+    m_imgWahr = Bilder::roh(QStringLiteral("start_wuerfel"), v);
+    if (m_imgWahr.isNull())
+        m_bildLaden = std::async(std::launch::async | std::launch::deferred,
+                                 [v] { return Bilder::laden(QStringLiteral("start_wuerfel"), v); });
 
     QMenuBar* leiste = menuBar();
     Beenden = leiste->addAction(tr("&Beenden"));
