@@ -63,7 +63,7 @@ QImage ausRohdaten(const uchar* daten, qsizetype groesse)
         return {};
     std::memcpy(kopf.data(), daten, sizeof(Kopf));
     const auto [breite, hoehe, format, zeile] = kopf;
-    if (breite == 0 || hoehe == 0 || format == QImage::Format_Invalid || format >= QImage::NImageFormats
+    if (breite == 0 || hoehe == 0 || breite > 65535 || hoehe > 65535 || format == QImage::Format_Invalid || format >= QImage::NImageFormats
         || mitFarbtabelle(QImage::Format(format))
         || zeile % 4 != 0 || zeile * 8ull < breite * 1ull * QImage::toPixelFormat(QImage::Format(format)).bitsPerPixel()
         || qsizetype(sizeof(Kopf)) + qsizetype(zeile) * hoehe != groesse)

@@ -71,6 +71,7 @@ private slots:
         QTest::newRow("ein Byte zu viel") << gut + 'x';
         QTest::newRow("Breite 0") << mitKopf({{0, 0}});
         QTest::newRow("Hoehe 0") << mitKopf({{1, 0}});
+        QTest::newRow("riesig") << mitKopf({{0, 0x80000000u}, {1, 0x80000000u}, {3, 0x80000000u}});
         QTest::newRow("ungueltiges Format") << mitKopf({{2, QImage::Format_Invalid}});
         QTest::newRow("unbekanntes Format") << mitKopf({{2, 9999}});
         QTest::newRow("Format mit Farbtabelle") << mitKopf({{2, QImage::Format_Indexed8}});
