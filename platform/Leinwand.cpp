@@ -5,10 +5,13 @@
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextLayout>
 #include <QThread>
+#include <QVarLengthArray>
 #include <QtMath>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -47,22 +50,30 @@ QFont Leinwand::qtSchrift(const Schrift& s)
     return f;
 }
 
-const QFontMetrics& Leinwand::metrik() const
+const Leinwand::Metrik& Leinwand::metrikPlatz() const
 {
-    metrikSchrift();
-    return *m_metrik;
+    auto passt = [this](const Metrik& m) {
+        return m.fm && m.schrift.groesse == schrift.groesse && m.schrift.fett == schrift.fett
+            && m.schrift.name == schrift.name;
+    };
+    if (passt(m_metriken[m_metrikAktuell]))
+        return m_metriken[m_metrikAktuell];
+    for (std::size_t i = 0; i < m_metriken.size(); ++i)
+        if (passt(m_metriken[i]))
+            return m_metriken[m_metrikAktuell = i];
+    m_metrikAktuell = m_metrikNaechste++ % m_metriken.size();
+    Metrik& m = m_metriken[m_metrikAktuell];
+    m.schrift = schrift;
+    m.font = qtSchrift(schrift);
+    m.fm = std::make_unique<QFontMetrics>(m.font);
+    m.oberlaenge = m.fm->ascent();
+    m.hoehe = m.fm->height();
+    return m;
 }
 
-const QFont& Leinwand::metrikSchrift() const
-{
-    if (!m_metrik || m_metrikSchrift.name != schrift.name || m_metrikSchrift.groesse != schrift.groesse
-        || m_metrikSchrift.fett != schrift.fett) {
-        m_metrikFont = qtSchrift(schrift);
-        m_metrik = std::make_unique<QFontMetrics>(m_metrikFont);
-        m_metrikSchrift = schrift;
-    }
-    return m_metrikFont;
-}
+const QFontMetrics& Leinwand::metrik() const { return *metrikPlatz().fm; }
+
+const QFont& Leinwand::metrikSchrift() const { return metrikPlatz().font; }
 
 QPen Leinwand::qtStift() const
 {
@@ -163,8 +174,124 @@ void Leinwand::rechteck(int links, int oben, int rechts, int unten)
     geaendert();
 }
 
+namespace {
+// The pixels a small polygon sets, row by row: drawn without antialiasing in opaque
+// colours it sets the same pixels wherever it stands, whole device pixels apart, on
+// any ground. A table's boxes are drawn again and again in a few sizes.
+struct Form {
+    struct Spanne {
+        int y, x, laenge;
+        QRgb farbe;
+    };
+    QList<Spanne> spannen; // device pixels from the first point's
+    QRect feld;
+    bool brauchbar = true;
+};
+
+struct FormSchluessel {
+    QVarLengthArray<QPoint, 8> punkte; // from the first one
+    QRgb stiftFarbe, pinselFarbe;
+    int stiftBreite; // -1: no pen
+    bool gefuellt;
+    int faktor;
+    bool operator==(const FormSchluessel&) const = default;
+};
+
+size_t qHash(const FormSchluessel& f, size_t seed = 0)
+{
+    size_t h = qHashMulti(seed, f.stiftFarbe, f.pinselFarbe, f.stiftBreite, f.gefuellt, f.faktor);
+    for (const QPoint& p : f.punkte)
+        h = qHashMulti(h, p.x(), p.y());
+    return h;
+}
+
+constexpr qsizetype FormKostenGrenze = 256 * 1024;
+constexpr int GroessteForm = 256; // logical pixels a side
+
+QCache<FormSchluessel, Form>* formCache();
+} // namespace
+
+bool Leinwand::formSetzen(const QList<QPoint>& punkte)
+{
+    const int f = ganzerFaktor();
+    if (f == 0 || punkte.size() < 2 || punkte.size() > 8 || stift.stil == StiftStil::Punktiert
+        || (stift.stil != StiftStil::Keiner && stift.farbe.alpha() != 255)
+        || (pinsel.stil == PinselStil::Voll && pinsel.farbe.alpha() != 255))
+        return false;
+    const QRect umriss = QPolygon(punkte).boundingRect();
+    if (umriss.width() > GroessteForm || umriss.height() > GroessteForm)
+        return false;
+    FormSchluessel k{{}, stift.stil == StiftStil::Keiner ? 0 : stift.farbe.rgb(),
+                     pinsel.stil == PinselStil::Voll ? pinsel.farbe.rgb() : 0,
+                     stift.stil == StiftStil::Keiner ? -1 : stift.breite, pinsel.stil == PinselStil::Voll, f};
+    for (const QPoint& p : punkte)
+        k.punkte.append(p - punkte.first());
+    QCache<FormSchluessel, Form>& cache = *formCache();
+    const Form* form = cache.object(k);
+    if (!form) {
+        // Drawn once on black and on white: a pixel either changes is set.
+        auto neu = std::make_unique<Form>();
+        const int rand = qMax(1, k.stiftBreite) + 2;
+        const QPoint verschiebung = umriss.topLeft() - QPoint(rand, rand);
+        const QSize groesse = umriss.size() + QSize(2 * rand, 2 * rand);
+        QImage bilder[2];
+        const QRgb gruende[2] = {0xFF000000u, 0xFFFFFFFFu};
+        for (int b = 0; b < 2; ++b) {
+            bilder[b] = QImage(groesse * f, QImage::Format_RGB32);
+            bilder[b].setDevicePixelRatio(f);
+            bilder[b].fill(gruende[b]);
+            QPainter p(&bilder[b]);
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.translate(-verschiebung);
+            p.setPen(qtStift());
+            p.setBrush(pinsel.stil == PinselStil::Voll ? QBrush(pinsel.farbe) : QBrush(Qt::NoBrush));
+            p.drawPolygon(punkte.constData(), int(punkte.size()));
+        }
+        const QPoint null = (punkte.first() - verschiebung) * f;
+        for (int y = 0; y < bilder[0].height() && neu->brauchbar; ++y) {
+            const QRgb* a = reinterpret_cast<const QRgb*>(bilder[0].constScanLine(y));
+            const QRgb* b = reinterpret_cast<const QRgb*>(bilder[1].constScanLine(y));
+            for (int x = 0; x < bilder[0].width(); ++x) {
+                if (a[x] == gruende[0] && b[x] == gruende[1])
+                    continue;
+                if (a[x] != b[x] || x == 0 || y == 0 || x == bilder[0].width() - 1 || y == bilder[0].height() - 1) {
+                    neu->brauchbar = false; // blended, or reaching further than thought
+                    break;
+                }
+                const QPoint p = QPoint(x, y) - null;
+                if (!neu->spannen.isEmpty() && neu->spannen.last().y == p.y()
+                    && neu->spannen.last().x + neu->spannen.last().laenge == p.x() && neu->spannen.last().farbe == a[x])
+                    ++neu->spannen.last().laenge;
+                else
+                    neu->spannen.append({p.y(), p.x(), 1, a[x]});
+                neu->feld |= QRect(p, QSize(1, 1));
+            }
+        }
+        if (!neu->brauchbar)
+            neu->spannen.clear();
+        const qsizetype kosten = 96 + qsizetype(sizeof(Form::Spanne)) * neu->spannen.size();
+        form = neu.get();
+        if (!cache.insert(std::move(k), neu.release(), kosten))
+            return false;
+    }
+    const QPoint anfang = (punkte.first() + m_ursprung) * f;
+    if (!form->brauchbar || !m_bild.rect().contains(form->feld.translated(anfang)))
+        return false;
+    uchar* bits = m_bild.bits();
+    const qsizetype zeilenLaenge = m_bild.bytesPerLine();
+    for (const Form::Spanne& sp : form->spannen) {
+        QRgb* d = reinterpret_cast<QRgb*>(bits + (anfang.y() + sp.y) * zeilenLaenge) + anfang.x() + sp.x;
+        std::fill_n(d, sp.laenge, sp.farbe);
+    }
+    return true;
+}
+
 void Leinwand::polygon(const QList<QPoint>& punkte)
 {
+    if (formSetzen(punkte)) {
+        geaendert();
+        return;
+    }
     Zug z(*this);
     QPainter& p = *z.p;
     p.setPen(qtStift());
@@ -298,10 +425,18 @@ QColor Leinwand::pixel(int x, int y) const
 // shaping that are most of what a short text costs (a roulette spin writes about
 // thirty, mostly the same as the spin before).
 struct Leinwand::Satz {
-    QList<QGlyphRun> laeufe;
-    qreal grundlinie = 0; // of the glyphs' places
+    struct Lauf {
+        QGlyphRun glyphen;
+        int schrift = 0;        // its font, for the glyph pictures
+        qreal pixelGroesse = 0; // of its font
+        QList<quint32> nummern; // of its glyphs, and their places: the run's own
+        QList<QPointF> orte;    // copies, made once
+    };
+    QList<Lauf> laeufe;
+    quint64 nummer = 0;    // for the pictures of this text; never given twice
+    qreal grundlinie = 0;  // of the glyphs' places
     int breite = 0;
-    QRectF umriss;        // of the glyphs, around the point where the baseline starts
+    QRectF umriss;         // of the glyphs, around the point where the baseline starts
 };
 
 namespace {
@@ -315,38 +450,62 @@ struct SatzSchluessel {
 
 size_t qHash(const SatzSchluessel& s, size_t seed = 0) { return qHashMulti(seed, s.text, s.name, s.groesse, s.fett); }
 
-// What a text left on a ground of one colour: the device pixels of its glyphs'
-// box, with a pixel of room around it. Drawn on the same ground again, the text
-// leaves the same pixels, so they are copied instead of blended glyph by glyph.
+// What one glyph leaves on a ground of one colour at one fraction of a device pixel:
+// the pixels it changes, 0 where it leaves the ground as it was. Glyphs are drawn
+// one after the other, each on its own, so a text is the sum of its glyphs'
+// pictures where no two of them change one pixel: a number never seen before is put
+// together from the digits drawn before. Glyphs that do touch are kept as a group,
+// drawn together.
+struct Glyphbild {
+    QRect feld; // device pixels, around the first glyph's origin rounded down
+    QList<QRgb> pixel;
+    bool brauchbar = true; // false: a glyph reaches further than its box says
+};
+
+struct GlyphSchluessel {
+    int schrift;
+    quint64 farbe;
+    QRgb grund;
+    int faktor;
+    QVarLengthArray<quint32, 2> glyphen;
+    // Per glyph x and y of its origin in device pixels, from the first one's rounded down.
+    QVarLengthArray<qreal, 4> orte;
+    bool operator==(const GlyphSchluessel&) const = default;
+};
+
+size_t qHash(const GlyphSchluessel& g, size_t seed = 0)
+{
+    return qHashMulti(seed, g.schrift, g.farbe, g.grund, g.faktor, g.glyphen, g.orte);
+}
+
+// What a whole text left on a ground of one colour: the device pixels of its glyphs'
+// box. Drawn on the same ground again, it is copied row by row (a series writes the
+// same counts spin after spin).
 struct Textbild {
     QRect feld; // around the point where the baseline starts
     QList<QRgb> pixel;
 };
 
 struct BildSchluessel {
-    SatzSchluessel satz;
+    quint64 satz;
     quint64 farbe;
     QRgb grund;
     int faktor;
     bool operator==(const BildSchluessel&) const = default;
 };
 
-size_t qHash(const BildSchluessel& b, size_t seed = 0)
-{
-    return qHashMulti(seed, b.satz, b.farbe, b.grund, b.faktor);
-}
+size_t qHash(const BildSchluessel& b, size_t seed = 0) { return qHashMulti(seed, b.satz, b.farbe, b.grund, b.faktor); }
 
 // Bytes, roughly: key and entry, per glyph its index and place, per pixel its colour.
 constexpr qsizetype SatzKostenGrenze = 512 * 1024;
-constexpr qsizetype BildKostenGrenze = 1024 * 1024;
-
-qsizetype schluesselKosten(const SatzSchluessel& k) { return 192 + 2 * (k.text.size() + k.name.size()); }
+constexpr qsizetype GlyphKostenGrenze = 512 * 1024;
+constexpr qsizetype BildKostenGrenze = 512 * 1024;
 
 qsizetype satzKosten(const SatzSchluessel& k, const Leinwand::Satz& s)
 {
-    qsizetype kosten = schluesselKosten(k);
-    for (const QGlyphRun& l : s.laeufe)
-        kosten += 96 + l.glyphIndexes().size() * qsizetype(sizeof(quint32) + sizeof(QPointF));
+    qsizetype kosten = 192 + 2 * (k.text.size() + k.name.size());
+    for (const Leinwand::Satz::Lauf& l : s.laeufe)
+        kosten += 128 + l.nummern.size() * qsizetype(2 * (sizeof(quint32) + sizeof(QPointF)));
     return kosten;
 }
 
@@ -365,7 +524,26 @@ QCache<K, T>* cacheMit(qsizetype grenze)
 }
 
 QCache<SatzSchluessel, Leinwand::Satz>* satzCache() { return cacheMit<SatzSchluessel, Leinwand::Satz>(SatzKostenGrenze); }
+QCache<GlyphSchluessel, Glyphbild>* glyphCache() { return cacheMit<GlyphSchluessel, Glyphbild>(GlyphKostenGrenze); }
 QCache<BildSchluessel, Textbild>* bildCache() { return cacheMit<BildSchluessel, Textbild>(BildKostenGrenze); }
+QCache<FormSchluessel, Form>* formCache() { return cacheMit<FormSchluessel, Form>(FormKostenGrenze); }
+
+// A number for each font a run is set in: what was asked for and what was found
+// (a fallback font for a sign the asked one lacks).
+int schriftNummer(const SatzSchluessel& k, const QRawFont& rf)
+{
+    static QHash<QString, int> nummern;
+    const QString name = QStringLiteral("%1\n%2\n%3\n%4\n%5\n%6\n%7\n%8")
+                             .arg(k.name)
+                             .arg(k.groesse)
+                             .arg(k.fett)
+                             .arg(rf.familyName(), rf.styleName())
+                             .arg(rf.pixelSize())
+                             .arg(rf.weight())
+                             .arg(int(rf.style()));
+    const auto it = nummern.constFind(name);
+    return it != nummern.cend() ? *it : *nummern.insert(name, int(nummern.size()));
+}
 
 // Texts a single left-to-right line of glyphs does not draw as drawText does.
 bool nurDirekt(const QString& text)
@@ -385,20 +563,49 @@ bool nurDirekt(const QString& text)
     return false;
 }
 
+// A row of one colour to compare and copy with the C library's wide loops, which a
+// loop over pixels does not get at -O2.
+const QRgb* reihe(QRgb farbe, int laenge)
+{
+    // A few colours at a time: a table's white boxes on the cloth's green.
+    struct Reihe {
+        QRgb farbe = 0;
+        QList<QRgb> pixel;
+    };
+    thread_local std::array<Reihe, 4> reihen;
+    thread_local std::size_t naechste = 0;
+    for (Reihe& r : reihen)
+        if (r.farbe == farbe && r.pixel.size() >= laenge)
+            return r.pixel.constData();
+    Reihe& r = reihen[naechste++ % reihen.size()];
+    r.farbe = farbe;
+    r.pixel.fill(farbe, qMax(qsizetype(laenge), qsizetype(64)));
+    return r.pixel.constData();
+}
+
 bool einfarbig(const QImage& bild, const QRect& r, QRgb farbe)
 {
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        const QRgb* zeile = reinterpret_cast<const QRgb*>(bild.constScanLine(y)) + r.left();
-        for (int x = 0; x < r.width(); ++x)
-            if (zeile[x] != farbe)
-                return false;
-    }
+    const uchar* bits = bild.constBits();
+    const qsizetype zeilenLaenge = bild.bytesPerLine();
+    const QRgb* vorbild = reihe(farbe, r.width());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        if (std::memcmp(bits + y * zeilenLaenge + r.left() * sizeof(QRgb), vorbild, r.width() * sizeof(QRgb)) != 0)
+            return false;
     return true;
 }
+
+// Above this size Qt draws glyphs as outlines, all of a run at once.
+constexpr qreal GroessteBildGlyphe = 64;
+// Numbers that change are short; a heading drawn once draws faster through the
+// painter than through pictures of its glyphs made first.
+constexpr qsizetype LaengsterZusammengesetzterText = 12;
 } // namespace
 
-qsizetype Leinwand::textCacheKosten() { return satzCache()->totalCost() + bildCache()->totalCost(); }
-qsizetype Leinwand::textCacheGrenze() { return SatzKostenGrenze + BildKostenGrenze; }
+qsizetype Leinwand::textCacheKosten()
+{
+    return satzCache()->totalCost() + glyphCache()->totalCost() + bildCache()->totalCost();
+}
+qsizetype Leinwand::textCacheGrenze() { return SatzKostenGrenze + GlyphKostenGrenze + BildKostenGrenze; }
 
 const Leinwand::Satz* Leinwand::gesetzt(const QString& text) const
 {
@@ -421,11 +628,23 @@ const Leinwand::Satz* Leinwand::gesetzt(const QString& text) const
     layout.endLayout();
     if (!zeile.isValid())
         return nullptr;
+    static quint64 naechsteNummer = 0;
+    s->nummer = ++naechsteNummer;
     s->grundlinie = zeile.y() + zeile.ascent();
-    s->laeufe = layout.glyphRuns();
     s->breite = qRound(zeile.horizontalAdvance());
-    for (const QGlyphRun& l : std::as_const(s->laeufe))
-        s->umriss |= l.boundingRect().translated(0, -s->grundlinie);
+    for (const QGlyphRun& l : layout.glyphRuns()) {
+        Satz::Lauf lauf{l, 0, 0, l.glyphIndexes(), l.positions()};
+        if (lauf.nummern.size() != lauf.orte.size())
+            return nullptr;
+        const QRawFont rf = l.rawFont();
+        lauf.schrift = schriftNummer(k, rf);
+        lauf.pixelGroesse = rf.pixelSize();
+        // The glyphs' own boxes: a run's box is the whole line, taller than the box a
+        // table fills behind its number.
+        for (qsizetype i = 0; i < lauf.nummern.size(); ++i)
+            s->umriss |= rf.boundingRect(lauf.nummern[i]).translated(lauf.orte[i]).translated(0, -s->grundlinie);
+        s->laeufe.append(std::move(lauf));
+    }
     const qsizetype kosten = satzKosten(k, *s);
     const Satz* roh = s.get();
     return cache.insert(std::move(k), s.release(), kosten) ? roh : nullptr;
@@ -451,63 +670,231 @@ void Leinwand::fuellen(const QRect& r, const QColor& farbe)
     }
     // An opaque colour straight into the picture, as the painter would.
     const QRect px = QRect((r.topLeft() + m_ursprung) * f, r.size() * f) & m_bild.rect();
-    const QRgb argb = wert.toArgb32();
-    for (int y = px.top(); y <= px.bottom(); ++y) {
-        QRgb* zeile = reinterpret_cast<QRgb*>(m_bild.scanLine(y)) + px.left();
-        std::fill(zeile, zeile + px.width(), argb);
+    if (px.isEmpty())
+        return;
+    const QRgb* vorbild = reihe(wert.toArgb32(), px.width());
+    uchar* bits = m_bild.bits() + px.left() * sizeof(QRgb);
+    const qsizetype zeilenLaenge = m_bild.bytesPerLine();
+    for (int y = px.top(); y <= px.bottom(); ++y)
+        std::memcpy(bits + y * zeilenLaenge, vorbild, px.width() * sizeof(QRgb));
+}
+
+// Draws glyphs i … i + anzahl - 1 of run l at ort as the painter draws them on a
+// ground of one colour, alone, and keeps what they change.
+static std::unique_ptr<Glyphbild> glyphBildMachen(const Leinwand::Satz::Lauf& l, qsizetype i, qsizetype anzahl,
+                                                  QPointF ort, QPoint ursprung, int faktor, const QColor& farbe,
+                                                  QRgb grund)
+{
+    const QRawFont rf = l.glyphen.rawFont();
+    const QList<quint32> glyphen = l.nummern.mid(i, anzahl);
+    const QList<QPointF> orte = l.orte.mid(i, anzahl);
+    QRectF umriss;
+    for (qsizetype k = 0; k < glyphen.size(); ++k)
+        umriss |= rf.boundingRect(glyphen[k]).translated(orte[k] - orte[0]);
+    // A small picture shifted from the canvas by whole pixels, so the glyphs fall on
+    // the same fractions of a pixel; room around it shows a glyph larger than its box.
+    constexpr int Rand = 4;
+    const QPointF ursprungLogisch = QPointF(ursprung) + ort + orte[0];
+    const QPoint verschiebung(qFloor(ursprungLogisch.x() + umriss.left()) - Rand,
+                              qFloor(ursprungLogisch.y() + umriss.top()) - Rand);
+    const QSize groesse(qCeil(umriss.width()) + 2 * Rand + 2, qCeil(umriss.height()) + 2 * Rand + 2);
+    QGlyphRun auswahl;
+    auswahl.setRawFont(rf);
+    auswahl.setFlags(l.glyphen.flags());
+    auswahl.setGlyphIndexes(glyphen);
+    auswahl.setPositions(orte);
+    // On the ground and on its opposite: a pixel a glyph only just touches changes on
+    // one of them at least.
+    QImage bilder[2];
+    const QRgb gruende[2] = {grund, 0xFF000000u | ~grund};
+    for (int b = 0; b < 2; ++b) {
+        bilder[b] = QImage(groesse * faktor, QImage::Format_RGB32);
+        bilder[b].setDevicePixelRatio(faktor);
+        bilder[b].fill(gruende[b]);
+        QPainter p(&bilder[b]);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+        p.translate(ursprung - verschiebung);
+        p.setPen(farbe);
+        p.drawGlyphRun(ort, auswahl);
     }
+    auto g = std::make_unique<Glyphbild>();
+    auto beruehrt = [&](int x, int y) {
+        return reinterpret_cast<const QRgb*>(bilder[0].constScanLine(y))[x] != gruende[0]
+            || reinterpret_cast<const QRgb*>(bilder[1].constScanLine(y))[x] != gruende[1];
+    };
+    QRect feld;
+    for (int y = 0; y < bilder[0].height(); ++y)
+        for (int x = 0; x < bilder[0].width(); ++x)
+            if (beruehrt(x, y))
+                feld |= QRect(x, y, 1, 1);
+    if (feld.isEmpty())
+        return g;
+    if (!bilder[0].rect().adjusted(1, 1, -1, -1).contains(feld)) {
+        g->brauchbar = false;
+        return g;
+    }
+    g->pixel.reserve(qsizetype(feld.width()) * feld.height());
+    for (int y = feld.top(); y <= feld.bottom(); ++y)
+        for (int x = feld.left(); x <= feld.right(); ++x)
+            g->pixel.append(beruehrt(x, y) ? reinterpret_cast<const QRgb*>(bilder[0].constScanLine(y))[x] : 0);
+    // Around the first origin rounded down, which differs from the canvas's by whole pixels.
+    const QPointF geraet = (ursprungLogisch - QPointF(verschiebung)) * faktor;
+    g->feld = feld.translated(-qFloor(geraet.x()), -qFloor(geraet.y()));
+    return g;
+}
+
+bool Leinwand::glyphenSetzen(const Satz& s, QPointF ort, const QRect& feld, QRgb grund)
+{
+    const int f = ganzerFaktor();
+    struct Teil {
+        qsizetype lauf, glyph, anzahl;
+        QPoint ort; // device pixel of the first glyph's origin, rounded down
+        GlyphSchluessel schluessel;
+        const Glyphbild* bild = nullptr;
+        QRect ziel() const { return bild->feld.translated(ort); }
+    };
+    QCache<GlyphSchluessel, Glyphbild>& cache = *glyphCache();
+    const quint64 farbe = schrift.farbe.rgba64();
+    auto teilMachen = [&](qsizetype r, qsizetype i, qsizetype anzahl) {
+        const Satz::Lauf& l = s.laeufe[r];
+        const QPointF erstes = (QPointF(m_ursprung) + ort + l.orte[i]) * f;
+        const QPoint unten(int(std::floor(erstes.x())), int(std::floor(erstes.y())));
+        Teil t{r, i, anzahl, unten, {l.schrift, farbe, grund, f, {}, {}}};
+        for (qsizetype k = i; k < i + anzahl; ++k) {
+            const QPointF geraet = (QPointF(m_ursprung) + ort + l.orte[k]) * f - QPointF(unten);
+            t.schluessel.glyphen.append(l.nummern[k]);
+            t.schluessel.orte.append(geraet.x());
+            t.schluessel.orte.append(geraet.y());
+        }
+        if (!cache.contains(t.schluessel)) {
+            auto neu = glyphBildMachen(l, i, anzahl, ort, m_ursprung, f, schrift.farbe, grund);
+            const qsizetype kosten = 160 + 4 * neu->pixel.size();
+            cache.insert(t.schluessel, neu.release(), kosten);
+        }
+        return t;
+    };
+    // Taken only after all are made: a picture made later may have pushed out an earlier one.
+    auto bildNehmen = [&](Teil& t) {
+        t.bild = cache.object(t.schluessel);
+        return t.bild && t.bild->brauchbar && (t.bild->pixel.isEmpty() || feld.contains(t.ziel(), true));
+    };
+    auto gemeinsam = [](const Teil& a, const Teil& b) {
+        if (a.bild->pixel.isEmpty() || b.bild->pixel.isEmpty())
+            return false;
+        const QRect ra = a.ziel(), rb = b.ziel(), beide = ra & rb;
+        for (int y = beide.top(); y <= beide.bottom(); ++y)
+            for (int x = beide.left(); x <= beide.right(); ++x)
+                if (a.bild->pixel[(y - ra.top()) * ra.width() + x - ra.left()] != 0
+                    && b.bild->pixel[(y - rb.top()) * rb.width() + x - rb.left()] != 0)
+                    return true;
+        return false;
+    };
+
+    qsizetype glyphen = 0;
+    for (const Satz::Lauf& l : s.laeufe)
+        glyphen += l.nummern.size();
+    if (glyphen > LaengsterZusammengesetzterText)
+        return false;
+    QVarLengthArray<Teil, 32> teile;
+    for (qsizetype r = 0; r < s.laeufe.size(); ++r) {
+        if (s.laeufe[r].pixelGroesse * f > GroessteBildGlyphe)
+            return false;
+        for (qsizetype i = 0; i < s.laeufe[r].nummern.size(); ++i)
+            teile.append(teilMachen(r, i, 1));
+    }
+    for (Teil& t : teile)
+        if (!bildNehmen(t))
+            return false;
+    // Glyphs that change a pixel in common blend there, one over the other: a run of
+    // such neighbours is drawn as a group. Any other pair leaves it to the painter.
+    QVarLengthArray<Teil, 32> gruppen;
+    for (qsizetype a = 0; a < teile.size();) {
+        qsizetype b = a + 1;
+        while (b < teile.size() && teile[b].lauf == teile[a].lauf && gemeinsam(teile[b - 1], teile[b]))
+            ++b;
+        gruppen.append(b == a + 1 ? teile[a] : teilMachen(teile[a].lauf, teile[a].glyph, b - a));
+        a = b;
+    }
+    for (Teil& t : gruppen)
+        if (!bildNehmen(t))
+            return false;
+    for (qsizetype a = 0; a < gruppen.size(); ++a)
+        for (qsizetype b = a + 1; b < gruppen.size(); ++b)
+            if (gemeinsam(gruppen[a], gruppen[b]))
+                return false;
+
+    uchar* bits = m_bild.bits();
+    const qsizetype zeilenLaenge = m_bild.bytesPerLine();
+    for (const Teil& t : gruppen) {
+        if (t.bild->pixel.isEmpty())
+            continue;
+        const QRect ziel = t.ziel();
+        const QRgb* q = t.bild->pixel.constData();
+        for (int y = ziel.top(); y <= ziel.bottom(); ++y) {
+            QRgb* d = reinterpret_cast<QRgb*>(bits + y * zeilenLaenge) + ziel.left();
+            for (int x = 0; x < ziel.width(); ++x, ++q)
+                if (*q)
+                    d[x] = *q;
+        }
+    }
+    return true;
 }
 
 void Leinwand::textAus(int x, int y, const QString& text)
 {
     const Satz* s = gesetzt(text);
-    const QFontMetrics& fm = metrik();
-    const QRect kasten(x, y, s ? s->breite : fm.horizontalAdvance(text), fm.height());
+    const Metrik& m = metrikPlatz();
+    const int oberlaenge = m.oberlaenge;
+    const QRect kasten(x, y, s ? s->breite : m.fm->horizontalAdvance(text), m.hoehe);
     if (pinsel.stil == PinselStil::Voll)
         fuellen(kasten, pinsel.farbe);
-    // Where the glyphs may touch, in device pixels; a ground of one colour there
-    // lets the text's pixels be copied.
+    const QPointF ort = s ? QPointF(x, y + oberlaenge - s->grundlinie) : QPointF();
+    // Where the glyphs may touch, in device pixels: a ground of one colour there lets
+    // the text's pixels be copied, or put together from its glyphs'.
     const int f = ganzerFaktor();
     std::optional<BildSchluessel> bildSchluessel;
     QPoint anfang;
     QRect feld;
-    if (s && f > 0) {
-        anfang = (QPoint(x, y + fm.ascent()) + m_ursprung) * f;
+    QRgb grund = 0;
+    if (s && f > 0 && !s->umriss.isEmpty()) {
+        anfang = (QPoint(x, y + oberlaenge) + m_ursprung) * f;
         const QRectF u(s->umriss.topLeft() * f, s->umriss.size() * f);
         feld = QRect(QPoint(qFloor(u.left()), qFloor(u.top())), QPoint(qCeil(u.right()), qCeil(u.bottom())))
                    .adjusted(-1, -1, 1, 1)
                    .translated(anfang);
         if (m_bild.rect().contains(feld)) {
-            const QRgb grund = reinterpret_cast<const QRgb*>(m_bild.constScanLine(feld.top()))[feld.left()];
+            grund = reinterpret_cast<const QRgb*>(m_bild.constScanLine(feld.top()))[feld.left()];
             if (einfarbig(m_bild, feld, grund))
-                bildSchluessel = BildSchluessel{{text, schrift.name, schrift.groesse, schrift.fett},
-                                                schrift.farbe.rgba64(), grund, f};
+                bildSchluessel = BildSchluessel{s->nummer, schrift.farbe.rgba64(), grund, f};
         }
     }
+    uchar* bits = bildSchluessel ? m_bild.bits() : nullptr;
+    const qsizetype zeilenLaenge = m_bild.bytesPerLine();
     if (bildSchluessel) {
-        // A text shaped anew may find its glyphs' box a pixel different (glyphs drawn
-        // since have exact boxes): a picture of another box is drawn over.
         const Textbild* b = bildCache()->object(*bildSchluessel);
         if (b && b->feld == feld.translated(-anfang)) {
             const QRgb* q = b->pixel.constData();
-            for (int zeile = 0; zeile < feld.height(); ++zeile, q += feld.width())
-                std::copy_n(q, feld.width(), reinterpret_cast<QRgb*>(m_bild.scanLine(feld.top() + zeile)) + feld.left());
+            for (int zeile = feld.top(); zeile <= feld.bottom(); ++zeile, q += feld.width())
+                std::copy_n(q, feld.width(), reinterpret_cast<QRgb*>(bits + zeile * zeilenLaenge) + feld.left());
             textMerken(kasten, text);
             return;
         }
     }
-    {
+    if (s && s->umriss.isEmpty() && f > 0) {
+        // blanks only: nothing to draw
+    } else if (!bildSchluessel || !glyphenSetzen(*s, ort, feld, grund)) {
         Zug z(*this);
         QPainter& p = *z.p;
         p.setPen(schrift.farbe);
         if (s) {
-            const QPointF ort(x, y + fm.ascent() - s->grundlinie);
-            for (const QGlyphRun& l : s->laeufe)
-                p.drawGlyphRun(ort, l);
+            for (const Satz::Lauf& l : s->laeufe)
+                p.drawGlyphRun(ort, l.glyphen);
         } else {
-            p.setFont(metrikSchrift());
-            p.drawText(x, y + fm.ascent(), text);
+            p.setFont(m.font);
+            p.drawText(x, y + oberlaenge, text);
         }
+        bits = bildSchluessel ? m_bild.bits() : nullptr;
     }
     if (bildSchluessel) {
         auto b = std::make_unique<Textbild>();
@@ -515,9 +902,9 @@ void Leinwand::textAus(int x, int y, const QString& text)
         b->pixel.resize(qsizetype(feld.width()) * feld.height());
         QRgb* z = b->pixel.data();
         for (int zeile = feld.top(); zeile <= feld.bottom(); ++zeile, z += feld.width())
-            std::copy_n(reinterpret_cast<const QRgb*>(m_bild.constScanLine(zeile)) + feld.left(), feld.width(), z);
-        const qsizetype kosten = schluesselKosten(bildSchluessel->satz) + 4 * b->pixel.size();
-        bildCache()->insert(std::move(*bildSchluessel), b.release(), kosten);
+            std::copy_n(reinterpret_cast<const QRgb*>(bits + zeile * zeilenLaenge) + feld.left(), feld.width(), z);
+        const qsizetype kosten = 96 + 4 * b->pixel.size();
+        bildCache()->insert(*bildSchluessel, b.release(), kosten);
     }
     textMerken(kasten, text);
 }
@@ -550,8 +937,8 @@ void Leinwand::protokollVerdichten()
 QSize Leinwand::textGroesse(const QString& text) const
 {
     const Satz* s = gesetzt(text);
-    const QFontMetrics& fm = metrik();
-    return {s ? s->breite : fm.horizontalAdvance(text), fm.height()};
+    const Metrik& m = metrikPlatz();
+    return {s ? s->breite : m.fm->horizontalAdvance(text), m.hoehe};
 }
 
 void Leinwand::bildZeichnen(int x, int y, const QImage& bild)

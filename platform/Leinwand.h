@@ -4,8 +4,10 @@
 #include <QImage>
 #include <QList>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QString>
+#include <array>
 #include <functional>
 #include <memory>
 #include <span>
@@ -115,9 +117,10 @@ public:
     static QFont qtSchrift(const Schrift& s);
     const QFontMetrics& metrik() const;
 
-    // Texts are shaped once per font and kept, shared by every canvas, most recently
-    // used first within a bound of 1.5 MB (512 kB of shaped texts, 1 MB of their
-    // pictures); what the kept ones cost now.
+    // Texts are shaped once per font and kept, and what a glyph leaves on a ground of
+    // one colour, shared by every canvas, most recently used first within a bound of
+    // 1.5 MB (512 kB each of shaped texts, glyph pictures and text pictures); what the
+    // kept ones cost now.
     static qsizetype textCacheKosten();
     static qsizetype textCacheGrenze();
 
@@ -140,6 +143,12 @@ private:
     // draws it right (right-to-left, control characters) or off the GUI thread.
     const Satz* gesetzt(const QString& text) const;
     const QFont& metrikSchrift() const;
+    // Sets the pixels of a small polygon it drew before, without a painter; false
+    // where only the painter can draw it.
+    bool formSetzen(const QList<QPoint>& punkte);
+    // Puts a shaped text together from its glyphs' pictures where the painter would
+    // draw the same pixels; false where only the painter can draw it.
+    bool glyphenSetzen(const Satz& s, QPointF ort, const QRect& feld, QRgb grund);
     void textMerken(const QRect& kasten, const QString& text);
     void protokollVerdichten();
     // The device pixels per logical one where the canvas may set pixels itself (its
@@ -167,7 +176,15 @@ private:
     QRect m_fleckKasten;
     int m_fleckStift = -1;
     qreal m_fleckVerhaeltnis = 0;
-    mutable std::unique_ptr<QFontMetrics> m_metrik;
-    mutable Schrift m_metrikSchrift;
-    mutable QFont m_metrikFont;
+    // The fonts last used, with their metrics: tables write counts and shares in
+    // two or three sizes by turns.
+    struct Metrik {
+        Schrift schrift;
+        QFont font;
+        std::unique_ptr<QFontMetrics> fm;
+        int oberlaenge = 0, hoehe = 0;
+    };
+    const Metrik& metrikPlatz() const;
+    mutable std::array<Metrik, 4> m_metriken;
+    mutable std::size_t m_metrikAktuell = 0, m_metrikNaechste = 0;
 };

@@ -24,6 +24,10 @@ private slots:
     void durchMalerWieInsBild();
     void textWieDrawText_data();
     void textWieDrawText();
+    void zahlenAusGlyphen_data();
+    void zahlenAusGlyphen();
+    void vieleckWieMaler_data();
+    void vieleckWieMaler();
     void textCacheBegrenzt();
     void textProtokollBegrenzt();
 };
@@ -378,6 +382,120 @@ void TstLeinwand::textWieDrawText()
     weiss.setDevicePixelRatio(verhaeltnis);
     weiss.fill(Qt::white);
     QVERIFY(erwartet != weiss);
+}
+
+// A table's counts and shares, each new one put together from the glyphs of those
+// before, give drawText's pixels: in their box on a ground of another colour, in
+// two sizes, at pixel ratios 1 and 2.
+void TstLeinwand::zahlenAusGlyphen_data()
+{
+    QTest::addColumn<qreal>("verhaeltnis");
+    QTest::addColumn<int>("groesse");
+    QTest::addColumn<QColor>("farbe");
+    QTest::addColumn<QColor>("kasten");
+    const QColor tuch(0x34, 0x9A, 0x67), blau(0, 0, 255), rosa(0xFF, 0x00, 0x66), gelb(0xFF, 0xFF, 0x99);
+    QTest::newRow("blau auf weiß, 10") << 1.0 << 10 << blau << QColor(Qt::white);
+    QTest::newRow("rosa auf weiß, 12") << 1.0 << 12 << rosa << QColor(Qt::white);
+    QTest::newRow("schwarz auf gelb, 10") << 1.0 << 10 << QColor(Qt::black) << gelb;
+    QTest::newRow("weiß auf Tuch, 12") << 1.0 << 12 << QColor(Qt::white) << tuch;
+    QTest::newRow("dichter Schirm, blau, 10") << 2.0 << 10 << blau << QColor(Qt::white);
+    QTest::newRow("dichter Schirm, rosa, 12") << 2.0 << 12 << rosa << QColor(Qt::white);
+}
+
+void TstLeinwand::zahlenAusGlyphen()
+{
+    QFETCH(qreal, verhaeltnis);
+    QFETCH(int, groesse);
+    QFETCH(QColor, farbe);
+    QFETCH(QColor, kasten);
+    const QSize flaeche(120, 40);
+    const QColor umgebung(0x67, 0x9A, 0x34);
+    const Leinwand::Schrift schrift{QStringLiteral("Arial"), groesse, true, farbe};
+    const QFont font = Leinwand::qtSchrift(schrift);
+    const QFontMetrics fm(font);
+    Leinwand c(flaeche, verhaeltnis);
+    c.pinsel = {umgebung, PinselStil::Voll};
+    c.rechteckFuellen(0, 0, flaeche.width(), flaeche.height());
+    QImage erwartet = c.bild();
+    QStringList texte;
+    for (int i = 0; i <= 150; ++i)
+        texte << QString::number(i * 37) << QString::number(i * 0.37, 'f', 2).replace(u'.', u',') + u'%';
+    for (const QString& text : std::as_const(texte)) {
+        // As a table writes a tally: its box, just the text's cell, then the text.
+        const QRect zelle(8, 10, fm.horizontalAdvance(text) + 10, fm.height());
+        c.pinsel = {kasten, PinselStil::Voll};
+        c.rechteckFuellen(zelle.left(), zelle.top(), zelle.right() + 1, zelle.bottom() + 1);
+        c.schrift = schrift;
+        c.pinsel.stil = PinselStil::Keiner;
+        c.textAus(zelle.left() + 5, zelle.top(), text);
+        {
+            QPainter p(&erwartet);
+            p.setRenderHint(QPainter::TextAntialiasing, true);
+            p.fillRect(zelle, kasten);
+            p.setFont(font);
+            p.setPen(farbe);
+            p.drawText(zelle.left() + 5, zelle.top() + fm.ascent(), text);
+        }
+        QVERIFY2(c.bild() == erwartet, qPrintable(text));
+    }
+}
+
+// A polygon drawn again elsewhere, from the pixels kept of its first drawing, sets
+// the painter's pixels, with and without pen or brush, at pixel ratios 1 and 2.
+void TstLeinwand::vieleckWieMaler_data()
+{
+    QTest::addColumn<QList<QPoint>>("punkte");
+    QTest::addColumn<int>("stiftBreite"); // -1: none
+    QTest::addColumn<bool>("gefuellt");
+    QTest::addColumn<qreal>("verhaeltnis");
+    const QList<QPoint> kasten{{0, 0}, {0, 20}, {45, 20}, {45, 0}};
+    const QList<QPoint> raute{{-8, 0}, {0, -5}, {8, 0}, {0, 5}};
+    const QList<QPoint> dreieck{{0, 0}, {17, 3}, {5, 13}};
+    for (qreal v : {1.0, 2.0}) {
+        const char* r = v == 1 ? "" : ", dichter Schirm";
+        QTest::addRow("Kasten, Rand 2, gefüllt%s", r) << kasten << 2 << true << v;
+        QTest::addRow("Kasten, Rand 1, leer%s", r) << kasten << 1 << false << v;
+        QTest::addRow("Raute ohne Rand%s", r) << raute << -1 << true << v;
+        QTest::addRow("Dreieck, Rand 3%s", r) << dreieck << 3 << true << v;
+        QTest::addRow("Dreieck, dünner Rand%s", r) << dreieck << 0 << true << v;
+    }
+}
+
+void TstLeinwand::vieleckWieMaler()
+{
+    QFETCH(QList<QPoint>, punkte);
+    QFETCH(int, stiftBreite);
+    QFETCH(bool, gefuellt);
+    QFETCH(qreal, verhaeltnis);
+    const QSize flaeche(120, 60);
+    const QColor rand(Qt::black), fuellung(0x67, 0x9A, 0x34), streifen(0xFF, 0xFF, 0x99);
+    Leinwand c(flaeche, verhaeltnis);
+    c.setUrsprung({3, 2});
+    c.pinsel = {streifen, PinselStil::Voll};
+    c.rechteckFuellen(0, 20, flaeche.width(), 30);
+    QImage erwartet = c.bild();
+    c.stift = {rand, qMax(0, stiftBreite), stiftBreite < 0 ? StiftStil::Keiner : StiftStil::Durchgehend};
+    c.pinsel = {fuellung, gefuellt ? PinselStil::Voll : PinselStil::Keiner};
+    QPainter p(&erwartet);
+    p.translate(3, 2);
+    p.setPen(stiftBreite < 0 ? QPen(Qt::NoPen) : [&] {
+        QPen pen(rand);
+        pen.setWidth(stiftBreite);
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+        return pen;
+    }());
+    p.setBrush(gefuellt ? QBrush(fuellung) : QBrush(Qt::NoBrush));
+    // Three times, the later ones from what the first left.
+    for (const QPoint ort : {QPoint(20, 12), QPoint(61, 25), QPoint(20, 30)}) {
+        QList<QPoint> hier = punkte;
+        for (QPoint& q : hier)
+            q += ort;
+        c.polygon(hier);
+        p.drawPolygon(hier.constData(), int(hier.size()));
+    }
+    p.end();
+    QCOMPARE(c.bild(), erwartet);
 }
 
 // Every count and share of a 10000-spin series, in the roulette's two sizes: the
