@@ -6,21 +6,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-QString FestText(long double wert, int dezimalen, QChar komma)
+namespace {
+// The text of a value given by its first seven significant digits d1 … d7 and the
+// exponent of d1: rounded to `dezimalen` decimals as a school would.
+QString ausZiffern(QByteArray ziffern, int exponent, bool negativ, int dezimalen, QChar komma)
 {
-    if (!std::isfinite(wert))
-        return QStringLiteral("0");
-    // Seven significant digits first, as the value is shown to be computed in
-    // single precision; only then the decimals, rounded as a school would.
-    char puffer[64];
-    std::snprintf(puffer, sizeof puffer, "%.6Le", wert);
-    const bool negativ = puffer[0] == '-';
-    const char* p = puffer + (negativ ? 1 : 0);
-    QByteArray ziffern; // d1 d2 … d7, the value is 0.d1d2…d7 · 10^(exponent + 1)
-    for (; *p && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9')
-            ziffern.append(*p);
-    const int exponent = std::atoi(p + 1);
     int ganzStellen = exponent + 1;        // digits before the separator
     int behalten = ganzStellen + dezimalen; // digits that survive the rounding
     if (behalten < 0) {
@@ -66,6 +56,70 @@ QString FestText(long double wert, int dezimalen, QChar komma)
     return text;
 }
 
+#ifdef __SIZEOF_INT128__
+// The seven significant digits of zaehler / nenner as "%.6Le" gives them for the
+// long double next to the quotient, found in whole numbers. False where they are
+// not certain: a quotient on a tie between two roundings, which the long double may
+// miss either way, or one too large for the margin the long double leaves.
+bool siebenStellen(quint64 zaehler, quint64 nenner, QByteArray& ziffern, int& exponent)
+{
+    using Gross = unsigned __int128;
+    if (nenner == 0 || nenner > (quint64(1) << 32) || zaehler > (quint64(1) << 40))
+        return false;
+    if (zaehler == 0) {
+        ziffern = "0000000";
+        exponent = 0;
+        return true;
+    }
+    auto zehnHoch = [](int n) {
+        Gross z = 1;
+        while (n-- > 0)
+            z *= 10;
+        return z;
+    };
+    // 10^e <= zaehler / nenner < 10^(e + 1)
+    int e = 0;
+    while (Gross(zaehler) >= Gross(nenner) * zehnHoch(e + 1))
+        ++e;
+    while (Gross(zaehler) * zehnHoch(-e) < Gross(nenner))
+        --e;
+    if (e > 6)
+        return false;
+    const Gross z = Gross(zaehler) * zehnHoch(6 - e);
+    Gross q = z / nenner;
+    const Gross r2 = 2 * (z % nenner);
+    if (r2 == nenner)
+        return false;
+    if (r2 > nenner)
+        ++q;
+    if (q == 10000000) {
+        q = 1000000;
+        ++e;
+    }
+    ziffern = QByteArray::number(quint64(q));
+    exponent = e;
+    return true;
+}
+#endif
+} // namespace
+
+QString FestText(long double wert, int dezimalen, QChar komma)
+{
+    if (!std::isfinite(wert))
+        return QStringLiteral("0");
+    // Seven significant digits first, as the value is shown to be computed in
+    // single precision; only then the decimals, rounded as a school would.
+    char puffer[64];
+    std::snprintf(puffer, sizeof puffer, "%.6Le", wert);
+    const bool negativ = puffer[0] == '-';
+    const char* p = puffer + (negativ ? 1 : 0);
+    QByteArray ziffern;
+    for (; *p && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            ziffern.append(*p);
+    return ausZiffern(ziffern, std::atoi(p + 1), negativ, dezimalen, komma);
+}
+
 QString DezimalText(long double wert, int dezimalen)
 {
     return FestText(wert, dezimalen, Dezimalzeichen());
@@ -77,6 +131,13 @@ QString AnteilText(int anzahl, int wiederholungen, int dezimalen)
 {
     if (wiederholungen <= 0)
         return ProzentText(0, dezimalen);
+#ifdef __SIZEOF_INT128__
+    // A series writes a dozen shares a spin: the same digits without printf.
+    QByteArray ziffern;
+    int exponent = 0;
+    if (anzahl >= 0 && siebenStellen(quint64(anzahl) * 100, quint64(wiederholungen), ziffern, exponent))
+        return ausZiffern(ziffern, exponent, false, dezimalen, Dezimalzeichen()) + QLatin1Char('%');
+#endif
     return ProzentText(static_cast<long double>(anzahl) / wiederholungen * 100, dezimalen);
 }
 

@@ -24,6 +24,8 @@ private slots:
     void runden();
     void prozentText_data();
     void prozentText();
+    void anteilWieProzent_data();
+    void anteilWieProzent();
     void kennzahlText_data();
     void kennzahlText();
     void pruefeAnzahl_data();
@@ -98,6 +100,43 @@ void TstKern::sprachformate()
     else
         text = QString::fromUtf8(CsvText({{QStringLiteral("a;b"), QStringLiteral("a,b"), QStringLiteral("x\"y")}}));
     QCOMPARE(text, soll);
+}
+
+// A share is written without the detour through a long double; its digits must be
+// the same as the long double's in every case, ties between two roundings included.
+void TstKern::anteilWieProzent_data()
+{
+    QTest::addColumn<int>("wiederholungen");
+    QTest::addColumn<QList<int>>("anzahlen");
+    QList<int> alle;
+    for (int a = 0; a <= 10000; ++a)
+        alle << a;
+    QTest::newRow("10000, alle") << 10000 << alle;
+    QTest::newRow("37, alle") << 37 << alle.mid(0, 38);
+    QTest::newRow("8, Halbe") << 8 << QList<int>{1, 3, 5, 7};
+    QList<int> gross;
+    for (int a = 0; a < 2000000000; a += 7919 * 1013)
+        gross << a;
+    QTest::newRow("2147483647") << 2147483647 << gross;
+    // 2000001 of 200000000 is 1,0000005 %: seven digits end on a tie.
+    QTest::newRow("Gleichstand") << 200000000 << QList<int>{2000001, 6000003, 1, 199999999, 200000000};
+    QTest::newRow("mehr als geplant") << 3 << QList<int>{4, 300, 3000000, 2147483647};
+    QTest::newRow("negativ") << 7 << QList<int>{-1, -7, -2147483647};
+}
+
+void TstKern::anteilWieProzent()
+{
+    QFETCH(int, wiederholungen);
+    QFETCH(QList<int>, anzahlen);
+    for (const Sprache sprache : {Sprache::Deutsch, Sprache::Englisch}) {
+        SpracheSetzen(sprache);
+        for (int a : std::as_const(anzahlen))
+            for (int dezimalen = 0; dezimalen <= 3; ++dezimalen) {
+                const QString soll =
+                    ProzentText(static_cast<long double>(a) / wiederholungen * 100, dezimalen);
+                QCOMPARE(AnteilText(a, wiederholungen, dezimalen), soll);
+            }
+    }
 }
 
 void TstKern::sprachkuerzel_data()
