@@ -16,6 +16,7 @@
 #include <cstring>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <tuple>
 
 Leinwand::Leinwand() = default;
@@ -33,6 +34,7 @@ void Leinwand::neueGroesse(QSize groesse, qreal pixelVerhaeltnis, bool durchsich
     m_bild.setDevicePixelRatio(pixelVerhaeltnis);
     dichteSetzen(m_bild);
     m_bild.fill(Qt::white);
+    m_frisch = {};
 }
 
 void Leinwand::dichteSetzen(QImage& bild)
@@ -155,7 +157,10 @@ void Leinwand::rechteckFuellen(int links, int oben, int rechts, int unten)
     if (rechts <= links || unten <= oben)
         return;
     fuellen(QRect(links, oben, rechts - links, unten - oben), pinsel.farbe);
+    const quint64 vorher = m_zuege;
     geaendert();
+    if (m_frisch.zug == vorher && m_zuege == vorher + 1)
+        m_frisch.zug = m_zuege; // nothing else drawn since
 }
 
 void Leinwand::rechteck(int links, int oben, int rechts, int unten)
@@ -181,9 +186,10 @@ namespace {
 struct Form {
     struct Spanne {
         int y, x, laenge;
-        QRgb farbe;
+        qsizetype anfang; // in pixel
     };
-    QList<Spanne> spannen; // device pixels from the first point's
+    QList<Spanne> spannen; // runs of set pixels, device pixels from the first point's
+    QList<QRgb> pixel;
     QRect feld;
     bool brauchbar = true;
 };
@@ -213,6 +219,9 @@ QCache<FormSchluessel, Form>* formCache();
 
 bool Leinwand::formSetzen(const QList<QPoint>& punkte)
 {
+    // The kept shapes are the GUI thread's, like the kept texts.
+    if (!QCoreApplication::instance() || QThread::currentThread() != qApp->thread())
+        return false;
     const int f = ganzerFaktor();
     if (f == 0 || punkte.size() < 2 || punkte.size() > 8 || stift.stil == StiftStil::Punktiert
         || (stift.stil != StiftStil::Keiner && stift.farbe.alpha() != 255)
@@ -260,16 +269,19 @@ bool Leinwand::formSetzen(const QList<QPoint>& punkte)
                 }
                 const QPoint p = QPoint(x, y) - null;
                 if (!neu->spannen.isEmpty() && neu->spannen.last().y == p.y()
-                    && neu->spannen.last().x + neu->spannen.last().laenge == p.x() && neu->spannen.last().farbe == a[x])
+                    && neu->spannen.last().x + neu->spannen.last().laenge == p.x())
                     ++neu->spannen.last().laenge;
                 else
-                    neu->spannen.append({p.y(), p.x(), 1, a[x]});
+                    neu->spannen.append({p.y(), p.x(), 1, neu->pixel.size()});
+                neu->pixel.append(a[x]);
                 neu->feld |= QRect(p, QSize(1, 1));
             }
         }
-        if (!neu->brauchbar)
+        if (!neu->brauchbar) {
             neu->spannen.clear();
-        const qsizetype kosten = 96 + qsizetype(sizeof(Form::Spanne)) * neu->spannen.size();
+            neu->pixel.clear();
+        }
+        const qsizetype kosten = 96 + qsizetype(sizeof(Form::Spanne)) * neu->spannen.size() + 4 * neu->pixel.size();
         form = neu.get();
         if (!cache.insert(std::move(k), neu.release(), kosten))
             return false;
@@ -279,10 +291,9 @@ bool Leinwand::formSetzen(const QList<QPoint>& punkte)
         return false;
     uchar* bits = m_bild.bits();
     const qsizetype zeilenLaenge = m_bild.bytesPerLine();
-    for (const Form::Spanne& sp : form->spannen) {
-        QRgb* d = reinterpret_cast<QRgb*>(bits + (anfang.y() + sp.y) * zeilenLaenge) + anfang.x() + sp.x;
-        std::fill_n(d, sp.laenge, sp.farbe);
-    }
+    for (const Form::Spanne& sp : form->spannen)
+        std::memcpy(reinterpret_cast<QRgb*>(bits + (anfang.y() + sp.y) * zeilenLaenge) + anfang.x() + sp.x,
+                    form->pixel.constData() + sp.anfang, sp.laenge * sizeof(QRgb));
     return true;
 }
 
@@ -450,6 +461,9 @@ struct SatzSchluessel {
 
 size_t qHash(const SatzSchluessel& s, size_t seed = 0) { return qHashMulti(seed, s.text, s.name, s.groesse, s.fett); }
 
+// Counts the insertions into the shaped-text cache, each of which may delete entries.
+quint64 satzRunde = 1;
+
 // What one glyph leaves on a ground of one colour at one fraction of a device pixel:
 // the pixels it changes, 0 where it leaves the ground as it was. Glyphs are drawn
 // one after the other, each on its own, so a text is the sum of its glyphs'
@@ -607,18 +621,19 @@ qsizetype Leinwand::textCacheKosten()
 }
 qsizetype Leinwand::textCacheGrenze() { return SatzKostenGrenze + GlyphKostenGrenze + BildKostenGrenze; }
 
-const Leinwand::Satz* Leinwand::gesetzt(const QString& text) const
+// A text laid out in one line as drawText lays it out: its glyph runs, the baseline
+// of their places, its advance.
+struct Zeile {
+    QList<QGlyphRun> laeufe;
+    qreal grundlinie = 0;
+    qreal vorschub = 0;
+    int schrift = -1;             // its font's number, where known already
+    std::optional<QRectF> umriss; // of its glyphs around the baseline's start, where known
+};
+
+static std::optional<Zeile> auslegen(const QString& text, const QFont& font)
 {
-    if (text.isEmpty() || !QCoreApplication::instance() || QThread::currentThread() != qApp->thread())
-        return nullptr;
-    QCache<SatzSchluessel, Satz>& cache = *satzCache();
-    SatzSchluessel k{text, schrift.name, schrift.groesse, schrift.fett};
-    if (const Satz* s = cache.object(k))
-        return s;
-    if (nurDirekt(text))
-        return nullptr;
-    auto s = std::make_unique<Satz>();
-    QTextLayout layout(text, metrikSchrift());
+    QTextLayout layout(text, font);
     QTextOption o;
     o.setTextDirection(Qt::LeftToRight);
     o.setWrapMode(QTextOption::NoWrap);
@@ -627,27 +642,195 @@ const Leinwand::Satz* Leinwand::gesetzt(const QString& text) const
     const QTextLine zeile = layout.createLine();
     layout.endLayout();
     if (!zeile.isValid())
+        return std::nullopt;
+    return Zeile{layout.glyphRuns(), zeile.y() + zeile.ascent(), zeile.horizontalAdvance()};
+}
+
+namespace {
+// Numbers, shaped without a layout: each sign's glyph and the distance from one sign
+// to the next, measured once per font on every pair, are what the shaper gives a
+// longer number too (a font kerns pairs). A font where they are not, as checked on
+// a few numbers, keeps the layout. A series writes a new number or share almost
+// every spin, and a layout costs more than all the rest of drawing it.
+constexpr char16_t Zahlzeichen[] = u"0123456789,.%-";
+
+bool nurZahlzeichen(const QString& text)
+{
+    if (text.isEmpty() || text.size() > 24)
+        return false;
+    for (const QChar c : text)
+        if (std::u16string_view(Zahlzeichen).find(c.unicode()) == std::u16string_view::npos)
+            return false;
+    return true;
+}
+
+struct Zahlsatz {
+    bool brauchbar = false;
+    QRawFont schrift;
+    QGlyphRun::GlyphRunFlags flags;
+    qreal grundlinie = 0, y = 0;
+    QHash<char16_t, quint32> glyph;
+    QHash<char16_t, qreal> vorschub, anfang; // alone: its advance, its glyph's x
+    QHash<quint32, qreal> abstand;           // pair a·b: from a's glyph to b's, (a << 16) | b
+    QHash<char16_t, QRectF> umriss;          // of its glyph, around its origin
+    int nummer = -1;                         // of the font
+};
+
+std::optional<Zeile> zahlAuslegen(const Zahlsatz& z, const QString& text)
+{
+    QList<quint32> glyphen;
+    QList<QPointF> orte;
+    QRectF umriss;
+    qreal x = z.anfang.value(text.front().unicode());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (i > 0)
+            x += z.abstand.value((quint32(text[i - 1].unicode()) << 16) | c);
+        glyphen << z.glyph.value(c);
+        orte << QPointF(x, z.y);
+        umriss |= z.umriss.value(c).translated(x, z.y - z.grundlinie);
+    }
+    QGlyphRun lauf;
+    lauf.setRawFont(z.schrift);
+    lauf.setFlags(z.flags);
+    lauf.setGlyphIndexes(glyphen);
+    lauf.setPositions(orte);
+    const qreal ende = x - z.anfang.value(text.back().unicode()) + z.vorschub.value(text.back().unicode());
+    return Zeile{{lauf}, z.grundlinie, ende, z.nummer, umriss};
+}
+
+bool gleich(const Zeile& a, const Zeile& b)
+{
+    if (a.laeufe.size() != b.laeufe.size() || a.grundlinie != b.grundlinie || a.vorschub != b.vorschub)
+        return false;
+    for (qsizetype i = 0; i < a.laeufe.size(); ++i)
+        if (a.laeufe[i].glyphIndexes() != b.laeufe[i].glyphIndexes()
+            || a.laeufe[i].positions() != b.laeufe[i].positions() || a.laeufe[i].rawFont() != b.laeufe[i].rawFont())
+            return false;
+    return true;
+}
+
+Zahlsatz zahlsatzMessen(const QFont& font)
+{
+    Zahlsatz z;
+    const std::u16string_view zeichen(Zahlzeichen);
+    for (const char16_t c : zeichen) {
+        const std::optional<Zeile> l = auslegen(QString(QChar(c)), font);
+        if (!l || l->laeufe.size() != 1 || l->laeufe[0].glyphIndexes().size() != 1)
+            return z;
+        if (z.glyph.isEmpty()) {
+            z.schrift = l->laeufe[0].rawFont();
+            z.flags = l->laeufe[0].flags();
+            z.grundlinie = l->grundlinie;
+            z.y = l->laeufe[0].positions()[0].y();
+        } else if (l->laeufe[0].rawFont() != z.schrift || l->grundlinie != z.grundlinie
+                   || l->laeufe[0].positions()[0].y() != z.y) {
+            return z; // a sign from another font
+        }
+        z.glyph.insert(c, l->laeufe[0].glyphIndexes()[0]);
+        z.anfang.insert(c, l->laeufe[0].positions()[0].x());
+        z.vorschub.insert(c, l->vorschub);
+        z.umriss.insert(c, z.schrift.boundingRect(l->laeufe[0].glyphIndexes()[0]));
+    }
+    for (const char16_t a : zeichen)
+        for (const char16_t b : zeichen) {
+            const std::optional<Zeile> l = auslegen(QString(QChar(a)) + QChar(b), font);
+            if (!l || l->laeufe.size() != 1 || l->laeufe[0].positions().size() != 2)
+                return z;
+            const QList<QPointF> orte = l->laeufe[0].positions();
+            z.abstand.insert((quint32(a) << 16) | b, orte[1].x() - orte[0].x());
+        }
+    z.brauchbar = true;
+    for (const char* probe : {"1111", "11,11%", "100,00%", "0,27%", "48,65%", "-1,5", "7117", "2024", "9.999",
+                              "1234567890", "-0,04", "%1%", ",,"}) {
+        const QString text = QString::fromLatin1(probe);
+        const std::optional<Zeile> soll = auslegen(text, font);
+        if (!soll || !gleich(*zahlAuslegen(z, text), *soll)) {
+            z.brauchbar = false;
+            break;
+        }
+    }
+    return z;
+}
+
+// Per font asked for; measured at its first number.
+const Zahlsatz& zahlsatz(const SatzSchluessel& k, const QFont& font)
+{
+    static QHash<QString, Zahlsatz> saetze;
+    const QString name = QStringLiteral("%1\n%2\n%3").arg(k.name).arg(k.groesse).arg(k.fett);
+    auto it = saetze.constFind(name);
+    if (it == saetze.cend()) {
+        Zahlsatz z = zahlsatzMessen(font);
+        if (z.brauchbar)
+            z.nummer = schriftNummer(k, z.schrift);
+        it = saetze.insert(name, std::move(z));
+    }
+    return *it;
+}
+} // namespace
+
+// Shapes a text in one font and keeps it; null where only drawText draws it right.
+static const Leinwand::Satz* setzen(SatzSchluessel k, const QFont& font)
+{
+    using Satz = Leinwand::Satz;
+    const QString& text = k.text;
+    QCache<SatzSchluessel, Satz>& cache = *satzCache();
+    if (nurDirekt(text))
         return nullptr;
+    std::optional<Zeile> zeile;
+    if (nurZahlzeichen(text)) {
+        const Zahlsatz& z = zahlsatz(k, font);
+        if (z.brauchbar)
+            zeile = zahlAuslegen(z, text);
+    }
+    if (!zeile)
+        zeile = auslegen(text, font);
+    if (!zeile)
+        return nullptr;
+    auto s = std::make_unique<Satz>();
     static quint64 naechsteNummer = 0;
     s->nummer = ++naechsteNummer;
-    s->grundlinie = zeile.y() + zeile.ascent();
-    s->breite = qRound(zeile.horizontalAdvance());
-    for (const QGlyphRun& l : layout.glyphRuns()) {
+    s->grundlinie = zeile->grundlinie;
+    s->breite = qRound(zeile->vorschub);
+    for (const QGlyphRun& l : std::as_const(zeile->laeufe)) {
         Satz::Lauf lauf{l, 0, 0, l.glyphIndexes(), l.positions()};
         if (lauf.nummern.size() != lauf.orte.size())
             return nullptr;
         const QRawFont rf = l.rawFont();
-        lauf.schrift = schriftNummer(k, rf);
+        lauf.schrift = zeile->schrift >= 0 ? zeile->schrift : schriftNummer(k, rf);
         lauf.pixelGroesse = rf.pixelSize();
         // The glyphs' own boxes: a run's box is the whole line, taller than the box a
         // table fills behind its number.
-        for (qsizetype i = 0; i < lauf.nummern.size(); ++i)
-            s->umriss |= rf.boundingRect(lauf.nummern[i]).translated(lauf.orte[i]).translated(0, -s->grundlinie);
+        if (zeile->umriss)
+            s->umriss = *zeile->umriss;
+        else
+            for (qsizetype i = 0; i < lauf.nummern.size(); ++i)
+                s->umriss |= rf.boundingRect(lauf.nummern[i]).translated(lauf.orte[i]).translated(0, -s->grundlinie);
         s->laeufe.append(std::move(lauf));
     }
     const qsizetype kosten = satzKosten(k, *s);
     const Satz* roh = s.get();
+    ++satzRunde; // the insertion may push out a text a canvas still remembers
     return cache.insert(std::move(k), s.release(), kosten) ? roh : nullptr;
+}
+
+const Leinwand::Satz* Leinwand::gesetzt(const QString& text) const
+{
+    if (text.isEmpty() || !QCoreApplication::instance() || QThread::currentThread() != qApp->thread())
+        return nullptr;
+    if (m_letzterSatz && m_letzteSatzRunde == satzRunde && m_letzteSchrift.groesse == schrift.groesse
+        && m_letzteSchrift.fett == schrift.fett && m_letzterText == text && m_letzteSchrift.name == schrift.name)
+        return m_letzterSatz;
+    QCache<SatzSchluessel, Satz>& cache = *satzCache();
+    SatzSchluessel k{text, schrift.name, schrift.groesse, schrift.fett};
+    const Satz* s = cache.object(k);
+    if (!s)
+        s = setzen(std::move(k), metrikSchrift());
+    m_letzterSatz = s;
+    m_letzterText = text;
+    m_letzteSchrift = schrift;
+    m_letzteSatzRunde = satzRunde;
+    return s;
 }
 
 int Leinwand::ganzerFaktor() const
@@ -672,6 +855,7 @@ void Leinwand::fuellen(const QRect& r, const QColor& farbe)
     const QRect px = QRect((r.topLeft() + m_ursprung) * f, r.size() * f) & m_bild.rect();
     if (px.isEmpty())
         return;
+    m_frisch = {px, wert.toArgb32(), m_zuege};
     const QRgb* vorbild = reihe(wert.toArgb32(), px.width());
     uchar* bits = m_bild.bits() + px.left() * sizeof(QRgb);
     const qsizetype zeilenLaenge = m_bild.bytesPerLine();
@@ -756,6 +940,7 @@ bool Leinwand::glyphenSetzen(const Satz& s, QPointF ort, const QRect& feld, QRgb
     };
     QCache<GlyphSchluessel, Glyphbild>& cache = *glyphCache();
     const quint64 farbe = schrift.farbe.rgba64();
+    bool neuGemacht = false;
     auto teilMachen = [&](qsizetype r, qsizetype i, qsizetype anzahl) {
         const Satz::Lauf& l = s.laeufe[r];
         const QPointF erstes = (QPointF(m_ursprung) + ort + l.orte[i]) * f;
@@ -767,16 +952,19 @@ bool Leinwand::glyphenSetzen(const Satz& s, QPointF ort, const QRect& feld, QRgb
             t.schluessel.orte.append(geraet.x());
             t.schluessel.orte.append(geraet.y());
         }
-        if (!cache.contains(t.schluessel)) {
+        t.bild = cache.object(t.schluessel);
+        if (!t.bild) {
             auto neu = glyphBildMachen(l, i, anzahl, ort, m_ursprung, f, schrift.farbe, grund);
             const qsizetype kosten = 160 + 4 * neu->pixel.size();
             cache.insert(t.schluessel, neu.release(), kosten);
+            neuGemacht = true;
         }
         return t;
     };
-    // Taken only after all are made: a picture made later may have pushed out an earlier one.
+    // After a picture was made, taken again: making it may have pushed out another.
     auto bildNehmen = [&](Teil& t) {
-        t.bild = cache.object(t.schluessel);
+        if (neuGemacht)
+            t.bild = cache.object(t.schluessel);
         return t.bild && t.bild->brauchbar && (t.bild->pixel.isEmpty() || feld.contains(t.ziel(), true));
     };
     auto gemeinsam = [](const Teil& a, const Teil& b) {
@@ -863,7 +1051,10 @@ void Leinwand::textAus(int x, int y, const QString& text)
         feld = QRect(QPoint(qFloor(u.left()), qFloor(u.top())), QPoint(qCeil(u.right()), qCeil(u.bottom())))
                    .adjusted(-1, -1, 1, 1)
                    .translated(anfang);
-        if (m_bild.rect().contains(feld)) {
+        if (m_frisch.zug == m_zuege && m_frisch.px.contains(feld)) {
+            grund = m_frisch.farbe; // the box just filled behind the text
+            bildSchluessel = BildSchluessel{s->nummer, schrift.farbe.rgba64(), grund, f};
+        } else if (m_bild.rect().contains(feld)) {
             grund = reinterpret_cast<const QRgb*>(m_bild.constScanLine(feld.top()))[feld.left()];
             if (einfarbig(m_bild, feld, grund))
                 bildSchluessel = BildSchluessel{s->nummer, schrift.farbe.rgba64(), grund, f};

@@ -160,7 +160,12 @@ private:
     // kopieren without a painter where pixels map one to one; false where it cannot.
     bool blockKopieren(const QRect& ziel, const Leinwand& quelle, const QRect& quellRechteck, Rasterop op);
     QPen qtStift() const;
-    void geaendert() { if (beiAenderung) beiAenderung(); }
+    void geaendert()
+    {
+        ++m_zuege;
+        if (beiAenderung)
+            beiAenderung();
+    }
 
     QImage m_bild;
     QSize m_groesse;
@@ -171,6 +176,19 @@ private:
     QList<TextEintrag> m_texte;
     qsizetype m_protokollGrenze = 0;
     quint64 m_loeschungen = 0;
+    // Drawing operations so far, and the last fill straight into the picture: while no
+    // other operation followed it, its rectangle is known to be of one colour.
+    quint64 m_zuege = 0;
+    struct Fuellung {
+        QRect px;
+        QRgb farbe = 0;
+        quint64 zug = ~quint64(0);
+    } m_frisch;
+    // The text last asked for and its shaping: a table measures a text, then draws it.
+    mutable QString m_letzterText;
+    mutable Schrift m_letzteSchrift;
+    mutable const Satz* m_letzterSatz = nullptr;
+    mutable quint64 m_letzteSatzRunde = 0;
     // Device-pixel offsets of the last shape ellipsenSetzen rasterised, and what it was.
     QList<QPoint> m_fleckMaske;
     QRect m_fleckKasten;

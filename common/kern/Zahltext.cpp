@@ -44,15 +44,20 @@ QString ausZiffern(QByteArray ziffern, int exponent, bool negativ, int dezimalen
         ziffern.prepend('0');
         ++ganzStellen;
     }
-    QString text = QString::fromLatin1(ziffern.left(ganzStellen));
-    if (dezimalen > 0)
-        text += komma + QString::fromLatin1(ziffern.mid(ganzStellen, dezimalen));
     bool null = true;
-    for (char c : ziffern)
+    for (char c : std::as_const(ziffern))
         if (c != '0')
             null = false;
+    // Built in one piece: a series writes a dozen of these a trial.
+    QString text;
+    text.reserve(2 + ganzStellen + dezimalen);
     if (negativ && !null)
-        text.prepend(QLatin1Char('-'));
+        text += QLatin1Char('-');
+    text.append(QLatin1StringView(ziffern.constData(), qMin(qsizetype(ganzStellen), ziffern.size())));
+    if (dezimalen > 0) {
+        text += komma;
+        text.append(QLatin1StringView(ziffern).mid(ganzStellen, dezimalen));
+    }
     return text;
 }
 
