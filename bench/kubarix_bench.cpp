@@ -313,15 +313,8 @@ void rouletteMessen()
                        Leinwand::textCacheGrenze() / 1024.0};
 }
 
-void allesMessen()
+void urneMessen()
 {
-    const Messung w = serieMessen<TfrmWuerfelDlg, TfrmWuerfel>(
-        [](TfrmWuerfelDlg* d) { d->GrpWuerfel->knopf(1)->click(); }, wuerfelRein, exportMessen);
-    ergebnisse.prepend(Zahl{"serie_ms", "ms", w.fensterMs, 500});
-    ergebnisse.insert(1, Zahl{"serie_us_pro_versuch", "µs", w.fensterMs * 1000 / Versuche, 0});
-    ergebnisse.insert(2, Zahl{"rein_us_pro_versuch", "µs", w.reinMs * 1000 / Versuche, 0});
-    ergebnisse.insert(3, Zahl{"verhaeltnis", "", w.reinMs > 0 ? w.fensterMs / w.reinMs : 0, 1.5});
-
     const Messung u = serieMessen<TfrmUrneDlg, TfrmUrne>(
         [](TfrmUrneDlg* d) {
             d->GrpZiehungen->knopf(UrneBench.ziehungen - 1)->click();
@@ -332,6 +325,18 @@ void allesMessen()
     ergebnisse << Zahl{"urne_serie_ms", "ms", u.fensterMs, 500};
     ergebnisse << Zahl{"urne_rein_us_pro_versuch", "µs", u.reinMs * 1000 / Versuche, 0};
     ergebnisse << Zahl{"urne_verhaeltnis", "", u.reinMs > 0 ? u.fensterMs / u.reinMs : 0, 1.2};
+}
+
+void allesMessen()
+{
+    const Messung w = serieMessen<TfrmWuerfelDlg, TfrmWuerfel>(
+        [](TfrmWuerfelDlg* d) { d->GrpWuerfel->knopf(1)->click(); }, wuerfelRein, exportMessen);
+    ergebnisse.prepend(Zahl{"serie_ms", "ms", w.fensterMs, 500});
+    ergebnisse.insert(1, Zahl{"serie_us_pro_versuch", "µs", w.fensterMs * 1000 / Versuche, 0});
+    ergebnisse.insert(2, Zahl{"rein_us_pro_versuch", "µs", w.reinMs * 1000 / Versuche, 0});
+    ergebnisse.insert(3, Zahl{"verhaeltnis", "", w.reinMs > 0 ? w.fensterMs / w.reinMs : 0, 1.5});
+
+    urneMessen();
     grenzwertMessen();
 
     rouletteMessen();
@@ -346,7 +351,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     // "start" alone: only the start-up figures, from more starts (quick to compare);
-    // "dauerlauf" alone: only the soak; "galton" or "roulette" alone: only that series
+    // "dauerlauf" alone: only the soak; "galton", "roulette" or "urne" alone: only that series
     // (small enough to count its instructions or to profile).
     const QStringList argumente = QCoreApplication::arguments();
     if (argumente.contains(QStringLiteral("start"))) {
@@ -360,6 +365,8 @@ int main(int argc, char* argv[])
             galtonMessen();
         else if (argumente.contains(QStringLiteral("roulette")))
             rouletteMessen();
+        else if (argumente.contains(QStringLiteral("urne")))
+            urneMessen();
         else
             allesMessen();
     }

@@ -756,8 +756,8 @@ Zahlsatz zahlsatzMessen(const QFont& font)
 // Per font asked for; measured at its first number.
 const Zahlsatz& zahlsatz(const SatzSchluessel& k, const QFont& font)
 {
-    static QHash<QString, Zahlsatz> saetze;
-    const QString name = QStringLiteral("%1\n%2\n%3").arg(k.name).arg(k.groesse).arg(k.fett);
+    static QHash<SatzSchluessel, Zahlsatz> saetze;
+    const SatzSchluessel name{QString(), k.name, k.groesse, k.fett};
     auto it = saetze.constFind(name);
     if (it == saetze.cend()) {
         Zahlsatz z = zahlsatzMessen(font);
@@ -928,7 +928,8 @@ static std::unique_ptr<Glyphbild> glyphBildMachen(const Leinwand::Satz::Lauf& l,
     return g;
 }
 
-bool Leinwand::glyphenSetzen(const Satz& s, QPointF ort, const QRect& feld, QRgb grund)
+bool Leinwand::glyphenSetzen(const Satz& s, QPointF ort, QRgb grund, const std::function<bool(const QRect&)>& einheitlich,
+                             QRect& feld)
 {
     const int f = ganzerFaktor();
     struct Teil {
@@ -965,7 +966,7 @@ bool Leinwand::glyphenSetzen(const Satz& s, QPointF ort, const QRect& feld, QRgb
     auto bildNehmen = [&](Teil& t) {
         if (neuGemacht)
             t.bild = cache.object(t.schluessel);
-        return t.bild && t.bild->brauchbar && (t.bild->pixel.isEmpty() || feld.contains(t.ziel(), true));
+        return t.bild && t.bild->brauchbar;
     };
     auto gemeinsam = [](const Teil& a, const Teil& b) {
         if (a.bild->pixel.isEmpty() || b.bild->pixel.isEmpty())
@@ -1012,6 +1013,14 @@ bool Leinwand::glyphenSetzen(const Satz& s, QPointF ort, const QRect& feld, QRgb
             if (gemeinsam(gruppen[a], gruppen[b]))
                 return false;
 
+    // Exactly where the glyphs change pixels: that must be of one colour.
+    QRect ziel;
+    for (const Teil& t : gruppen)
+        if (!t.bild->pixel.isEmpty())
+            ziel |= t.ziel();
+    if (ziel.isEmpty() || !einheitlich(ziel))
+        return false;
+    feld = ziel;
     uchar* bits = m_bild.bits();
     const qsizetype zeilenLaenge = m_bild.bytesPerLine();
     for (const Teil& t : gruppen) {
@@ -1038,33 +1047,34 @@ void Leinwand::textAus(int x, int y, const QString& text)
     if (pinsel.stil == PinselStil::Voll)
         fuellen(kasten, pinsel.farbe);
     const QPointF ort = s ? QPointF(x, y + oberlaenge - s->grundlinie) : QPointF();
-    // Where the glyphs may touch, in device pixels: a ground of one colour there lets
-    // the text's pixels be copied, or put together from its glyphs'.
     const int f = ganzerFaktor();
-    std::optional<BildSchluessel> bildSchluessel;
-    QPoint anfang;
-    QRect feld;
-    QRgb grund = 0;
-    if (s && f > 0 && !s->umriss.isEmpty()) {
-        anfang = (QPoint(x, y + oberlaenge) + m_ursprung) * f;
-        const QRectF u(s->umriss.topLeft() * f, s->umriss.size() * f);
-        feld = QRect(QPoint(qFloor(u.left()), qFloor(u.top())), QPoint(qCeil(u.right()), qCeil(u.bottom())))
-                   .adjusted(-1, -1, 1, 1)
-                   .translated(anfang);
-        if (m_frisch.zug == m_zuege && m_frisch.px.contains(feld)) {
-            grund = m_frisch.farbe; // the box just filled behind the text
-            bildSchluessel = BildSchluessel{s->nummer, schrift.farbe.rgba64(), grund, f};
-        } else if (m_bild.rect().contains(feld)) {
-            grund = reinterpret_cast<const QRgb*>(m_bild.constScanLine(feld.top()))[feld.left()];
-            if (einfarbig(m_bild, feld, grund))
-                bildSchluessel = BildSchluessel{s->nummer, schrift.farbe.rgba64(), grund, f};
-        }
+    if (s && s->umriss.isEmpty() && f > 0) {
+        textMerken(kasten, text); // blanks only: nothing to draw
+        return;
     }
-    uchar* bits = bildSchluessel ? m_bild.bits() : nullptr;
+    // On a ground of one colour where the glyphs touch, the text's pixels are copied
+    // from its last drawing there, or put together from its glyphs'. The ground is
+    // the box just filled behind the text, or else what lies where it starts.
+    const QPoint anfang = (QPoint(x, y + oberlaenge) + m_ursprung) * f;
+    const bool frisch = m_frisch.zug == m_zuege;
+    std::optional<BildSchluessel> bildSchluessel;
+    QRgb grund = 0;
+    if (s && f > 0 && m_bild.rect().contains(anfang)) {
+        grund = frisch && m_frisch.px.contains(anfang)
+                    ? m_frisch.farbe
+                    : reinterpret_cast<const QRgb*>(m_bild.constScanLine(anfang.y()))[anfang.x()];
+        bildSchluessel = BildSchluessel{s->nummer, schrift.farbe.rgba64(), grund, f};
+    }
+    auto einheitlich = [&](const QRect& r) {
+        return m_bild.rect().contains(r)
+            && ((frisch && m_frisch.farbe == grund && m_frisch.px.contains(r)) || einfarbig(m_bild, r, grund));
+    };
     const qsizetype zeilenLaenge = m_bild.bytesPerLine();
     if (bildSchluessel) {
         const Textbild* b = bildCache()->object(*bildSchluessel);
-        if (b && b->feld == feld.translated(-anfang)) {
+        if (b && einheitlich(b->feld.translated(anfang))) {
+            const QRect feld = b->feld.translated(anfang);
+            uchar* bits = m_bild.bits();
             const QRgb* q = b->pixel.constData();
             for (int zeile = feld.top(); zeile <= feld.bottom(); ++zeile, q += feld.width())
                 std::copy_n(q, feld.width(), reinterpret_cast<QRgb*>(bits + zeile * zeilenLaenge) + feld.left());
@@ -1072,9 +1082,18 @@ void Leinwand::textAus(int x, int y, const QString& text)
             return;
         }
     }
-    if (s && s->umriss.isEmpty() && f > 0) {
-        // blanks only: nothing to draw
-    } else if (!bildSchluessel || !glyphenSetzen(*s, ort, feld, grund)) {
+    // Where the painter's glyphs may touch: the glyphs' boxes and a pixel around them.
+    QRect feld;
+    if (bildSchluessel && !glyphenSetzen(*s, ort, grund, einheitlich, feld)) {
+        const QRectF u(s->umriss.topLeft() * f, s->umriss.size() * f);
+        feld = QRect(QPoint(qFloor(u.left()), qFloor(u.top())), QPoint(qCeil(u.right()), qCeil(u.bottom())))
+                   .adjusted(-1, -1, 1, 1)
+                   .translated(anfang);
+        if (!einheitlich(feld))
+            bildSchluessel.reset();
+        feld = QRect(); // still to draw
+    }
+    if (feld.isNull()) {
         Zug z(*this);
         QPainter& p = *z.p;
         p.setPen(schrift.farbe);
@@ -1085,13 +1104,19 @@ void Leinwand::textAus(int x, int y, const QString& text)
             p.setFont(m.font);
             p.drawText(x, y + oberlaenge, text);
         }
-        bits = bildSchluessel ? m_bild.bits() : nullptr;
+        if (bildSchluessel) {
+            const QRectF u(s->umriss.topLeft() * f, s->umriss.size() * f);
+            feld = QRect(QPoint(qFloor(u.left()), qFloor(u.top())), QPoint(qCeil(u.right()), qCeil(u.bottom())))
+                       .adjusted(-1, -1, 1, 1)
+                       .translated(anfang);
+        }
     }
-    if (bildSchluessel) {
+    if (bildSchluessel && !feld.isEmpty()) {
         auto b = std::make_unique<Textbild>();
         b->feld = feld.translated(-anfang);
         b->pixel.resize(qsizetype(feld.width()) * feld.height());
         QRgb* z = b->pixel.data();
+        const uchar* bits = m_bild.constBits();
         for (int zeile = feld.top(); zeile <= feld.bottom(); ++zeile, z += feld.width())
             std::copy_n(reinterpret_cast<const QRgb*>(bits + zeile * zeilenLaenge) + feld.left(), feld.width(), z);
         const qsizetype kosten = 96 + 4 * b->pixel.size();
