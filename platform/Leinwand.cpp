@@ -180,6 +180,43 @@ void Leinwand::rechteck(int links, int oben, int rechts, int unten)
 }
 
 namespace {
+// A drawing done into a small picture twice, on a ground and on its opposite: every
+// pixel it touches changes on one of them at least, however faintly it touches it.
+struct Probe {
+    QImage bild[2];
+    QRgb grund[2];
+    QRect feld; // the touched pixels' box, device pixels
+
+    bool beruehrt(int x, int y) const
+    {
+        return pixel(0, x, y) != grund[0] || pixel(1, x, y) != grund[1];
+    }
+    QRgb pixel(int b, int x, int y) const { return reinterpret_cast<const QRgb*>(bild[b].constScanLine(y))[x]; }
+    // Touching the picture's edge, the drawing may reach beyond it.
+    bool amRand() const { return !bild[0].rect().adjusted(1, 1, -1, -1).contains(feld); }
+};
+
+Probe probieren(QSize groesse, int faktor, QRgb grund, const std::function<void(QPainter&)>& malen)
+{
+    Probe pr{{}, {grund, 0xFF000000u | ~grund}, {}};
+    for (int b = 0; b < 2; ++b) {
+        pr.bild[b] = QImage(groesse * faktor, QImage::Format_RGB32);
+        pr.bild[b].setDevicePixelRatio(faktor);
+        pr.bild[b].fill(pr.grund[b]);
+        QPainter p(&pr.bild[b]);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+        malen(p);
+    }
+    for (int y = 0; y < pr.bild[0].height(); ++y)
+        for (int x = 0; x < pr.bild[0].width(); ++x)
+            if (pr.beruehrt(x, y))
+                pr.feld |= QRect(x, y, 1, 1);
+    return pr;
+}
+} // namespace
+
+namespace {
 // The pixels a small polygon sets, row by row: drawn without antialiasing in opaque
 // colours it sets the same pixels wherever it stands, whole device pixels apart, on
 // any ground. A table's boxes are drawn again and again in a few sizes.
@@ -242,29 +279,21 @@ bool Leinwand::formSetzen(const QList<QPoint>& punkte)
         auto neu = std::make_unique<Form>();
         const int rand = qMax(1, k.stiftBreite) + 2;
         const QPoint verschiebung = umriss.topLeft() - QPoint(rand, rand);
-        const QSize groesse = umriss.size() + QSize(2 * rand, 2 * rand);
-        QImage bilder[2];
-        const QRgb gruende[2] = {0xFF000000u, 0xFFFFFFFFu};
-        for (int b = 0; b < 2; ++b) {
-            bilder[b] = QImage(groesse * f, QImage::Format_RGB32);
-            bilder[b].setDevicePixelRatio(f);
-            bilder[b].fill(gruende[b]);
-            QPainter p(&bilder[b]);
-            p.setRenderHint(QPainter::Antialiasing, false);
+        const Probe pr = probieren(umriss.size() + QSize(2 * rand, 2 * rand), f, 0xFF000000u, [&](QPainter& p) {
             p.translate(-verschiebung);
             p.setPen(qtStift());
             p.setBrush(pinsel.stil == PinselStil::Voll ? QBrush(pinsel.farbe) : QBrush(Qt::NoBrush));
             p.drawPolygon(punkte.constData(), int(punkte.size()));
-        }
+        });
         const QPoint null = (punkte.first() - verschiebung) * f;
-        for (int y = 0; y < bilder[0].height() && neu->brauchbar; ++y) {
-            const QRgb* a = reinterpret_cast<const QRgb*>(bilder[0].constScanLine(y));
-            const QRgb* b = reinterpret_cast<const QRgb*>(bilder[1].constScanLine(y));
-            for (int x = 0; x < bilder[0].width(); ++x) {
-                if (a[x] == gruende[0] && b[x] == gruende[1])
+        neu->brauchbar = !pr.amRand(); // else reaching further than thought
+        for (int y = pr.feld.top(); y <= pr.feld.bottom() && neu->brauchbar; ++y) {
+            for (int x = pr.feld.left(); x <= pr.feld.right(); ++x) {
+                if (!pr.beruehrt(x, y))
                     continue;
-                if (a[x] != b[x] || x == 0 || y == 0 || x == bilder[0].width() - 1 || y == bilder[0].height() - 1) {
-                    neu->brauchbar = false; // blended, or reaching further than thought
+                const QRgb farbe = pr.pixel(0, x, y);
+                if (farbe != pr.pixel(1, x, y)) {
+                    neu->brauchbar = false; // blended with the ground
                     break;
                 }
                 const QPoint p = QPoint(x, y) - null;
@@ -273,10 +302,10 @@ bool Leinwand::formSetzen(const QList<QPoint>& punkte)
                     ++neu->spannen.last().laenge;
                 else
                     neu->spannen.append({p.y(), p.x(), 1, neu->pixel.size()});
-                neu->pixel.append(a[x]);
-                neu->feld |= QRect(p, QSize(1, 1));
+                neu->pixel.append(farbe);
             }
         }
+        neu->feld = pr.feld.translated(-null);
         if (!neu->brauchbar) {
             neu->spannen.clear();
             neu->pixel.clear();
@@ -887,41 +916,23 @@ static std::unique_ptr<Glyphbild> glyphBildMachen(const Leinwand::Satz::Lauf& l,
     auswahl.setFlags(l.glyphen.flags());
     auswahl.setGlyphIndexes(glyphen);
     auswahl.setPositions(orte);
-    // On the ground and on its opposite: a pixel a glyph only just touches changes on
-    // one of them at least.
-    QImage bilder[2];
-    const QRgb gruende[2] = {grund, 0xFF000000u | ~grund};
-    for (int b = 0; b < 2; ++b) {
-        bilder[b] = QImage(groesse * faktor, QImage::Format_RGB32);
-        bilder[b].setDevicePixelRatio(faktor);
-        bilder[b].fill(gruende[b]);
-        QPainter p(&bilder[b]);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setRenderHint(QPainter::TextAntialiasing, true);
+    const Probe pr = probieren(groesse, faktor, grund, [&](QPainter& p) {
         p.translate(ursprung - verschiebung);
         p.setPen(farbe);
         p.drawGlyphRun(ort, auswahl);
-    }
+    });
     auto g = std::make_unique<Glyphbild>();
-    auto beruehrt = [&](int x, int y) {
-        return reinterpret_cast<const QRgb*>(bilder[0].constScanLine(y))[x] != gruende[0]
-            || reinterpret_cast<const QRgb*>(bilder[1].constScanLine(y))[x] != gruende[1];
-    };
-    QRect feld;
-    for (int y = 0; y < bilder[0].height(); ++y)
-        for (int x = 0; x < bilder[0].width(); ++x)
-            if (beruehrt(x, y))
-                feld |= QRect(x, y, 1, 1);
-    if (feld.isEmpty())
+    if (pr.feld.isEmpty())
         return g;
-    if (!bilder[0].rect().adjusted(1, 1, -1, -1).contains(feld)) {
+    if (pr.amRand()) {
         g->brauchbar = false;
         return g;
     }
+    const QRect& feld = pr.feld;
     g->pixel.reserve(qsizetype(feld.width()) * feld.height());
     for (int y = feld.top(); y <= feld.bottom(); ++y)
         for (int x = feld.left(); x <= feld.right(); ++x)
-            g->pixel.append(beruehrt(x, y) ? reinterpret_cast<const QRgb*>(bilder[0].constScanLine(y))[x] : 0);
+            g->pixel.append(pr.beruehrt(x, y) ? pr.pixel(0, x, y) : 0);
     // Around the first origin rounded down, which differs from the canvas's by whole pixels.
     const QPointF geraet = (ursprungLogisch - QPointF(verschiebung)) * faktor;
     g->feld = feld.translated(-qFloor(geraet.x()), -qFloor(geraet.y()));
@@ -1082,16 +1093,19 @@ void Leinwand::textAus(int x, int y, const QString& text)
             return;
         }
     }
-    // Where the painter's glyphs may touch: the glyphs' boxes and a pixel around them.
-    QRect feld;
+    QRect feld;     // what the picture of the text keeps: where its glyphs were set
+                    // together, or after the painter bildFeld
+    QRect bildFeld;
     if (bildSchluessel && !glyphenSetzen(*s, ort, grund, einheitlich, feld)) {
+        // Where the painter's glyphs may touch: the glyphs' boxes and a pixel around them.
         const QRectF u(s->umriss.topLeft() * f, s->umriss.size() * f);
-        feld = QRect(QPoint(qFloor(u.left()), qFloor(u.top())), QPoint(qCeil(u.right()), qCeil(u.bottom())))
-                   .adjusted(-1, -1, 1, 1)
-                   .translated(anfang);
-        if (!einheitlich(feld))
+        const QRect umFeld = QRect(QPoint(qFloor(u.left()), qFloor(u.top())), QPoint(qCeil(u.right()), qCeil(u.bottom())))
+                                 .adjusted(-1, -1, 1, 1)
+                                 .translated(anfang);
+        if (einheitlich(umFeld))
+            bildFeld = umFeld;
+        else
             bildSchluessel.reset();
-        feld = QRect(); // still to draw
     }
     if (feld.isNull()) {
         Zug z(*this);
@@ -1104,12 +1118,7 @@ void Leinwand::textAus(int x, int y, const QString& text)
             p.setFont(m.font);
             p.drawText(x, y + oberlaenge, text);
         }
-        if (bildSchluessel) {
-            const QRectF u(s->umriss.topLeft() * f, s->umriss.size() * f);
-            feld = QRect(QPoint(qFloor(u.left()), qFloor(u.top())), QPoint(qCeil(u.right()), qCeil(u.bottom())))
-                       .adjusted(-1, -1, 1, 1)
-                       .translated(anfang);
-        }
+        feld = bildFeld;
     }
     if (bildSchluessel && !feld.isEmpty()) {
         auto b = std::make_unique<Textbild>();
