@@ -1,5 +1,6 @@
 #include "Befehlszeile.h"
 #include "Malflaeche.h"
+#include "Sitzungsbus.h"
 #include "Sprache.h"
 #include "StartU.h"
 #include "Startmessung.h"
@@ -70,6 +71,7 @@ int main(int argc, char* argv[])
     keineAnzeige = KeineAnzeige(b);
     qInstallMessageHandler(waehrendDesStarts);
     QApplication app(argc, argv);
+    const SitzungsbusVorab bus;
     weitergeben();
     AnwendungEinrichten();
     TfrmStart start;

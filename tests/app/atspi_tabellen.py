@@ -2,7 +2,8 @@
 """Reads a running program's window through AT-SPI, as a screen reader does.
 
 Arguments: process id, window title. Prints JSON: the window's tables (name, cells
-row by row, column headers) and its charts (name, description)."""
+row by row, column headers), its charts (name, description) and the names of all
+it holds outside the tables."""
 import json
 import sys
 import time
@@ -28,9 +29,11 @@ def fenster_finden(pid, titel):
     return None
 
 
-def ablaufen(knoten, tiefe, tabellen, grafiken):
+def ablaufen(knoten, tiefe, tabellen, grafiken, namen):
     if knoten is None or tiefe > 12:
         return
+    if knoten.name:
+        namen.append(knoten.name)
     rolle = knoten.getRole()
     if rolle == pyatspi.ROLE_TABLE:
         t = knoten.queryTable()
@@ -42,7 +45,7 @@ def ablaufen(knoten, tiefe, tabellen, grafiken):
     if rolle == pyatspi.ROLE_CHART:
         grafiken.append({"name": knoten.name, "beschreibung": knoten.description})
     for kind in knoten:
-        ablaufen(kind, tiefe + 1, tabellen, grafiken)
+        ablaufen(kind, tiefe + 1, tabellen, grafiken, namen)
 
 
 def main():
@@ -51,9 +54,9 @@ def main():
     if f is None:
         print("Fenster „%s“ des Prozesses %d nicht im AT-SPI-Baum" % (titel, pid), file=sys.stderr)
         return 3
-    tabellen, grafiken = [], []
-    ablaufen(f, 0, tabellen, grafiken)
-    json.dump({"tabellen": tabellen, "grafiken": grafiken}, sys.stdout, ensure_ascii=False)
+    tabellen, grafiken, namen = [], [], []
+    ablaufen(f, 0, tabellen, grafiken, namen)
+    json.dump({"tabellen": tabellen, "grafiken": grafiken, "namen": namen}, sys.stdout, ensure_ascii=False)
     return 0
 
 

@@ -36,6 +36,7 @@ private slots:
     }
     void wuerfelTabelleWieAmSchirm();
     void meldungenHoechstensJeBild();
+    void programmVorlesbar();
 };
 
 void TstVorlesenAtspi::wuerfelTabelleWieAmSchirm()
@@ -127,6 +128,34 @@ void TstVorlesenAtspi::meldungenHoechstensJeBild()
     for (int i = 1; i < s_tabellenMeldungen.size(); ++i)
         QVERIFY2(s_tabellenMeldungen[i] - s_tabellenMeldungen[i - 1] >= (Malflaeche::BildAbstandMs - 1) * 1000000LL,
                  qPrintable(QString::number(s_tabellenMeldungen[i] - s_tabellenMeldungen[i - 1])));
+}
+
+// The program itself, started as a user starts it: it connects to the session bus
+// on a thread of its own while it builds the start window, and a reader must still
+// find that window and what it shows.
+void TstVorlesenAtspi::programmVorlesbar()
+{
+    QProcess programm;
+    programm.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    programm.start(QStringLiteral(KUBARIX_PROGRAMM), {QStringLiteral("--sprache=de")});
+    QVERIFY(programm.waitForStarted());
+    QProcess leser;
+    leser.start(qEnvironmentVariable("KUBARIX_PYTHON"),
+                {qEnvironmentVariable("KUBARIX_ATSPI_SKRIPT"), QString::number(programm.processId()),
+                 QStringLiteral("Simulationen zur Wahrscheinlichkeitsrechnung")});
+    const bool fertig = leser.waitForFinished(120000);
+    programm.terminate();
+    if (!programm.waitForFinished(5000))
+        programm.kill();
+    QVERIFY(fertig);
+    QVERIFY2(leser.exitStatus() == QProcess::NormalExit && leser.exitCode() == 0,
+             leser.readAllStandardError().constData());
+    const QJsonArray namen =
+        QJsonDocument::fromJson(leser.readAllStandardOutput()).object().value(QStringLiteral("namen")).toArray();
+    for (const QString& name : {QStringLiteral("Wahrscheinlichkeitsrechnung"), QStringLiteral("Beenden"),
+                                QStringLiteral("Würfel"), QStringLiteral("Erklärung (F1)")})
+        QVERIFY2(namen.contains(name), qPrintable(name + QStringLiteral(" fehlt in ")
+                                                  + QString::fromUtf8(QJsonDocument(namen).toJson())));
 }
 
 QTEST_MAIN(TstVorlesenAtspi)
