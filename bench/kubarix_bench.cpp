@@ -61,6 +61,11 @@ double minimum(const QList<double>& w) { return w.isEmpty() ? 0 : *std::min_elem
 
 struct Messung {
     double fensterMs = 0, reinMs = 0;
+    // Window over pure: the median of each round's window time over the pure time
+    // taken right after it, so that both sides of a ratio saw the same machine; this
+    // machine changes its speed by up to a third between rounds. Also the fastest
+    // window round over the fastest pure one, which can pair rounds of two speeds.
+    double verhaeltnis = 0, verhaeltnisSchnellste = 0;
 };
 
 // A series as the user starts it: `versuche` trials, no delay, in the shown window;
@@ -91,6 +96,12 @@ Messung serieMessen(std::function<void(D*)> einstellen, std::function<double()> 
             }
             m.fensterMs = minimum(zeiten);
             m.reinMs = minimum(ohne);
+            QList<double> verhaeltnisse;
+            for (int i = 0; i < ohne.size(); ++i)
+                if (ohne[i] > 0)
+                    verhaeltnisse << zeiten[i] / ohne[i];
+            m.verhaeltnis = median(verhaeltnisse);
+            m.verhaeltnisSchnellste = m.reinMs > 0 ? m.fensterMs / m.reinMs : 0;
             if (danach)
                 danach(f);
         });
@@ -307,7 +318,8 @@ void rouletteMessen()
     ergebnisse << Zahl{"roulette_ms", "ms", r.fensterMs, 500};
     ergebnisse << Zahl{"roulette_us_pro_drehung", "µs", r.fensterMs * 1000 / Versuche, 50};
     ergebnisse << Zahl{"roulette_rein_us_pro_drehung", "µs", r.reinMs * 1000 / Versuche, 0};
-    ergebnisse << Zahl{"roulette_verhaeltnis", "", r.reinMs > 0 ? r.fensterMs / r.reinMs : 0, 1.2};
+    ergebnisse << Zahl{"roulette_verhaeltnis", "", r.verhaeltnis, 1.2};
+    ergebnisse << Zahl{"roulette_verhaeltnis_schnellste", "", r.verhaeltnisSchnellste, 0};
     // What the shaped texts of five window series and five pure ones hold.
     ergebnisse << Zahl{"roulette_textcache_kb", "kB", Leinwand::textCacheKosten() / 1024.0,
                        Leinwand::textCacheGrenze() / 1024.0};
@@ -324,7 +336,8 @@ void urneMessen()
         urneRein);
     ergebnisse << Zahl{"urne_serie_ms", "ms", u.fensterMs, 500};
     ergebnisse << Zahl{"urne_rein_us_pro_versuch", "µs", u.reinMs * 1000 / Versuche, 0};
-    ergebnisse << Zahl{"urne_verhaeltnis", "", u.reinMs > 0 ? u.fensterMs / u.reinMs : 0, 1.2};
+    ergebnisse << Zahl{"urne_verhaeltnis", "", u.verhaeltnis, 1.2};
+    ergebnisse << Zahl{"urne_verhaeltnis_schnellste", "", u.verhaeltnisSchnellste, 0};
 }
 
 void allesMessen()
@@ -334,7 +347,8 @@ void allesMessen()
     ergebnisse.prepend(Zahl{"serie_ms", "ms", w.fensterMs, 500});
     ergebnisse.insert(1, Zahl{"serie_us_pro_versuch", "µs", w.fensterMs * 1000 / Versuche, 0});
     ergebnisse.insert(2, Zahl{"rein_us_pro_versuch", "µs", w.reinMs * 1000 / Versuche, 0});
-    ergebnisse.insert(3, Zahl{"verhaeltnis", "", w.reinMs > 0 ? w.fensterMs / w.reinMs : 0, 1.5});
+    ergebnisse.insert(3, Zahl{"verhaeltnis", "", w.verhaeltnis, 1.5});
+    ergebnisse.insert(4, Zahl{"verhaeltnis_schnellste", "", w.verhaeltnisSchnellste, 0});
 
     urneMessen();
     grenzwertMessen();
