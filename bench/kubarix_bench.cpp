@@ -63,9 +63,10 @@ struct Messung {
     double fensterMs = 0, reinMs = 0;
     // Window over pure: the median of each round's window time over the pure time
     // taken right after it, so that both sides of a ratio saw the same machine; this
-    // machine changes its speed by up to a third between rounds. Also the fastest
-    // window round over the fastest pure one, which can pair rounds of two speeds.
-    double verhaeltnis = 0, verhaeltnisSchnellste = 0;
+    // machine changes its speed by up to a third between rounds.
+    double verhaeltnis = 0;
+    // The fastest window round over the fastest pure one, which can pair rounds of two speeds.
+    double schnellste() const { return reinMs > 0 ? fensterMs / reinMs : 0; }
 };
 
 // A series as the user starts it: `versuche` trials, no delay, in the shown window;
@@ -101,7 +102,6 @@ Messung serieMessen(std::function<void(D*)> einstellen, std::function<double()> 
                 if (ohne[i] > 0)
                     verhaeltnisse << zeiten[i] / ohne[i];
             m.verhaeltnis = median(verhaeltnisse);
-            m.verhaeltnisSchnellste = m.reinMs > 0 ? m.fensterMs / m.reinMs : 0;
             if (danach)
                 danach(f);
         });
@@ -319,7 +319,7 @@ void rouletteMessen()
     ergebnisse << Zahl{"roulette_us_pro_drehung", "µs", r.fensterMs * 1000 / Versuche, 50};
     ergebnisse << Zahl{"roulette_rein_us_pro_drehung", "µs", r.reinMs * 1000 / Versuche, 0};
     ergebnisse << Zahl{"roulette_verhaeltnis", "", r.verhaeltnis, 1.2};
-    ergebnisse << Zahl{"roulette_verhaeltnis_schnellste", "", r.verhaeltnisSchnellste, 0};
+    ergebnisse << Zahl{"roulette_verhaeltnis_schnellste", "", r.schnellste(), 0};
     // What the shaped texts of five window series and five pure ones hold.
     ergebnisse << Zahl{"roulette_textcache_kb", "kB", Leinwand::textCacheKosten() / 1024.0,
                        Leinwand::textCacheGrenze() / 1024.0};
@@ -337,7 +337,7 @@ void urneMessen()
     ergebnisse << Zahl{"urne_serie_ms", "ms", u.fensterMs, 500};
     ergebnisse << Zahl{"urne_rein_us_pro_versuch", "µs", u.reinMs * 1000 / Versuche, 0};
     ergebnisse << Zahl{"urne_verhaeltnis", "", u.verhaeltnis, 1.2};
-    ergebnisse << Zahl{"urne_verhaeltnis_schnellste", "", u.verhaeltnisSchnellste, 0};
+    ergebnisse << Zahl{"urne_verhaeltnis_schnellste", "", u.schnellste(), 0};
 }
 
 void allesMessen()
@@ -348,7 +348,7 @@ void allesMessen()
     ergebnisse.insert(1, Zahl{"serie_us_pro_versuch", "µs", w.fensterMs * 1000 / Versuche, 0});
     ergebnisse.insert(2, Zahl{"rein_us_pro_versuch", "µs", w.reinMs * 1000 / Versuche, 0});
     ergebnisse.insert(3, Zahl{"verhaeltnis", "", w.verhaeltnis, 1.5});
-    ergebnisse.insert(4, Zahl{"verhaeltnis_schnellste", "", w.verhaeltnisSchnellste, 0});
+    ergebnisse.insert(4, Zahl{"verhaeltnis_schnellste", "", w.schnellste(), 0});
 
     urneMessen();
     grenzwertMessen();

@@ -17,6 +17,11 @@ QImage malfertig(QImage bild)
         bild.convertTo(QImage::Format_ARGB32_Premultiplied); // the format painters blend fastest
     return bild;
 }
+
+bool mitFarbtabelle(QImage::Format f)
+{
+    return f == QImage::Format_Mono || f == QImage::Format_MonoLSB || f == QImage::Format_Indexed8;
+}
 } // namespace
 
 QImage lesen(const QString& datei) { return malfertig(QImage(datei)); }
@@ -37,13 +42,6 @@ QImage laden(const QString& name, qreal verhaeltnis)
     fein.setDevicePixelRatio(verhaeltnis);
     return fein;
 }
-
-namespace {
-bool mitFarbtabelle(QImage::Format f)
-{
-    return f == QImage::Format_Mono || f == QImage::Format_MonoLSB || f == QImage::Format_Indexed8;
-}
-} // namespace
 
 QByteArray rohdaten(const QImage& bild)
 {

@@ -106,6 +106,8 @@ bool siebenStellen(quint64 zaehler, quint64 nenner, QByteArray& ziffern, int& ex
     return true;
 }
 #endif
+
+QString mitProzent(QString zahl) { return zahl + QLatin1Char('%'); }
 } // namespace
 
 QString FestText(long double wert, int dezimalen, QChar komma)
@@ -130,7 +132,7 @@ QString DezimalText(long double wert, int dezimalen)
     return FestText(wert, dezimalen, Dezimalzeichen());
 }
 
-QString ProzentText(long double prozent, int dezimalen) { return DezimalText(prozent, dezimalen) + QLatin1Char('%'); }
+QString ProzentText(long double prozent, int dezimalen) { return mitProzent(DezimalText(prozent, dezimalen)); }
 
 QString AnteilText(int anzahl, int wiederholungen, int dezimalen)
 {
@@ -141,7 +143,7 @@ QString AnteilText(int anzahl, int wiederholungen, int dezimalen)
     QByteArray ziffern;
     int exponent = 0;
     if (anzahl >= 0 && siebenStellen(quint64(anzahl) * 100, quint64(wiederholungen), ziffern, exponent))
-        return ausZiffern(ziffern, exponent, false, dezimalen, Dezimalzeichen()) + QLatin1Char('%');
+        return mitProzent(ausZiffern(ziffern, exponent, false, dezimalen, Dezimalzeichen()));
 #endif
     return ProzentText(static_cast<long double>(anzahl) / wiederholungen * 100, dezimalen);
 }
