@@ -1,5 +1,6 @@
 #include "Befehlszeile.h"
 
+#include "Simulationen.h"
 #include "Zufall.h"
 
 #include <QCommandLineParser>
@@ -140,8 +141,7 @@ Befehlszeile BefehlszeileLesen(const QStringList& argumente)
         b.aktion = Befehlszeile::HilfeZeigen;
         b.text = QCoreApplication::translate("Befehlszeile",
             "Aufruf: kubarix [Optionen]\n"
-            "Kubarix – Simulationen zur Wahrscheinlichkeitsrechnung: Würfel, Münzen, Glücksrad, "
-            "Urne, Roulette, Galtonbrett und das Gesetz der großen Zahlen.\n\n"
+            "Kubarix – Simulationen zur Wahrscheinlichkeitsrechnung: %1.\n\n"
             "Optionen:\n"
             "  -h, --help     Zeigt diese Hilfe an und beendet das Programm.\n"
             "  -v, --version  Zeigt die Version an und beendet das Programm.\n"
@@ -161,7 +161,7 @@ Befehlszeile BefehlszeileLesen(const QStringList& argumente)
             "Dazu die Optionen jedes Qt-Programms, etwa -platform <Name>, -display <Anzeige>,\n"
             "-style <Stil> und -reverse.\n\n"
             "Umgebung:\n"
-            "  KUBARIX_SEED   wie --seed, wenn --seed fehlt.\n");
+            "  KUBARIX_SEED   wie --seed, wenn --seed fehlt.\n").arg(SimulationenAufgezaehlt());
         return b;
     }
     if (p.isSet(version)) {

@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>Aufruf: kubarix [Optionen]
-Kubarix – Simulationen zur Wahrscheinlichkeitsrechnung: Würfel, Münzen, Glücksrad, Urne, Roulette, Galtonbrett und das Gesetz der großen Zahlen.
+Kubarix – Simulationen zur Wahrscheinlichkeitsrechnung: %1.
 
 Optionen:
   -h, --help     Zeigt diese Hilfe an und beendet das Programm.
@@ -104,7 +104,7 @@ Umgebung:
   KUBARIX_SEED   wie --seed, wenn --seed fehlt.
 </source>
         <translation>Usage: kubarix [options]
-Kubarix – simulations in probability: dice, coins, wheel of fortune, urn, roulette, Galton board and the law of large numbers.
+Kubarix – simulations in probability: %1.
 
 Options:
   -h, --help     Shows this help and ends the program.
@@ -597,6 +597,38 @@ Environment:
     <message>
         <source>Großen &amp;Zahlen</source>
         <translation>&amp;Law of large numbers</translation>
+    </message>
+    <message>
+        <source>%1 und %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>Würfel</source>
+        <translation>dice</translation>
+    </message>
+    <message>
+        <source>Münzen</source>
+        <translation>coins</translation>
+    </message>
+    <message>
+        <source>Glücksrad</source>
+        <translation>wheel of fortune</translation>
+    </message>
+    <message>
+        <source>Urne</source>
+        <translation>urn</translation>
+    </message>
+    <message>
+        <source>Roulette</source>
+        <translation>roulette</translation>
+    </message>
+    <message>
+        <source>Galtonbrett</source>
+        <translation>Galton board</translation>
+    </message>
+    <message>
+        <source>das Gesetz der großen Zahlen</source>
+        <translation>the law of large numbers</translation>
     </message>
 </context>
 <context>

@@ -21,7 +21,7 @@ DialogArt dialogArt()
     a.btnAbbruch = {302, 312};
     a.fokusAnzahl = true;
     a.pruefenBeiFokus = true;
-    a.hilfe = 106;
+    a.hilfe = KUBARIX_HILFESEITE; // the page its description names
     return a;
 }
 } // namespace

@@ -20,7 +20,7 @@ FensterArt fensterArt()
 {
     FensterArt a;
     a.titel = TfrmGaltonbrett::tr("Galtonbrett");
-    a.hilfe = 106;
+    a.hilfe = KUBARIX_HILFESEITE; // the page its description names
     a.speichern = TfrmGaltonbrett::tr("&Speichern");
     a.drittes = DrittesMenue::Kennzahlen;
     a.dateiname = TfrmGaltonbrett::tr("Galtonbrett");

@@ -29,7 +29,7 @@ DialogArt dialogArt()
     a.escDurch = false;
     a.piepen = false;
     a.fokusAnzahl = true;
-    a.hilfe = 103;
+    a.hilfe = KUBARIX_HILFESEITE; // the page its description names
     return a;
 }
 

@@ -12,7 +12,7 @@ FensterArt fensterArt()
 {
     FensterArt a;
     a.titel = TfrmGluecksrad::tr("Glücksrad");
-    a.hilfe = 103;
+    a.hilfe = KUBARIX_HILFESEITE; // the page its description names
     a.speichern = TfrmGluecksrad::tr("&Speichern");
     a.dateiname = TfrmGluecksrad::tr("Glücksrad");
     a.ueberschrift = TfrmGluecksrad::tr("Glücksradsimulation");

@@ -26,7 +26,7 @@ DialogArt dialogArt()
     a.enterWeiter = false;
     a.capsAus = false;
     a.fokusAnzahl = true;
-    a.hilfe = 108;
+    a.hilfe = KUBARIX_HILFESEITE; // the page its description names
     return a;
 }
 } // namespace

@@ -18,7 +18,7 @@ FensterArt fensterArt()
 {
     FensterArt a;
     a.titel = TfrmGrenzwert::tr("Gesetz der großen Zahlen");
-    a.hilfe = 108;
+    a.hilfe = KUBARIX_HILFESEITE; // the page its description names
     a.speichern = TfrmGrenzwert::tr("&Speichern");
     a.drittes = DrittesMenue::Keines;
     a.dateiname = TfrmGrenzwert::tr("Große Zahlen");

@@ -17,7 +17,7 @@ DialogArt dialogArt()
     a.scrFaktor = {300, 25};
     a.btnOk = {384, 345};
     a.btnAbbruch = {384, 300};
-    a.hilfe = 102;
+    a.hilfe = KUBARIX_HILFESEITE; // the page its description names
     return a;
 }
 } // namespace

@@ -12,7 +12,7 @@ FensterArt fensterArt()
 {
     FensterArt a;
     a.titel = TfrmMuenzen::tr("Münzen");
-    a.hilfe = 102;
+    a.hilfe = KUBARIX_HILFESEITE; // the page its description names
     a.speichern = TfrmMuenzen::tr("&Speichern");
     a.dateiname = TfrmMuenzen::tr("Münzen");
     a.ueberschrift = TfrmMuenzen::tr("Münzensimulation");

@@ -15,7 +15,7 @@ DialogArt dialogArt()
     a.scrFaktor = {303, 25};
     a.btnOk = {205, 212};
     a.btnAbbruch = {70, 212};
-    a.hilfe = 105;
+    a.hilfe = KUBARIX_HILFESEITE; // the page its description names
     return a;
 }
 } // namespace

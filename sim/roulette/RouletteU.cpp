@@ -17,7 +17,7 @@ FensterArt fensterArt()
 {
     FensterArt a;
     a.titel = TfrmRoulette::tr("Roulette");
-    a.hilfe = 105;
+    a.hilfe = KUBARIX_HILFESEITE; // the page its description names
     a.speichern = TfrmRoulette::tr("S&peichern");
     a.dateiname = TfrmRoulette::tr("Roulette");
     a.ueberschrift = TfrmRoulette::tr("Roulettesimulation");

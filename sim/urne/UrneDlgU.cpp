@@ -22,7 +22,7 @@ DialogArt dialogArt()
     a.lblLangsamX = 188;
     a.btnOk = {465, 420};
     a.btnAbbruch = {305, 420};
-    a.hilfe = 104;
+    a.hilfe = KUBARIX_HILFESEITE; // the page its description names
     return a;
 }
 } // namespace

@@ -14,7 +14,7 @@ FensterArt fensterArt()
 {
     FensterArt a;
     a.titel = TfrmUrne::tr("Urne");
-    a.hilfe = 104;
+    a.hilfe = KUBARIX_HILFESEITE; // the page its description names
     a.speichern = TfrmUrne::tr("S&peichern");
     a.drittes = DrittesMenue::Zusatzberechnung;
     a.dateiname = TfrmUrne::tr("Urne");

@@ -17,7 +17,7 @@ DialogArt dialogArt()
     a.scrFaktor = {303, 25};
     a.btnOk = {378, 314};
     a.btnAbbruch = {378, 270};
-    a.hilfe = 101;
+    a.hilfe = KUBARIX_HILFESEITE; // the page its description names
     return a;
 }
 } // namespace

@@ -8,7 +8,7 @@ FensterArt fensterArt()
 {
     FensterArt a;
     a.titel = TfrmWuerfel::tr("Würfel");
-    a.hilfe = 101;
+    a.hilfe = KUBARIX_HILFESEITE; // the page its description names
     a.speichern = TfrmWuerfel::tr("S&peichern");
     a.dateiname = TfrmWuerfel::tr("Würfel");
     a.ueberschrift = TfrmWuerfel::tr("Würfelsimulation");

@@ -79,7 +79,7 @@ void TstAusgabe::csvDerSimulationen_data()
     QTest::addColumn<QString>("datei");
     for (int nr = 0; nr < Simulationen().size(); ++nr) {
         const QString name = Simulationen()[nr].name;
-        QTest::newRow(qPrintable(name)) << nr << QStringLiteral(KUBARIX_CSV "/%1.csv").arg(name);
+        QTest::newRow(qPrintable(name)) << nr << QStringLiteral(KUBARIX_SIM "/%1/testdaten/ausgabe.csv").arg(name);
     }
 }
 

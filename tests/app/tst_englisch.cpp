@@ -28,12 +28,13 @@ namespace {
 // A text as it reads on the screen: no mnemonic marker, no blanks around it.
 QString gelesen(QString t) { return t.remove(QLatin1Char('&')).trimmed(); }
 
-// The German texts whose English differs, from the translation file.
+// The German texts whose English differs, from the translation file (not only in
+// case: "Roulette" is a title in both, "roulette" in a list in running text).
 QSet<QString> deutscheTexte()
 {
     QSet<QString> texte;
     for (const Eintrag& e : lesen(QStringLiteral(KUBARIX_TS)))
-        if (gelesen(e.uebersetzung) != gelesen(e.quelle))
+        if (gelesen(e.uebersetzung).compare(gelesen(e.quelle), Qt::CaseInsensitive) != 0)
             texte.insert(gelesen(e.quelle));
     return texte;
 }
@@ -217,10 +218,11 @@ void TstEnglisch::simulation_data()
 {
     QTest::addColumn<int>("nr");
     QTest::addColumn<QString>("hilfe");
-    const char* titel[] = {"Dice", "Coins", "Wheel of fortune", "Urn", "Roulette", "Galton board",
-                           "Law of large numbers"};
-    for (int nr = 0; nr < Simulationen().size(); ++nr)
-        QTest::newRow(titel[nr]) << nr << QString::fromLatin1(titel[nr]);
+    // The help page's title is the English title the description gives.
+    for (int nr = 0; nr < Simulationen().size(); ++nr) {
+        const char* titel = Simulationen()[nr].angabe->titelEn;
+        QTest::newRow(titel) << nr << QString::fromUtf8(titel);
+    }
 }
 
 // Dialog, window after a series, key figures or additional table, and F1.

@@ -34,3 +34,12 @@ struct Wuerfelszene {
 };
 
 QImage wuerfelZeichnen(const Wuerfelszene& szene);
+
+// The same scene f times as many pixels across.
+inline Wuerfelszene feiner(Wuerfelszene s, int f)
+{
+    s.groesse *= f;
+    s.umrissBreite *= f;
+    return s;
+}
+

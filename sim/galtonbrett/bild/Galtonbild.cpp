@@ -1,5 +1,6 @@
 #include "Galtonbild.h"
 
+#include "Bildliste.h"
 #include "Kugelbild.h"
 
 #include "GaltonbrettModell.h"
@@ -72,3 +73,11 @@ QImage galtonKugel(int faktor)
         }
     return bild;
 }
+
+// What the generator writes of this simulation.
+namespace {
+const Bildanmeldung bilder("sim/galtonbrett/bilder", {
+    {"galton_kugel", galtonKugel},
+    {"galtonbrett", jpegTreu([](int f) { return galtonZeichnen(206, 178, f); })},
+});
+} // namespace

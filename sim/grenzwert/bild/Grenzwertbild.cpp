@@ -1,6 +1,7 @@
 #include "Grenzwertbild.h"
 
 #include "GrenzwertModell.h"
+#include "Bildliste.h"
 #include "Kugelbild.h"
 
 #include <QList>
@@ -113,3 +114,13 @@ QImage grenzwertVorschau(Grenzwertversuch art, int breite, int hoehe, int faktor
     m.end();
     return verkleinert(bild, ueberabtastung).convertToFormat(QImage::Format_RGB32);
 }
+
+// What the generator writes of this simulation.
+namespace {
+const Bildanmeldung bilder("sim/grenzwert/bilder", {
+    {"grenzwert_muenze", jpegTreu([](int f) { return grenzwertVorschau(Grenzwertversuch::Muenze, 226, 150, f); })},
+    {"grenzwert_wuerfel", jpegTreu([](int f) { return grenzwertVorschau(Grenzwertversuch::Wuerfel, 226, 150, f); })},
+    {"grenzwert_gluecksrad",
+     jpegTreu([](int f) { return grenzwertVorschau(Grenzwertversuch::Gluecksrad, 226, 150, f); })},
+});
+} // namespace

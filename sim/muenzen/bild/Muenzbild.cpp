@@ -1,5 +1,6 @@
 #include "Muenzbild.h"
 
+#include "Bildliste.h"
 #include "Kugelbild.h"
 #include "Ziffern.h"
 
@@ -241,3 +242,10 @@ QImage muenzenZeichnen(int groesse, int faktor)
     }
     return verkleinert(leinwand, ueberabtastung).convertToFormat(QImage::Format_RGB32);
 }
+
+// What the generator writes of this simulation.
+namespace {
+const Bildanmeldung bilder("sim/muenzen/bilder", {
+    {"muenzen", jpegTreu([](int f) { return muenzenZeichnen(168, f); })},
+});
+} // namespace

@@ -1,5 +1,6 @@
 #include "Roulettebild.h"
 
+#include "Bildliste.h"
 #include "Kugelbild.h"
 #include "RouletteModell.h"
 #include "Ziffern.h"
@@ -205,3 +206,10 @@ QImage rouletteZeichnen(int groesse)
 
     return verkleinert(bild, ueberabtastung).convertToFormat(QImage::Format_RGB32);
 }
+
+// What the generator writes of this simulation.
+namespace {
+const Bildanmeldung bilder("sim/roulette/bilder", {
+    {"roulette", jpegTreu([](int f) { return rouletteZeichnen(226 * f); })},
+});
+} // namespace

@@ -1,0 +1,11 @@
+# What the program, its help and its package say about the Galton board (read by kubarix_simulation).
+set(KLASSE Galtonbrett)
+set(TITEL "Galtonbrett")
+set(TITEL_EN "Galton board")
+set(MENUE "Galton&brett")
+set(IM_SATZ "Galtonbrett")
+set(IM_SATZ_EN "Galton board")
+set(STICHWOERTER "Galtonbrett")
+set(HILFE 106)
+set(HILFE_ZEILE "Kugeln durch ein Nagelbrett fallen lassen")
+set(HILFE_ZEILE_EN "let balls fall through a board of pins")

@@ -1,0 +1,11 @@
+# What the program, its help and its package say about the wheel of fortune (read by kubarix_simulation).
+set(KLASSE Gluecksrad)
+set(TITEL "Glücksrad")
+set(TITEL_EN "Wheel of fortune")
+set(MENUE "&Glücksrad")
+set(IM_SATZ "Glücksrad")
+set(IM_SATZ_EN "wheel of fortune")
+set(STICHWOERTER "Glücksrad")
+set(HILFE 103)
+set(HILFE_ZEILE "ein Rad mit 2 bis 4 Feldern drehen")
+set(HILFE_ZEILE_EN "spin a wheel with 2 to 4 sectors")

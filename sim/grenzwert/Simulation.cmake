@@ -1,0 +1,11 @@
+# What the program, its help and its package say about the law of large numbers (read by kubarix_simulation).
+set(KLASSE Grenzwert)
+set(TITEL "Gesetz der großen Zahlen")
+set(TITEL_EN "Law of large numbers")
+set(MENUE "Großen &Zahlen")
+set(IM_SATZ "das Gesetz der großen Zahlen")
+set(IM_SATZ_EN "the law of large numbers")
+set(STICHWOERTER "Gesetz der großen Zahlen")
+set(HILFE 108)
+set(HILFE_ZEILE "das Gesetz der großen Zahlen beobachten")
+set(HILFE_ZEILE_EN "watch the law of large numbers at work")

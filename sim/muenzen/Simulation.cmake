@@ -1,0 +1,11 @@
+# What the program, its help and its package say about the coins (read by kubarix_simulation).
+set(KLASSE Muenzen)
+set(TITEL "Münzen")
+set(TITEL_EN "Coins")
+set(MENUE "&Münzen")
+set(IM_SATZ "Münzen")
+set(IM_SATZ_EN "coins")
+set(STICHWOERTER "Münze")
+set(HILFE 102)
+set(HILFE_ZEILE "1 bis 10 Münzen auf einmal werfen")
+set(HILFE_ZEILE_EN "toss 1 to 10 coins at once")

@@ -1,0 +1,11 @@
+# What the program, its help and its package say about roulette (read by kubarix_simulation).
+set(KLASSE Roulette)
+set(TITEL "Roulette")
+set(TITEL_EN "Roulette")
+set(MENUE "&Roulette")
+set(IM_SATZ "Roulette")
+set(IM_SATZ_EN "roulette")
+set(STICHWOERTER "Roulette")
+set(HILFE 105)
+set(HILFE_ZEILE "die Kugel im Roulettekessel rollen lassen")
+set(HILFE_ZEILE_EN "let the ball roll in the roulette wheel")

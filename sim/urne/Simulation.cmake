@@ -1,0 +1,11 @@
+# What the program, its help and its package say about the urn (read by kubarix_simulation).
+set(KLASSE Urne)
+set(TITEL "Urne")
+set(TITEL_EN "Urn")
+set(MENUE "&Urne")
+set(IM_SATZ "Urne")
+set(IM_SATZ_EN "urn")
+set(STICHWOERTER "Urne")
+set(HILFE 104)
+set(HILFE_ZEILE "Kugeln ziehen, mit oder ohne Zurücklegen")
+set(HILFE_ZEILE_EN "draw balls, with or without replacement")

@@ -1,0 +1,11 @@
+# What the program, its help and its package say about the dice (read by kubarix_simulation).
+set(KLASSE Wuerfel)
+set(TITEL "Würfel")
+set(TITEL_EN "Dice")
+set(MENUE "&Würfel")
+set(IM_SATZ "Würfel")
+set(IM_SATZ_EN "dice")
+set(STICHWOERTER "Würfel")
+set(HILFE 101)
+set(HILFE_ZEILE "einen, zwei oder drei Würfel werfen oder so lange würfeln, bis die erste Sechs fällt")
+set(HILFE_ZEILE_EN "throw one, two or three dice, or keep throwing until the first six comes up")

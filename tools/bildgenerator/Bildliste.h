@@ -1,0 +1,30 @@
+#pragma once
+#include <QImage>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <utility>
+
+// Draws a picture f times as many pixels across as its 1x picture (f = 1 or 2).
+using Zeichnen = std::function<QImage(int)>;
+
+// One picture the generator writes: <ordner>/<name>.png and <name>@2x.png, the
+// folder relative to the tree's root ("assets/bilder", "sim/<name>/bilder").
+struct Bildauftrag {
+    QString ordner;
+    QString name;
+    Zeichnen zeichnen;
+};
+
+// Every picture, as the picture sources have registered them.
+QList<Bildauftrag>& Bildliste();
+
+// A static of this type in a picture source registers the pictures of one folder
+// before main() runs, so that the generator's main names no simulation.
+struct Bildanmeldung {
+    Bildanmeldung(const char* ordner, std::initializer_list<std::pair<const char*, Zeichnen>> bilder);
+};
+
+// What a 1x picture looked like when it was shipped as JPEG; 2x as drawn.
+Zeichnen jpegTreu(Zeichnen z);
