@@ -63,7 +63,7 @@ void TstFensterrahmen::wertkaesten_data()
     QTest::addColumn<QString>("kaesten");
 
     const QString wh = QStringLiteral("Anzahl der Wiederholungen");
-    const QList<std::pair<QString, QString>> angenommen{
+    const QHash<QString, QString> angenommen{
         {QStringLiteral("wuerfel"), wh},
         {QStringLiteral("muenzen"), wh + QStringLiteral(" | Wahrscheinlichkeit für Wappen")},
         {QStringLiteral("gluecksrad"), wh + QStringLiteral(" | Winkel der Sektoren")},
@@ -75,7 +75,10 @@ void TstFensterrahmen::wertkaesten_data()
     // After a series, the dialog aborted: dice, coins and roulette keep their boxes
     // with the last values; the wheel, the urn and the Galton board hide theirs.
     const QStringList behalten{QStringLiteral("wuerfel"), QStringLiteral("muenzen"), QStringLiteral("roulette")};
-    for (const auto& [fenster, kaesten] : angenommen) {
+    // A row for every simulation of the registry; one without its boxes here fails.
+    for (const Simulation& s : Simulationen()) {
+        const QString& fenster = s.name;
+        const QString kaesten = angenommen.value(fenster, QStringLiteral("(in tst_fensterrahmen nicht eingetragen)"));
         QTest::addRow("%s, angenommen", qPrintable(fenster)) << fenster << "angenommen" << kaesten;
         QTest::addRow("%s, abgebrochen nach einer Serie", qPrintable(fenster))
             << fenster << "abgebrochen" << (behalten.contains(fenster) ? kaesten : QString());

@@ -1,4 +1,5 @@
 #include "Hilfe.h"
+#include "Simulationsangaben.h"
 #include "Tastatur.h"
 
 #include <QApplication>
@@ -130,14 +131,10 @@ void TstHilfe::seite_data()
     QTest::addColumn<int>("kontext");
     QTest::addColumn<QString>("titel");
     QTest::newRow("100") << 100 << QStringLiteral("Kubarix – Simulationen zur Wahrscheinlichkeitsrechnung");
-    QTest::newRow("101") << 101 << QStringLiteral("Würfel");
-    QTest::newRow("102") << 102 << QStringLiteral("Münzen");
-    QTest::newRow("103") << 103 << QStringLiteral("Glücksrad");
-    QTest::newRow("104") << 104 << QStringLiteral("Urne");
-    QTest::newRow("105") << 105 << QStringLiteral("Roulette");
-    QTest::newRow("106") << 106 << QStringLiteral("Galtonbrett");
+    // Each simulation's page, titled as its window.
+    for (const Simulationsangabe& a : Simulationsangaben)
+        QTest::addRow("%d", a.hilfe) << a.hilfe << QString::fromUtf8(a.titel);
     QTest::newRow("107") << 107 << QStringLiteral("Kennzahlen von Verteilungen");
-    QTest::newRow("108") << 108 << QStringLiteral("Gesetz der großen Zahlen");
     QTest::newRow("109") << 109 << QStringLiteral("Vergleich mit der Theorie");
 }
 
@@ -359,14 +356,9 @@ void TstHilfe::englischeSeite_data()
     QTest::addColumn<int>("kontext");
     QTest::addColumn<QString>("titel");
     QTest::newRow("100") << 100 << QStringLiteral("Kubarix – Simulations in probability");
-    QTest::newRow("101") << 101 << QStringLiteral("Dice");
-    QTest::newRow("102") << 102 << QStringLiteral("Coins");
-    QTest::newRow("103") << 103 << QStringLiteral("Wheel of fortune");
-    QTest::newRow("104") << 104 << QStringLiteral("Urn");
-    QTest::newRow("105") << 105 << QStringLiteral("Roulette");
-    QTest::newRow("106") << 106 << QStringLiteral("Galton board");
+    for (const Simulationsangabe& a : Simulationsangaben)
+        QTest::addRow("%d", a.hilfe) << a.hilfe << QString::fromUtf8(a.titelEn);
     QTest::newRow("107") << 107 << QStringLiteral("Key figures of distributions");
-    QTest::newRow("108") << 108 << QStringLiteral("Law of large numbers");
     QTest::newRow("109") << 109 << QStringLiteral("Comparison with theory");
 }
 
