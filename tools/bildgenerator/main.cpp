@@ -1,11 +1,11 @@
 // Draws every picture the program ships and writes it below the tree's root given
-// on the command line (the program's own into assets/bilder, each simulation's into
-// sim/<name>/bilder, as the picture sources register them), as lossless PNG at 1x and, drawn anew at twice the resolution,
-// at 2x (name@2x.png) for dense screens and scaled-up windows. The 1x pictures that
-// were shipped as JPEG before keep exactly the pixels their JPEG gave, so the
-// program looks the same at 1x. Output is deterministic, so reruns give the same files.
-// With --programmsymbol it writes the program's icon instead, as the icon theme
-// folders the package installs.
+// on the command line: the program's own into assets/bilder, each simulation's into
+// sim/<name>/bilder, as the picture sources register them. Each as lossless PNG at
+// 1x and, drawn anew at twice the resolution, at 2x (name@2x.png) for dense screens
+// and scaled-up windows. The 1x pictures that were shipped as JPEG before keep
+// exactly the pixels their JPEG gave, so the program looks the same at 1x. Output
+// is deterministic, so reruns give the same files. With --programmsymbol it writes
+// the program's icon instead, as the icon theme folders the package installs.
 
 #include "Bildliste.h"
 #include "Jpeg.h"
@@ -20,7 +20,6 @@
 #include <QTextStream>
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 
 namespace {
