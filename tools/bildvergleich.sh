@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Pictures of the seven simulation windows after a seeded series (the CSV test's
+# Pictures of every simulation window after a seeded series (the CSV test's
 # series), compared pixel by pixel with those of another build:
 #   tools/bildvergleich.sh BUILD REFERENZORDNER [AUSGABEORDNER]
 # With an empty or missing reference folder it only writes the pictures there.

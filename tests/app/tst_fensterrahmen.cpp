@@ -1,4 +1,4 @@
-// What the frame does the same way in all seven simulation windows, and where a
+// What the frame does the same way in every simulation window, and where a
 // window keeps to its own rule: the boxes that show the accepted start values and
 // the seed in the menu bar's corner.
 #include "GlobalU.h"
