@@ -14,6 +14,7 @@
 #include "StartwerteDlg.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
@@ -90,6 +91,14 @@ void TstPixelverhaeltnis::bilder_data()
     QTest::newRow("Galtonbrett") << "galtonbrett" << QSize(206, 178);
     QTest::newRow("Galtonkugel") << "galton_kugel" << QSize(16, 16);
     QTest::newRow("Gesetz der großen Zahlen") << "grenzwert_gluecksrad" << QSize(226, 150);
+    // Every other picture, a new simulation's too, in the size of its 1x picture.
+    const QStringList genannt{"start_wuerfel", "wuerfel_2", "muenzen", "urne_k4", "kugel_blau_16", "roulette",
+                              "galtonbrett", "galton_kugel", "grenzwert_gluecksrad"};
+    for (const QString& datei : QDir(QStringLiteral(":/bilder")).entryList({QStringLiteral("*.png")})) {
+        const QString name = datei.chopped(4);
+        if (!name.endsWith(QStringLiteral("@2x")) && !genannt.contains(name))
+            QTest::newRow(qPrintable(name)) << name << QImage(QStringLiteral(":/bilder/") + datei).size();
+    }
 }
 
 // Every picture in the size of its 1x picture, with the pixels of the ratio:
