@@ -10,7 +10,7 @@ FensterArt fensterArt()
     a.titel = TfrmWuerfel::tr("Würfel");
     a.hilfe = 101;
     a.speichern = TfrmWuerfel::tr("S&peichern");
-    a.dateiname = TfrmWuerfel::tr("Würfel");
+    a.dateiname = TfrmWuerfel::tr("Würfel", "Dateiname");
     a.ueberschrift = TfrmWuerfel::tr("Würfelsimulation");
     return a;
 }

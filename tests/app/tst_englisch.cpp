@@ -196,7 +196,7 @@ void TstEnglisch::initTestCase()
     SpracheSetzen(Sprache::Englisch);
     fensterTestEinrichten();
     ProgrammEinrichten();
-    QCOMPARE(QCoreApplication::translate("SimFenster", "&Startwerte"), QStringLiteral("&Start values"));
+    QCOMPARE(QCoreApplication::translate("SimFenster", "&Startwerte"), QStringLiteral("&Settings"));
     QCOMPARE(ProzentText(12.5L), QStringLiteral("12.50%"));
 }
 
@@ -208,9 +208,9 @@ void TstEnglisch::startfenster()
     Pruefung p;
     p.widgets(QStringLiteral("start window"), &start);
     QVERIFY2(p.fehler.isEmpty(), qPrintable(p.fehler.join(QLatin1Char('\n'))));
-    QCOMPARE(start.windowTitle(), QStringLiteral("Simulations in probability"));
+    QCOMPARE(start.windowTitle(), QStringLiteral("Probability simulations"));
     QTest::keyClick(start.windowHandle(), Qt::Key_F1);
-    QTRY_COMPARE(hilfeTitel(), QStringLiteral("Kubarix – Simulations in probability"));
+    QTRY_COMPARE(hilfeTitel(), QStringLiteral("Kubarix – Probability simulations"));
 }
 
 void TstEnglisch::simulation_data()

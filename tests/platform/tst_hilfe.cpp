@@ -358,14 +358,14 @@ void TstHilfe::englischeSeite_data()
 {
     QTest::addColumn<int>("kontext");
     QTest::addColumn<QString>("titel");
-    QTest::newRow("100") << 100 << QStringLiteral("Kubarix – Simulations in probability");
+    QTest::newRow("100") << 100 << QStringLiteral("Kubarix – Probability simulations");
     QTest::newRow("101") << 101 << QStringLiteral("Dice");
     QTest::newRow("102") << 102 << QStringLiteral("Coins");
     QTest::newRow("103") << 103 << QStringLiteral("Wheel of fortune");
     QTest::newRow("104") << 104 << QStringLiteral("Urn");
     QTest::newRow("105") << 105 << QStringLiteral("Roulette");
     QTest::newRow("106") << 106 << QStringLiteral("Galton board");
-    QTest::newRow("107") << 107 << QStringLiteral("Key figures of distributions");
+    QTest::newRow("107") << 107 << QStringLiteral("Summary statistics");
     QTest::newRow("108") << 108 << QStringLiteral("Law of large numbers");
     QTest::newRow("109") << 109 << QStringLiteral("Comparison with theory");
 }
