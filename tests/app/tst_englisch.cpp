@@ -13,6 +13,8 @@
 #include "Zahltext.h"
 
 #include <QAbstractButton>
+#include <QDirIterator>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,14 +30,57 @@ namespace {
 // A text as it reads on the screen: no mnemonic marker, no blanks around it.
 QString gelesen(QString t) { return t.remove(QLatin1Char('&')).trimmed(); }
 
-// The German texts whose English differs, from the translation file.
+// The German texts whose English differs, from the translation file ("Roulette"
+// and the file name "roulette" are the same word).
 QSet<QString> deutscheTexte()
 {
     QSet<QString> texte;
     for (const Eintrag& e : lesen(QStringLiteral(KUBARIX_TS)))
-        if (gelesen(e.uebersetzung) != gelesen(e.quelle))
+        if (gelesen(e.uebersetzung).compare(gelesen(e.quelle), Qt::CaseInsensitive) != 0)
             texte.insert(gelesen(e.quelle));
     return texte;
+}
+
+// The retired English terms of the glossary: one a line, "- `term` …", below its heading.
+QStringList ausgemusterteBegriffe()
+{
+    QFile f(QStringLiteral(KUBARIX_GLOSSAR));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList begriffe;
+    bool abschnitt = false;
+    const QRegularExpression zeile(QStringLiteral("^- `([^`]+)`"));
+    for (const QString& z : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+        if (z.startsWith(QLatin1String("## ")))
+            abschnitt = z.contains(QLatin1String("Retired"));
+        else if (const auto m = zeile.match(z); abschnitt && m.hasMatch())
+            begriffe << m.captured(1);
+    }
+    return begriffe;
+}
+
+// Text as a reader meets it: no tags, no mnemonic markers, one blank between words.
+QString lesetext(QString t)
+{
+    t.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    t.replace(QLatin1String("&nbsp;"), QLatin1String(" ")).replace(QLatin1String("&amp;"), QLatin1String("&"));
+    t.remove(QRegularExpression(QStringLiteral("&(?=\\w)")));
+    return t.simplified();
+}
+
+// Every place a retired term stands in one of the texts, as whole words ("%1 times"
+// is a placeholder, not one time).
+QStringList fundstellen(const QStringList& begriffe, const QList<QPair<QString, QString>>& texte)
+{
+    QStringList funde;
+    for (const QString& b : begriffe) {
+        const QRegularExpression re(QStringLiteral("(?<![\\w%])%1(?!\\w)").arg(QRegularExpression::escape(b)),
+                                    QRegularExpression::CaseInsensitiveOption);
+        for (const auto& [wo, text] : texte)
+            if (re.match(text).hasMatch())
+                funde << QStringLiteral("%1: „%2“").arg(wo, b);
+    }
+    return funde;
 }
 
 struct Pruefung {
@@ -188,6 +233,7 @@ private slots:
     void startfenster();
     void simulation_data();
     void simulation();
+    void glossar();
     void zurueckZuDeutsch();
 };
 
@@ -259,6 +305,47 @@ void TstEnglisch::simulation()
         });
     fenster.zeigenModal();
     QVERIFY2(p.fehler.isEmpty(), qPrintable(p.fehler.join(QLatin1Char('\n'))));
+}
+
+// No retired English term is left in the translations or the English help pages,
+// and a proposed file name is written as the glossary says.
+void TstEnglisch::glossar()
+{
+    const QStringList begriffe = ausgemusterteBegriffe();
+    QVERIFY2(begriffe.contains(QStringLiteral("Start values")), "glossary without its retired terms");
+    // The search finds a term across a line break, in any case and behind a
+    // mnemonic, and not inside a longer word.
+    QCOMPARE(fundstellen({QStringLiteral("Start values"), QStringLiteral("1 times")},
+                         {{QStringLiteral("a"), lesetext(QStringLiteral("the <b>start\n  values</b>"))},
+                          {QStringLiteral("b"), lesetext(QStringLiteral("&Start values"))},
+                          {QStringLiteral("c"), lesetext(QStringLiteral("tossed 11 times, %1 times"))}}),
+             QStringList({QStringLiteral("a: „Start values“"), QStringLiteral("b: „Start values“")}));
+
+    QList<QPair<QString, QString>> texte;
+    for (const Eintrag& e : lesen(QStringLiteral(KUBARIX_TS)))
+        for (const QString& form : e.uebersetzung.split(QLatin1Char('|')))
+            texte.append({e.kontext + QStringLiteral(" ") + e.quelle.left(40), lesetext(form)});
+    int seiten = 0;
+    for (QDirIterator it(QStringLiteral(":/"), {QStringLiteral("*.html")}, QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();) {
+        const QString pfad = it.next();
+        if (!pfad.contains(QLatin1String("/en/")))
+            continue;
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        texte.append({pfad, lesetext(QString::fromUtf8(f.readAll()))});
+        ++seiten;
+    }
+    QVERIFY(seiten > 0);
+    const QStringList funde = fundstellen(begriffe, texte);
+    QVERIFY2(funde.isEmpty(), qPrintable(funde.join(QLatin1Char('\n'))));
+
+    const QRegularExpression dateiname(QStringLiteral("^[a-z]+(-[a-z]+)*$"));
+    for (int nr = 0; nr < Simulationen().size(); ++nr) {
+        const QString name = Simulationen()[nr].fenster().art().dateiname;
+        QVERIFY2(dateiname.match(name).hasMatch(), qPrintable(name));
+    }
+    QCOMPARE(Simulationen().back().fenster().art().dateiname, QStringLiteral("law-of-large-numbers"));
 }
 
 // Back to German, Qt's own widgets format numbers as the (German) system does again.
