@@ -1422,6 +1422,11 @@ Environment:
         <source>Ohne Zurücklegen muss die Urne mindestens so viele Kugeln enthalten, wie gezogen werden.</source>
         <translation>Without replacement the urn must hold at least as many balls as are drawn.</translation>
     </message>
+    <message>
+        <source>%1  %2 x  %3</source>
+        <comment>genau/mindestens/höchstens, Anzahl, Farbe</comment>
+        <translation>%1 %2 %3</translation>
+    </message>
 </context>
 <context>
     <name>Vergleich</name>
