@@ -269,7 +269,7 @@ void TstEnglisch::simulation_data()
         QTest::newRow(titel[nr]) << nr << QString::fromLatin1(titel[nr]);
 }
 
-// Dialog, window after a series, key figures or additional table, and F1.
+// Dialog, window after a series, summary statistics or further probabilities, its CSV, and F1.
 void TstEnglisch::simulation()
 {
     QFETCH(int, nr);
@@ -297,6 +297,9 @@ void TstEnglisch::simulation()
             }
             p.widgets(name, f);
             p.gemalt(name, f);
+            for (const QStringList& zeile : f->csvAusgabe())
+                for (const QString& zelle : zeile)
+                    p.text(name + QStringLiteral(" CSV"), zelle);
             f->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(f));
             QTest::keyClick(f->windowHandle(), Qt::Key_F1);
