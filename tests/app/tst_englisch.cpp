@@ -287,8 +287,8 @@ void TstEnglisch::simulation()
             QCOMPARE(f->flaeche()->size(), f->art().client);
             if (f->Drittes && f->art().drittes == DrittesMenue::Kennzahlen) {
                 beiModal<TfrmKennzahlenDlg>([&](TfrmKennzahlenDlg* k) {
-                    p.widgets(QStringLiteral("key figures"), k);
-                    p.gemalt(QStringLiteral("key figures"), k);
+                    p.widgets(QStringLiteral("summary statistics"), k);
+                    p.gemalt(QStringLiteral("summary statistics"), k);
                     k->accept();
                 });
                 f->Drittes->trigger();
