@@ -10,6 +10,7 @@
 #include "StartwerteDlg.h"
 #include "Testhilfe.h"
 #include "Uebersetzungsdatei.h"
+#include "VergleichDlgU.h"
 #include "Zahltext.h"
 
 #include <QAbstractButton>
@@ -98,19 +99,27 @@ struct Pruefung {
             fehler << QStringLiteral("%1: „%2“ needs %3 px, has %4").arg(wo, t).arg(noetig).arg(platz);
     }
 
-    // Mnemonics unique within one bar or menu, where the German has them unique.
-    void kuerzel(const QString& wo, const QList<QAction*>& aktionen)
+    // Mnemonics unique within one bar, menu or dialog, where the German has them unique.
+    void kuerzel(const QString& wo, const QStringList& texte)
     {
         QSet<QChar> gesehen;
-        for (QAction* a : aktionen) {
-            const qsizetype i = a->text().indexOf(QLatin1Char('&'));
-            if (!a->isVisible() || i < 0 || i + 1 >= a->text().size())
+        for (const QString& t : texte) {
+            const qsizetype i = QString(t).replace(QLatin1String("&&"), QLatin1String("__")).indexOf(QLatin1Char('&'));
+            if (i < 0 || i + 1 >= t.size())
                 continue;
-            const QChar k = a->text().at(i + 1).toLower();
+            const QChar k = t.at(i + 1).toLower();
             if (gesehen.contains(k))
                 fehler << QStringLiteral("%1: mnemonic %2 twice").arg(wo).arg(k);
             gesehen.insert(k);
         }
+    }
+    void kuerzel(const QString& wo, const QList<QAction*>& aktionen)
+    {
+        QStringList texte;
+        for (QAction* a : aktionen)
+            if (a->isVisible())
+                texte << a->text();
+        kuerzel(wo, texte);
     }
 
     void menue(const QString& wo, QMenu* m)
@@ -161,18 +170,22 @@ struct Pruefung {
                 for (const QString& z : l->text().split(QLatin1Char('\n')))
                     passt(wo, z, l->fontMetrics().horizontalAdvance(z), r.width());
         }
+        QStringList mitKuerzel;
         for (QAbstractButton* b : oben->findChildren<QAbstractButton*>()) {
             if (!b->isVisibleTo(oben) || b->text().isEmpty())
                 continue;
             text(wo, b->text());
             passt(wo, b->text(), b->sizeHint().width(), b->width());
+            mitKuerzel << b->text();
         }
         for (QGroupBox* g : oben->findChildren<QGroupBox*>()) {
             if (!g->isVisibleTo(oben) || g->title().isEmpty())
                 continue;
             text(wo, g->title());
             passt(wo, g->title(), g->fontMetrics().horizontalAdvance(g->title()) + 16, g->width());
+            mitKuerzel << g->title();
         }
+        kuerzel(wo, mitKuerzel);
         for (QMenuBar* b : oben->findChildren<QMenuBar*>())
             leiste(wo, b);
     }
@@ -269,7 +282,8 @@ void TstEnglisch::simulation_data()
         QTest::newRow(titel[nr]) << nr << QString::fromLatin1(titel[nr]);
 }
 
-// Dialog, window after a series, summary statistics or further probabilities, its CSV, and F1.
+// Dialog, window after a series, summary statistics or further probabilities, the
+// comparison, its CSV, and F1.
 void TstEnglisch::simulation()
 {
     QFETCH(int, nr);
@@ -294,6 +308,13 @@ void TstEnglisch::simulation()
                 f->Drittes->trigger();
             } else if (f->Drittes) {
                 f->Drittes->trigger();
+            }
+            if (f->menVergleich && f->menVergleich->isEnabled()) {
+                beiModal<TfrmVergleichDlg>([&](TfrmVergleichDlg* v) {
+                    p.widgets(QStringLiteral("comparison"), v);
+                    v->accept();
+                });
+                f->menVergleich->trigger();
             }
             p.widgets(name, f);
             p.gemalt(name, f);
