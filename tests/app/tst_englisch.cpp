@@ -3,6 +3,8 @@
 #include "Hilfe.h"
 #include "KennzahlenDlgU.h"
 #include "Malflaeche.h"
+#include "MuenzenDlgU.h"
+#include "MuenzenModell.h"
 #include "SimFenster.h"
 #include "Simulationen.h"
 #include "Sprache.h"
@@ -10,6 +12,7 @@
 #include "StartwerteDlg.h"
 #include "Testhilfe.h"
 #include "Uebersetzungsdatei.h"
+#include "UrneModell.h"
 #include "VergleichDlgU.h"
 #include "Zahltext.h"
 
@@ -23,6 +26,7 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QtTest>
@@ -247,6 +251,7 @@ private slots:
     void simulation_data();
     void simulation();
     void glossar();
+    void zahlwoerter();
     void zurueckZuDeutsch();
 };
 
@@ -370,6 +375,46 @@ void TstEnglisch::glossar()
         QVERIFY2(dateiname.match(name).hasMatch(), qPrintable(name));
     }
     QCOMPARE(Simulationen().back().fenster().art().dateiname, QStringLiteral("law-of-large-numbers"));
+}
+
+// A count that can be one reads in the singular in English ("1 toss", "tossed 1
+// time"); the German texts stay as they were, byte for byte.
+void TstEnglisch::zahlwoerter()
+{
+    const auto texte = [] {
+        UrneWerte urne;
+        urne.ziehungen = 2;
+        return QStringList{MuenzenModell({1}).Ueberschrift(100), MuenzenModell({3}).Ueberschrift(100),
+                           UrneModell(urne).zusatzZeilen().value(0)};
+    };
+    QCOMPARE(texte(), (QStringList{
+                          QStringLiteral("A coin is tossed 1 time. The number of heads can be 0 – 1. The "
+                                         "simulation does this 100 times."),
+                          QStringLiteral("A coin is tossed 3 times. The number of heads can be 0 – 3. The "
+                                         "simulation does this 100 times."),
+                          QStringLiteral("Exactly 1 red"),
+                      }));
+    QStringList wuerfe;
+    for (QRadioButton* r : TfrmMuenzenDlg::instanz().findChildren<QRadioButton*>())
+        wuerfe << r->text();
+    QCOMPARE(wuerfe.mid(0, 3), (QStringList{QStringLiteral("1 toss"), QStringLiteral("2 tosses"),
+                                            QStringLiteral("3 tosses")}));
+    QCOMPARE(wuerfe.last(), QStringLiteral("10 tosses"));
+
+    SpracheSetzen(Sprache::Deutsch);
+    UebersetzungenLaden();
+    const QStringList deutsch = texte();
+    SpracheSetzen(Sprache::Englisch);
+    UebersetzungenLaden();
+    QCOMPARE(deutsch, (QStringList{
+                          QStringLiteral("Ein Münze wird 1 mal geworfen. Die Anzahl der erhaltenen Wappen kann dabei "
+                                         "die Werte 0 – 1 annehmen. Eine Simulation führt den Vorgang des Werfens "
+                                         "einer Münze 100 mal durch."),
+                          QStringLiteral("Ein Münze wird 3 mal geworfen. Die Anzahl der erhaltenen Wappen kann dabei "
+                                         "die Werte 0 – 3 annehmen. Eine Simulation führt den Vorgang des Werfens "
+                                         "einer Münze 100 mal durch."),
+                          QStringLiteral("Genau  1 x  Rot"),
+                      }));
 }
 
 // Back to German, Qt's own widgets format numbers as the (German) system does again.
