@@ -36,7 +36,7 @@ QString VerteilungsFenster::balkenText() const
         if (a.spalte < 0)
             continue;
         const int h = m_haeufigkeit.value(a.k);
-        teile << tr("%1: %2-mal, %3").arg(a.anzeigeName()).arg(h).arg(AnteilText(h, z.Wiederholungen));
+        teile << tr("%1: %n-mal, %2", nullptr, h).arg(a.anzeigeName(), AnteilText(h, z.Wiederholungen));
     }
     return teile.join(QStringLiteral("; "));
 }

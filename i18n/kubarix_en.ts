@@ -6,26 +6,26 @@
     <message>
         <source>kubarix: „%1“ ist keine Sprache für --sprache (erlaubt sind de und en).
 </source>
-        <translation>kubarix: &quot;%1&quot; is not a language for --sprache (allowed are de and en).
+        <translation>kubarix: &quot;%1&quot; is not a language for --sprache (use de or en).
 </translation>
     </message>
     <message>
         <source>kubarix: „%1“ ist kein gültiger Startwert für --seed (erlaubt ist eine ganze Zahl von 0 bis 18446744073709551615).
 </source>
-        <translation>kubarix: &quot;%1&quot; is not a valid seed for --seed (allowed is a whole number from 0 to 18446744073709551615).
+        <translation>kubarix: &quot;%1&quot; is not a valid seed for --seed (it must be a whole number from 0 to 18446744073709551615).
 </translation>
     </message>
     <message>
         <source>Aufruf: kubarix [--seed Zahl] [--sprache de|en] [--skalierung Faktor] – mehr mit „kubarix --help“.</source>
-        <translation>Usage: kubarix [--seed number] [--sprache de|en] [--skalierung factor] – more with &quot;kubarix --help&quot;.</translation>
+        <translation>Usage: kubarix [--seed number] [--sprache de|en] [--skalierung factor] – &quot;kubarix --help&quot; tells you more.</translation>
     </message>
     <message>
         <source>bei „-%1“ folgt der Wert nach einem Leerzeichen, nicht nach „=“.</source>
-        <translation>after &quot;-%1&quot; the value follows after a blank, not after &quot;=&quot;.</translation>
+        <translation>after &quot;-%1&quot; the value comes after a space, not after &quot;=&quot;.</translation>
     </message>
     <message>
         <source>„%1“ nimmt keinen Wert an.</source>
-        <translation>&quot;%1&quot; takes no value.</translation>
+        <translation>&quot;%1&quot; does not take a value.</translation>
     </message>
     <message>
         <source>unbekannte Option „%1“.</source>
@@ -33,15 +33,15 @@
     </message>
     <message>
         <source>bei --seed fehlt die Zahl.</source>
-        <translation>--seed lacks the number.</translation>
+        <translation>--seed needs a number.</translation>
     </message>
     <message>
         <source>bei --sprache fehlt die Sprache.</source>
-        <translation>--sprache lacks the language.</translation>
+        <translation>--sprache needs a language.</translation>
     </message>
     <message>
         <source>bei „-%1“ fehlt der Wert.</source>
-        <translation>&quot;-%1&quot; lacks its value.</translation>
+        <translation>&quot;-%1&quot; needs a value.</translation>
     </message>
     <message>
         <source>unerwartetes Argument „%1“.</source>
@@ -61,21 +61,21 @@
     </message>
     <message>
         <source>die Anzeige „%1“ aus DISPLAY antwortet nicht</source>
-        <translation>the display &quot;%1&quot; from DISPLAY does not answer</translation>
+        <translation>the display &quot;%1&quot; from DISPLAY does not respond</translation>
     </message>
     <message>
         <source>die Wayland-Anzeige „%1“ aus WAYLAND_DISPLAY antwortet nicht</source>
-        <translation>the Wayland display &quot;%1&quot; from WAYLAND_DISPLAY does not answer</translation>
+        <translation>the Wayland display &quot;%1&quot; from WAYLAND_DISPLAY does not respond</translation>
     </message>
     <message>
         <source>kubarix: Keine grafische Anzeige gefunden (%1). Kubarix braucht eine grafische Oberfläche (X11 oder Wayland); ohne sie antworten nur „kubarix --help“ und „kubarix --version“.
 </source>
-        <translation>kubarix: No graphical display found (%1). Kubarix needs a graphical desktop (X11 or Wayland); without one only &quot;kubarix --help&quot; and &quot;kubarix --version&quot; answer.
+        <translation>kubarix: No graphical display found (%1). Kubarix needs a graphical desktop (X11 or Wayland); without one, only &quot;kubarix --help&quot; and &quot;kubarix --version&quot; work.
 </translation>
     </message>
     <message>
         <source>bei --skalierung fehlt der Faktor.</source>
-        <translation>--skalierung lacks the factor.</translation>
+        <translation>--skalierung needs a factor.</translation>
     </message>
     <message>
         <source>Aufruf: kubarix [Optionen]
@@ -104,26 +104,26 @@ Umgebung:
   KUBARIX_SEED   wie --seed, wenn --seed fehlt.
 </source>
         <translation>Usage: kubarix [options]
-Kubarix – simulations in probability: %1.
+Kubarix – probability simulations: %1.
 
 Options:
-  -h, --help     Shows this help and ends the program.
-  -v, --version  Shows the version and ends the program.
+  -h, --help     Shows this help and quits.
+  -v, --version  Shows the version and quits.
   --seed &lt;number&gt;
-                 Seed of the random numbers for every series (a whole number
-                 from 0). The same seed repeats a series exactly, on every
+                 Seed for the random numbers of every series (a whole number,
+                 0 or more). The same seed repeats a series exactly, on any
                  computer. Every series shows its seed at the top right of
-                 the window and in the window &quot;Key figures&quot;.
+                 its window and in the &quot;Summary statistics&quot; window.
   --sprache &lt;de|en&gt;
                  Language of the interface, the numbers and the CSV files:
-                 de German, en English. Without the option the system&apos;s
-                 language applies (English for LANG=en_…, German otherwise).
+                 de German, en English. Without this option the system&apos;s
+                 language is used (English for LANG=en_…, otherwise German).
   --skalierung &lt;factor&gt;
-                 Enlarges the whole program by the factor from 1 to 3
+                 Enlarges the whole program by a factor from 1 to 3
                  (such as 1.5 or 2) for projectors and large screens.
-                 Windows that then do not fit on the screen open filling
-                 the screen and are shown reduced.
-And the options of every Qt program, such as -platform &lt;name&gt;, -display &lt;display&gt;,
+                 A window that then does not fit on the screen opens
+                 full-screen and is shown scaled down.
+Also the options of every Qt program, such as -platform &lt;name&gt;, -display &lt;display&gt;,
 -style &lt;style&gt; and -reverse.
 
 Environment:
@@ -133,7 +133,7 @@ Environment:
     <message>
         <source>kubarix: „%1“ ist kein gültiger Faktor für --skalierung (erlaubt ist eine Zahl von 1 bis 3, etwa 1,5).
 </source>
-        <translation>kubarix: &quot;%1&quot; is not a valid factor for --skalierung (allowed is a number from 1 to 3, such as 1.5).
+        <translation>kubarix: &quot;%1&quot; is not a valid factor for --skalierung (it must be a number from 1 to 3, such as 1.5).
 </translation>
     </message>
 </context>
@@ -141,11 +141,11 @@ Environment:
     <name>Eingabe</name>
     <message>
         <source>Das Eingabefeld darf nicht leer sein.</source>
-        <translation>The input field must not be empty.</translation>
+        <translation>Please enter a number: the box must not be empty.</translation>
     </message>
     <message>
         <source>Die Anzahl der Versuche ist nicht im erlaubten Bereich.</source>
-        <translation>The number of trials is not in the allowed range.</translation>
+        <translation>The number of trials is outside the allowed range.</translation>
     </message>
 </context>
 <context>
@@ -156,7 +156,7 @@ Environment:
     </message>
     <message>
         <source>JPEG-Grafikdatei (*.jpg)</source>
-        <translation>JPEG picture file (*.jpg)</translation>
+        <translation>JPEG picture (*.jpg)</translation>
     </message>
     <message>
         <source>CSV-Datei (*.csv)</source>
@@ -164,7 +164,7 @@ Environment:
     </message>
     <message>
         <source>Die Seite konnte nicht erzeugt werden.</source>
-        <translation>The page could not be made.</translation>
+        <translation>The page could not be created.</translation>
     </message>
     <message>
         <source>Das Formular konnte nicht gedruckt werden.</source>
@@ -179,7 +179,7 @@ Environment:
     </message>
     <message>
         <source>Anzahl</source>
-        <translation>Count</translation>
+        <translation>Frequency</translation>
     </message>
     <message>
         <source>Simuliert</source>
@@ -191,18 +191,18 @@ Environment:
     </message>
     <message>
         <source>Eine Kugel trifft auf %1 Stiftreihe und wird dabei nach links oder rechts abgelenkt. Die Anzahl der Wegstrecken nach rechts können dabei die Werte 0 – %1 annehmen. Eine Simulation führt diesen Vorgang %2 mal durch.</source>
-        <translation>A ball meets %1 row of pins and is deflected to the left or to the right. The number of steps to the right can take the values 0 – %1. A simulation carries out this process %2 times.</translation>
+        <translation>A ball falls through %1 row of pins and is knocked to the left or to the right. The number of times it goes right can be 0 – %1. The simulation drops %2 balls.</translation>
     </message>
     <message>
         <source>Eine Kugel trifft auf %1 Stiftreihen und wird dabei nach links oder rechts abgelenkt. Die Anzahl der Wegstrecken nach rechts können dabei die Werte 0 – %1 annehmen. Eine Simulation führt diesen Vorgang %2 mal durch.</source>
-        <translation>A ball meets %1 rows of pins and is deflected to the left or to the right at each. The number of steps to the right can take the values 0 – %1. A simulation carries out this process %2 times.</translation>
+        <translation>A ball falls through %1 rows of pins and is knocked to the left or to the right at each row. The number of times it goes right can be 0 – %1. The simulation drops %2 balls.</translation>
     </message>
 </context>
 <context>
     <name>GluecksradModell</name>
     <message>
         <source>Die Winkelsumme ist größer als 360 Grad.</source>
-        <translation>The sum of the angles is greater than 360 degrees.</translation>
+        <translation>The angles add up to more than 360°.</translation>
     </message>
     <message>
         <source>1, 2, 3 oder 4</source>
@@ -218,11 +218,11 @@ Environment:
     </message>
     <message>
         <source>Der Zeiger eines Glücksrades wird einmal gedreht. Der Zeiger kann dabei in den Sektoren %1 anhalten. Eine Simulation führt den Vorgang des Drehens %2 mal durch.</source>
-        <translation>The pointer of a wheel of fortune is spun once. The pointer can stop in the sectors %1. A simulation carries out the spin %2 times.</translation>
+        <translation>The pointer of a wheel of fortune is spun once. It can stop in sector %1. The simulation spins the wheel %2 times.</translation>
     </message>
     <message>
         <source>Sektoren</source>
-        <translation>Sectors</translation>
+        <translation>Sector</translation>
     </message>
 </context>
 <context>
@@ -233,31 +233,36 @@ Environment:
     </message>
     <message>
         <source>Augen</source>
-        <translation>Pips</translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>Sektoren</source>
-        <translation>Sectors</translation>
+        <translation>Sector</translation>
     </message>
     <message>
         <source>Anzahl</source>
-        <translation>Count</translation>
+        <translation>Frequency</translation>
     </message>
     <message>
         <source>Summe</source>
-        <translation>Sum</translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Ein Würfel wird in einer Versuchsserie %1 mal geworfen. Die relativen Häufigkeiten der erhaltenen Augen h(1) – h(6) nähern sich dabei der entsprechenden Wahrscheinlichkeit für das jeweilige Ereignis.</source>
-        <translation>A die is thrown %1 times in one series of trials. The relative frequencies of the pips thrown, h(1) – h(6), approach the probability of the event in question.</translation>
+        <translation>A die is thrown %1 times in one series. The relative frequencies of the scores, h(1) – h(6), settle down towards the probability of each score.</translation>
     </message>
     <message>
         <source>Ein Glücksrad wird in einer Versuchsserie %1 mal gedreht. Die relativen Häufigkeiten der erhaltenen Sektoren h(1): 120°, h(2): 100°, h(3): 80° und h(4): 60° nähern sich dabei der entsprechenden Wahrscheinlichkeit für das jeweilige Ereignis.</source>
-        <translation>A wheel of fortune is spun %1 times in one series of trials. The relative frequencies of the sectors h(1): 120°, h(2): 100°, h(3): 80° and h(4): 60° approach the probability of the event in question.</translation>
+        <translation>A wheel of fortune is spun %1 times in one series. The relative frequencies of the sectors, h(1): 120°, h(2): 100°, h(3): 80° and h(4): 60°, settle down towards the probability of each sector.</translation>
     </message>
     <message>
         <source>Eine Münze wird in einer Versuchsserie %1 mal geworfen. Die relativen Häufigkeiten von Wappen h(0) bzw. h(1) nähern sich dabei der entsprechenden Wahrscheinlichkeit für das jeweilige Ereignis.</source>
-        <translation>A coin is tossed %1 times in one series of trials. The relative frequencies of heads, h(0) and h(1), approach the probability of the event in question.</translation>
+        <translation>A coin is tossed %1 times in one series. The relative frequencies of 0 and 1 heads, h(0) and h(1), settle down towards the probability of each.</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <comment>Versuche bis zum Kontrollpunkt</comment>
+        <translation>Trials</translation>
     </message>
 </context>
 <context>
@@ -295,7 +300,7 @@ Environment:
     </message>
     <message>
         <source>die Bilddaten sind beschädigt</source>
-        <translation>the picture data are damaged</translation>
+        <translation>the picture data are corrupt</translation>
     </message>
     <message>
         <source>das Bild ist zu groß für JPEG</source>
@@ -311,7 +316,7 @@ Environment:
     </message>
     <message>
         <source>Bilder mit %1 Farbkomponenten werden nicht unterstützt</source>
-        <translation>pictures with %1 colour components are not supported</translation>
+        <translation>pictures with %1 colour channels are not supported</translation>
     </message>
     <message>
         <source>das Bild ist mit %1 × %2 Bildpunkten zu groß</source>
@@ -319,7 +324,7 @@ Environment:
     </message>
     <message>
         <source>keine Daten vorhanden</source>
-        <translation>no data</translation>
+        <translation>there are no data</translation>
     </message>
     <message>
         <source>Die Bilddaten sind kein lesbares JPEG-Bild: %1</source>
@@ -335,22 +340,22 @@ Environment:
     </message>
     <message>
         <source>kein Bild vorhanden</source>
-        <translation>no picture</translation>
+        <translation>there is no picture</translation>
     </message>
     <message>
         <source>Das Bild für „%1“ konnte nicht als JPEG umgewandelt werden: %2</source>
-        <translation>The picture for &quot;%1&quot; could not be encoded as JPEG: %2</translation>
+        <translation>The picture for &quot;%1&quot; could not be saved as JPEG: %2</translation>
     </message>
 </context>
 <context>
     <name>Lauf</name>
     <message>
         <source>Berechnung anhalten (Abbruch mit ESC)</source>
-        <translation>Pause calculation (cancel with ESC)</translation>
+        <translation>Pause (Esc to stop)</translation>
     </message>
     <message>
         <source>Berechnung fortsetzen (Abbruch mit ESC)</source>
-        <translation>Continue calculation (cancel with ESC)</translation>
+        <translation>Resume (Esc to stop)</translation>
     </message>
 </context>
 <context>
@@ -363,12 +368,15 @@ Environment:
 <context>
     <name>MuenzenModell</name>
     <message>
-        <source>Ein Münze wird %1 mal geworfen. Die Anzahl der erhaltenen Wappen kann dabei die Werte 0 – %1 annehmen. Eine Simulation führt den Vorgang des Werfens einer Münze %2 mal durch.</source>
-        <translation>A coin is tossed %1 times. The number of heads can take the values 0 – %1. A simulation carries out the tossing %2 times.</translation>
-    </message>
-    <message>
         <source>Wappen</source>
         <translation>Heads</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ein Münze wird %n mal geworfen. Die Anzahl der erhaltenen Wappen kann dabei die Werte 0 – %n annehmen. Eine Simulation führt den Vorgang des Werfens einer Münze %1 mal durch.</source>
+        <translation>
+            <numerusform>A coin is tossed %n time. The number of heads can be 0 – %n. The simulation does this %1 times.</numerusform>
+            <numerusform>A coin is tossed %n times. The number of heads can be 0 – %n. The simulation does this %1 times.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -415,7 +423,7 @@ Environment:
     </message>
     <message>
         <source>Ein Roulettezylinder wird gedreht. Die Kugel kann dabei in die Fächer 0 – 36 fallen. Eine Simulation führt den Vorgang des Drehens eines Roulettezylinders %1 mal durch.</source>
-        <translation>A roulette wheel is spun. The ball can fall into the pockets 0 – 36. A simulation carries out the spinning of the roulette wheel %1 times.</translation>
+        <translation>A roulette wheel is spun. The ball can land in any of the pockets 0 – 36. The simulation spins the wheel %1 times.</translation>
     </message>
     <message>
         <source>Zahl</source>
@@ -423,7 +431,7 @@ Environment:
     </message>
     <message>
         <source>Anzahl</source>
-        <translation>Count</translation>
+        <translation>Frequency</translation>
     </message>
     <message>
         <source>Simuliert</source>
@@ -435,7 +443,7 @@ Environment:
     </message>
     <message>
         <source>Chance</source>
-        <translation>Chance</translation>
+        <translation>Bet</translation>
     </message>
 </context>
 <context>
@@ -454,7 +462,7 @@ Environment:
     </message>
     <message>
         <source>Der Zugriff wurde verweigert: Es fehlt die Berechtigung zum Schreiben.</source>
-        <translation>Access was denied: there is no permission to write.</translation>
+        <translation>Access denied: you do not have permission to write here.</translation>
     </message>
     <message>
         <source>Der Datenträger ist schreibgeschützt.</source>
@@ -466,11 +474,11 @@ Environment:
     </message>
     <message>
         <source>Ein Teil des Pfades ist kein Ordner.</source>
-        <translation>A part of the path is not a folder.</translation>
+        <translation>Part of the path is not a folder.</translation>
     </message>
     <message>
         <source>An dieser Stelle steht ein Ordner.</source>
-        <translation>There is a folder at this place.</translation>
+        <translation>A folder of that name is already there.</translation>
     </message>
     <message>
         <source>Der Dateiname ist zu lang.</source>
@@ -490,7 +498,7 @@ Environment:
     </message>
     <message>
         <source>Die Datei wird gerade von einem anderen Programm benutzt.</source>
-        <translation>The file is in use by another program.</translation>
+        <translation>The file is being used by another program.</translation>
     </message>
     <message>
         <source>Der Arbeitsspeicher reicht nicht aus.</source>
@@ -498,7 +506,7 @@ Environment:
     </message>
     <message>
         <source>Der Pfad enthält zu viele symbolische Verknüpfungen.</source>
-        <translation>The path holds too many symbolic links.</translation>
+        <translation>The path contains too many symbolic links.</translation>
     </message>
     <message>
         <source>Unerwarteter Systemfehler %1 (%2).</source>
@@ -521,15 +529,15 @@ Environment:
     </message>
     <message>
         <source>&amp;Zwischenablage</source>
-        <translation>&amp;Clipboard</translation>
+        <translation>&amp;Copy to clipboard</translation>
     </message>
     <message>
         <source>&amp;JPG-Datei</source>
-        <translation>&amp;JPG file</translation>
+        <translation>&amp;JPEG picture</translation>
     </message>
     <message>
         <source>&amp;CSV-Datei</source>
-        <translation>CS&amp;V file</translation>
+        <translation>C&amp;SV file</translation>
     </message>
     <message>
         <source>&amp;Drucken</source>
@@ -537,7 +545,7 @@ Environment:
     </message>
     <message>
         <source>&amp;Startwerte</source>
-        <translation>&amp;Start values</translation>
+        <translation>&amp;Settings</translation>
     </message>
     <message>
         <source>S&amp;imulation</source>
@@ -545,11 +553,11 @@ Environment:
     </message>
     <message>
         <source>&amp;Kennzahlen</source>
-        <translation>&amp;Key figures</translation>
+        <translation>S&amp;ummary statistics</translation>
     </message>
     <message>
         <source>&amp;Zusatzberechnung</source>
-        <translation>&amp;Additional calculation</translation>
+        <translation>&amp;Further probabilities</translation>
     </message>
     <message>
         <source>&amp;Erklärung (F1)</source>
@@ -561,7 +569,7 @@ Environment:
     </message>
     <message>
         <source> Anzahl der Wiederholungen </source>
-        <translation> Number of repetitions </translation>
+        <translation> Number of trials </translation>
     </message>
     <message>
         <source>&amp;Vergleich</source>
@@ -635,15 +643,15 @@ Environment:
     <name>StartwerteDlg</name>
     <message>
         <source>Startwerte</source>
-        <translation>Start values</translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source> Anzahl der Wiederholungen </source>
-        <translation> Number of repetitions </translation>
+        <translation> Number of trials </translation>
     </message>
     <message>
         <source> Zeitverzögerung </source>
-        <translation> Time delay </translation>
+        <translation> Delay </translation>
     </message>
     <message>
         <source>Schnell</source>
@@ -690,7 +698,7 @@ Environment:
     </message>
     <message>
         <source>Noch keine Startwerte.</source>
-        <translation>No start values yet.</translation>
+        <translation>No settings chosen yet.</translation>
     </message>
     <message numerus="yes">
         <source>Galtonbrett mit %n Reihen</source>
@@ -701,11 +709,19 @@ Environment:
     </message>
     <message>
         <source>%1 von %2 Kugeln gefallen</source>
-        <translation>%1 of %2 balls fallen</translation>
+        <translation>%1 of %2 balls dropped</translation>
     </message>
     <message>
-        <source>Fach %1: %2 Kugeln, %3</source>
-        <translation>Bin %1: %2 balls, %3</translation>
+        <source>Galtonbrett</source>
+        <comment>Dateiname</comment>
+        <translation>galton-board</translation>
+    </message>
+    <message numerus="yes">
+        <source>Fach %1: %n Kugeln, %2</source>
+        <translation>
+            <numerusform>Bin %1: %n ball, %2</numerusform>
+            <numerusform>Bin %1: %n balls, %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -720,7 +736,7 @@ Environment:
     </message>
     <message>
         <source> Simulationsauswahl </source>
-        <translation> Choice of simulation </translation>
+        <translation> Choose a simulation </translation>
     </message>
     <message>
         <source>Galtonbrett mit seinen Nägeln</source>
@@ -743,15 +759,15 @@ Environment:
     </message>
     <message>
         <source>Berechnung anhalten ( ABBRUCH mit ESC )</source>
-        <translation>Pause calculation ( CANCEL with ESC )</translation>
+        <translation>Pause (Esc to stop)</translation>
     </message>
     <message>
         <source> Winkel der Sektoren </source>
-        <translation> Angles of the sectors </translation>
+        <translation> Sector angles </translation>
     </message>
     <message>
         <source>Sektor %1: %2 Grad</source>
-        <translation>Sector %1: %2 degrees</translation>
+        <translation>Sector %1: %2°</translation>
     </message>
     <message numerus="yes">
         <source>Glücksrad mit %n Sektoren: %1</source>
@@ -760,12 +776,17 @@ Environment:
             <numerusform>Wheel of fortune with %n sectors: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Glücksrad</source>
+        <comment>Dateiname</comment>
+        <translation>wheel-of-fortune</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGluecksradDlg</name>
     <message>
         <source>%1 Grad</source>
-        <translation>%1 degrees</translation>
+        <translation>%1°</translation>
     </message>
     <message>
         <source> Winkel für den Sektor %1 </source>
@@ -789,7 +810,12 @@ Environment:
     </message>
     <message>
         <source>Vorschau des Glücksrades mit diesen Sektoren</source>
-        <translation>Preview of the wheel of fortune with these sectors</translation>
+        <translation>Preview of the wheel with these sectors</translation>
+    </message>
+    <message>
+        <source> Winkel für den Sektor 4 </source>
+        <comment>der letzte Sektor, wie viele es auch sind</comment>
+        <translation> Angle of the last sector </translation>
     </message>
 </context>
 <context>
@@ -804,11 +830,11 @@ Environment:
     </message>
     <message>
         <source>Große Zahlen</source>
-        <translation>Large numbers</translation>
+        <translation>law-of-large-numbers</translation>
     </message>
     <message>
         <source>Empirisches Gesetz der großen Zahlen</source>
-        <translation>Empirical law of large numbers</translation>
+        <translation>The law of large numbers in an experiment</translation>
     </message>
     <message>
         <source>&amp;Trichter</source>
@@ -820,19 +846,19 @@ Environment:
     </message>
     <message>
         <source>Tabelle der Kontrollpunkte</source>
-        <translation>Table of checkpoints</translation>
+        <translation>Checkpoint table</translation>
     </message>
     <message>
         <source>Verlauf der relativen Häufigkeiten</source>
-        <translation>Course of the relative frequencies</translation>
+        <translation>Relative frequencies as the series goes on</translation>
     </message>
     <message>
         <source>Noch keine Startwerte.</source>
-        <translation>No start values yet.</translation>
+        <translation>No settings chosen yet.</translation>
     </message>
     <message>
         <source>Noch keine Serie.</source>
-        <translation>No series yet.</translation>
+        <translation>No series run yet.</translation>
     </message>
     <message>
         <source>Versuch %1 von %2: %3, relative Häufigkeit %4</source>
@@ -847,7 +873,7 @@ Environment:
     <name>TfrmGrenzwertDlg</name>
     <message>
         <source> Simulationsauswahl </source>
-        <translation> Choice of simulation </translation>
+        <translation> Choose a simulation </translation>
     </message>
     <message>
         <source>Werfen einer Münze</source>
@@ -855,7 +881,7 @@ Environment:
     </message>
     <message>
         <source>Werfen eines Würfels</source>
-        <translation>Throwing one die</translation>
+        <translation>Throwing a die</translation>
     </message>
     <message>
         <source>Drehen eines Glücksrades</source>
@@ -863,7 +889,7 @@ Environment:
     </message>
     <message>
         <source>Relative Häufigkeiten beim Münzwurf, die sich einpendeln</source>
-        <translation>Relative frequencies of a coin toss settling down</translation>
+        <translation>Relative frequencies of a coin settling down</translation>
     </message>
     <message>
         <source>Relative Häufigkeiten beim Würfeln, die sich einpendeln</source>
@@ -882,11 +908,11 @@ Environment:
     </message>
     <message>
         <source>Empirische Varianz ( s^2 )</source>
-        <translation>Empirical variance ( s^2 )</translation>
+        <translation>Variance ( s^2 )</translation>
     </message>
     <message>
         <source>Empirische Standardabweichung ( s )</source>
-        <translation>Empirical standard deviation ( s )</translation>
+        <translation>Standard deviation ( s )</translation>
     </message>
     <message>
         <source>Erwartungswert ( !m )</source>
@@ -902,7 +928,7 @@ Environment:
     </message>
     <message>
         <source>Kennzahlen von Verteilungen</source>
-        <translation>Key figures of distributions</translation>
+        <translation>Summary statistics</translation>
     </message>
     <message>
         <source> Häufigkeitsverteilung </source>
@@ -923,7 +949,7 @@ Environment:
     <message>
         <source>Startwert der Serie:
 %1</source>
-        <translation>Seed of the series:
+        <translation>Seed of this series:
 %1</translation>
     </message>
     <message>
@@ -932,11 +958,11 @@ Environment:
     </message>
     <message>
         <source>Empirische Varianz (s Quadrat)</source>
-        <translation>Empirical variance (s squared)</translation>
+        <translation>Variance (s squared)</translation>
     </message>
     <message>
         <source>Empirische Standardabweichung (s)</source>
-        <translation>Empirical standard deviation (s)</translation>
+        <translation>Standard deviation (s)</translation>
     </message>
     <message>
         <source>Erwartungswert (my)</source>
@@ -973,24 +999,32 @@ Environment:
         <source> Wahrscheinlichkeit für Wappen  </source>
         <translation> Probability of heads  </translation>
     </message>
+    <message>
+        <source>Münzen</source>
+        <comment>Dateiname</comment>
+        <translation>coins</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMuenzenDlg</name>
     <message>
-        <source>%1 x geworfen</source>
-        <translation>tossed %1 x</translation>
-    </message>
-    <message>
         <source>10x geworfen</source>
-        <translation>tossed 10x</translation>
+        <translation>10 tosses</translation>
     </message>
     <message>
         <source> Anzahl der Münzwürfe </source>
-        <translation> Number of coin tosses </translation>
+        <translation> Number of tosses </translation>
     </message>
     <message>
         <source>Fünf Münzen</source>
         <translation>Five coins</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n x geworfen</source>
+        <translation>
+            <numerusform>%n toss</numerusform>
+            <numerusform>%n tosses</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1017,7 +1051,7 @@ Environment:
     </message>
     <message>
         <source>Noch keine Startwerte.</source>
-        <translation>No start values yet.</translation>
+        <translation>No settings chosen yet.</translation>
     </message>
     <message>
         <source>%1 von %2 Drehungen</source>
@@ -1025,15 +1059,26 @@ Environment:
     </message>
     <message>
         <source>zuletzt %1</source>
-        <translation>last %1</translation>
+        <translation>last: %1</translation>
     </message>
     <message>
-        <source>%1: %2-mal, %3</source>
-        <translation>%1: %2 times, %3</translation>
+        <source>Roulette</source>
+        <comment>Dateiname</comment>
+        <translation>roulette</translation>
     </message>
-    <message>
-        <source>Zahl %1: %2-mal, %3</source>
-        <translation>Number %1: %2 times, %3</translation>
+    <message numerus="yes">
+        <source>%1: %n-mal, %2</source>
+        <translation>
+            <numerusform>%1: %n time, %2</numerusform>
+            <numerusform>%1: %n times, %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Zahl %1: %n-mal, %2</source>
+        <translation>
+            <numerusform>Number %1: %n time, %2</numerusform>
+            <numerusform>Number %1: %n times, %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1047,7 +1092,7 @@ Environment:
     <name>TfrmStart</name>
     <message>
         <source>Simulationen zur Wahrscheinlichkeitsrechnung</source>
-        <translation>Simulations in probability</translation>
+        <translation>Probability simulations</translation>
     </message>
     <message>
         <source>&amp;Beenden</source>
@@ -1067,7 +1112,7 @@ Environment:
     </message>
     <message>
         <source>Kubarix – freie Lernsoftware für den Mathematikunterricht</source>
-        <translation>Kubarix – free learning software for mathematics lessons</translation>
+        <translation>Kubarix – free software for maths lessons</translation>
     </message>
     <message>
         <source>Drei Würfel</source>
@@ -1094,11 +1139,11 @@ Environment:
     </message>
     <message>
         <source>Zusatzberechnungen</source>
-        <translation>Additional calculations</translation>
+        <translation>Further probabilities</translation>
     </message>
     <message>
         <source>Anzahl</source>
-        <translation>Count</translation>
+        <translation>Frequency</translation>
     </message>
     <message>
         <source>Simuliert</source>
@@ -1130,7 +1175,12 @@ Environment:
     </message>
     <message>
         <source>Zusatzberechnung</source>
-        <translation>Additional calculation</translation>
+        <translation>Further probabilities</translation>
+    </message>
+    <message>
+        <source>Urne</source>
+        <comment>Dateiname</comment>
+        <translation>urn</translation>
     </message>
 </context>
 <context>
@@ -1205,7 +1255,7 @@ Environment:
     </message>
     <message>
         <source>Zwei rote Kugeln und eine graue</source>
-        <translation>Two red balls and one grey</translation>
+        <translation>Two red balls and one grey one</translation>
     </message>
     <message>
         <source>Eine rote, eine graue und eine blaue Kugel</source>
@@ -1224,7 +1274,7 @@ Environment:
     </message>
     <message>
         <source>Wahrscheinlichkeit einer mindestens so großen Abweichung:</source>
-        <translation>Probability of a difference at least this large:</translation>
+        <translation>Probability of a deviation at least this large:</translation>
     </message>
     <message>
         <source>&amp;Kopieren</source>
@@ -1253,6 +1303,11 @@ Environment:
         <source>Würfelsimulation</source>
         <translation>Dice simulation</translation>
     </message>
+    <message>
+        <source>Würfel</source>
+        <comment>Dateiname</comment>
+        <translation>dice</translation>
+    </message>
 </context>
 <context>
     <name>TfrmWuerfelDlg</name>
@@ -1274,7 +1329,7 @@ Environment:
     </message>
     <message>
         <source>Wefen eines Würfels bis zum 1.Sechser</source>
-        <translation>Throwing one die up to the 1st six</translation>
+        <translation>Throwing one die until the first six</translation>
     </message>
     <message>
         <source>Ein Würfel</source>
@@ -1353,7 +1408,7 @@ Environment:
     </message>
     <message>
         <source>Eine Simulation führt den Vorgang des Ziehen von %1 %2 Zurücklegen %3 mal durch.</source>
-        <translation>A simulation carries out the drawing of %1 %2 replacement %3 times.</translation>
+        <translation>The simulation draws %1 %2 replacement %3 times.</translation>
     </message>
     <message>
         <source>mit</source>
@@ -1381,11 +1436,11 @@ Environment:
     </message>
     <message>
         <source>Zusatzberechnungen</source>
-        <translation>Additional calculations</translation>
+        <translation>Further probabilities</translation>
     </message>
     <message>
         <source>Anzahl</source>
-        <translation>Count</translation>
+        <translation>Frequency</translation>
     </message>
     <message>
         <source>Simuliert</source>
@@ -1399,52 +1454,57 @@ Environment:
         <source>Ohne Zurücklegen muss die Urne mindestens so viele Kugeln enthalten, wie gezogen werden.</source>
         <translation>Without replacement the urn must hold at least as many balls as are drawn.</translation>
     </message>
+    <message>
+        <source>%1  %2 x  %3</source>
+        <comment>genau/mindestens/höchstens, Anzahl, Farbe</comment>
+        <translation>%1 %2 %3</translation>
+    </message>
 </context>
 <context>
     <name>Vergleich</name>
     <message>
         <source>weniger als %1 %</source>
-        <translation>less than %1 %</translation>
+        <translation>less than %1%</translation>
     </message>
     <message>
         <source>Eine mindestens so große Abweichung kommt bei diesem Zufallsexperiment in %1 aller Serien von einem Versuch vor.</source>
-        <translation>In this random experiment a difference at least this large comes up in %1 of all series of one trial.</translation>
+        <translation>A deviation at least this large happens in %1 of all series of one trial of this experiment.</translation>
     </message>
     <message>
         <source>Eine mindestens so große Abweichung kommt bei diesem Zufallsexperiment in %1 aller Serien von %2 Versuchen vor.</source>
-        <translation>In this random experiment a difference at least this large comes up in %1 of all series of %2 trials.</translation>
+        <translation>A deviation at least this large happens in %1 of all series of %2 trials of this experiment.</translation>
     </message>
     <message>
         <source>Es wurde noch kein Versuch durchgeführt.</source>
-        <translation>No trial has been made yet.</translation>
+        <translation>No trials have been run yet.</translation>
     </message>
     <message>
         <source>Es ist nur ein Ergebnis möglich; da gibt es nichts zu vergleichen.</source>
-        <translation>Only one result is possible; there is nothing to compare.</translation>
+        <translation>Only one outcome is possible, so there is nothing to compare.</translation>
     </message>
     <message>
         <source>Mindestens eine erwartete Anzahl ist kleiner als 5. Dann ist der Test nicht zuverlässig: Mache mehr Versuche.</source>
-        <translation>At least one expected count is smaller than 5. Then the test is not reliable: make more trials.</translation>
+        <translation>At least one expected frequency E is below 5, so the test is not reliable: run more trials.</translation>
     </message>
     <message>
         <source>Fehler im Modell: %1 Versuche ergaben ein Ergebnis mit der Wahrscheinlichkeit 0.</source>
-        <translation>Fault in the model: %1 trials gave a result with the probability 0.</translation>
+        <translation>Error in the model: %1 trials gave an outcome whose probability is 0.</translation>
     </message>
     <message>
         <source>Ergebnis</source>
-        <translation>Result</translation>
+        <translation>Outcome</translation>
     </message>
     <message>
         <source>Anzahl H</source>
-        <translation>Count H</translation>
+        <translation>Observed O</translation>
     </message>
     <message>
         <source>Erwartet n·p</source>
-        <translation>Expected n·p</translation>
+        <translation>Expected E = n·p</translation>
     </message>
     <message>
         <source>Beitrag (H − n·p)²/(n·p)</source>
-        <translation>Contribution (H − n·p)²/(n·p)</translation>
+        <translation>(O − E)²/E</translation>
     </message>
     <message>
         <source>Vergleich mit der Theorie</source>
@@ -1452,7 +1512,7 @@ Environment:
     </message>
     <message>
         <source>Summe</source>
-        <translation>Sum</translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Freiheitsgrade</source>
@@ -1460,14 +1520,14 @@ Environment:
     </message>
     <message>
         <source>Wahrscheinlichkeit einer mindestens so großen Abweichung</source>
-        <translation>Probability of a difference at least this large</translation>
+        <translation>Probability of a deviation at least this large</translation>
     </message>
 </context>
 <context>
     <name>Verteilung</name>
     <message>
         <source>Anzahl</source>
-        <translation>Count</translation>
+        <translation>Frequency</translation>
     </message>
     <message>
         <source>Simuliert</source>
@@ -1479,7 +1539,7 @@ Environment:
     </message>
     <message>
         <source>Summe</source>
-        <translation>Sum</translation>
+        <translation>Total</translation>
     </message>
 </context>
 <context>
@@ -1494,19 +1554,22 @@ Environment:
     </message>
     <message>
         <source>Noch keine Startwerte.</source>
-        <translation>No start values yet.</translation>
+        <translation>No settings chosen yet.</translation>
     </message>
     <message>
         <source>Noch keine Serie.</source>
-        <translation>No series yet.</translation>
+        <translation>No series run yet.</translation>
     </message>
     <message>
         <source>%1 von %2 Versuchen</source>
         <translation>%1 of %2 trials</translation>
     </message>
-    <message>
-        <source>%1: %2-mal, %3</source>
-        <translation>%1: %2 times, %3</translation>
+    <message numerus="yes">
+        <source>%1: %n-mal, %2</source>
+        <translation>
+            <numerusform>%1: %n time, %2</numerusform>
+            <numerusform>%1: %n times, %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1528,34 +1591,34 @@ Environment:
     <name>WuerfelModell</name>
     <message>
         <source>Ein Würfel wird geworfen. Die geworfene Augenzahl kann die Werte 1 – 6 annehmen. Eine Simulation führt den Vorgang des Werfens eines Würfels %1 mal durch.</source>
-        <translation>A die is thrown. The number of pips can take the values 1 – 6. A simulation carries out the throwing of one die %1 times.</translation>
+        <translation>A die is thrown. Its score can be 1 – 6. The simulation throws one die %1 times.</translation>
     </message>
     <message>
         <source>Zwei Würfel werden geworfen. Die geworfene Augensumme kann die Werte 2 – 12 annehmen. Eine Simulation führt den Vorgang des Werfens von zwei Würfeln %1 mal durch.</source>
-        <translation>Two dice are thrown. The sum of the pips can take the values 2 – 12. A simulation carries out the throwing of two dice %1 times.</translation>
+        <translation>Two dice are thrown and their scores added. The total can be 2 – 12. The simulation throws two dice %1 times.</translation>
     </message>
     <message>
         <source>Drei Würfel werden geworfen. Die geworfene Augensumme kann die Werte 3 – 18 annehmen. Eine Simulation führt den Vorgang des Werfens von drei Würfeln %1 mal durch.</source>
-        <translation>Three dice are thrown. The sum of the pips can take the values 3 – 18. A simulation carries out the throwing of three dice %1 times.</translation>
+        <translation>Three dice are thrown and their scores added. The total can be 3 – 18. The simulation throws three dice %1 times.</translation>
     </message>
     <message>
         <source>Ein Würfel wird solange geworfen, bis die Augebzahl 6 kommt. Die Anzahl der Würfe bis zum ersten Sechser werden gezählt. Eine Simulation führt den Vorgang des des Wefens bis zum ersten Sechser %1 mal durch.</source>
-        <translation>A die is thrown until a 6 comes up. The number of throws up to the first six is counted. A simulation carries out the throwing up to the first six %1 times.</translation>
+        <translation>A die is thrown until it shows a 6, and the number of throws is counted. The simulation does this %1 times.</translation>
     </message>
     <message>
         <source>1.Sechser</source>
-        <translation>1st six</translation>
+        <translation>Throws</translation>
     </message>
     <message>
         <source>Augen</source>
-        <translation>Pips</translation>
+        <translation>Score</translation>
     </message>
 </context>
 <context>
     <name>Zufall</name>
     <message>
         <source>Kubarix: KUBARIX_SEED=„%1“ ist kein gültiger Startwert (erlaubt ist eine ganze Zahl von 0 bis %2); diese Serie verwendet den Startwert %3 aus der Uhrzeit, der auch oben rechts im Fenster steht.</source>
-        <translation>Kubarix: KUBARIX_SEED=&quot;%1&quot; is not a valid seed (allowed is a whole number from 0 to %2); this series uses the seed %3 from the clock, which the window also shows at the top right.</translation>
+        <translation>Kubarix: KUBARIX_SEED=&quot;%1&quot; is not a valid seed (it must be a whole number from 0 to %2); this series uses seed %3, taken from the clock, which is also shown at the top right of the window.</translation>
     </message>
 </context>
 </TS>

@@ -23,7 +23,7 @@ FensterArt fensterArt()
     a.hilfe = KUBARIX_HILFESEITE; // the page its description names
     a.speichern = TfrmGaltonbrett::tr("&Speichern");
     a.drittes = DrittesMenue::Kennzahlen;
-    a.dateiname = TfrmGaltonbrett::tr("Galtonbrett");
+    a.dateiname = TfrmGaltonbrett::tr("Galtonbrett", "Dateiname");
     a.ueberschrift = TfrmGaltonbrett::tr("Galtonbrett–Simulation");
     a.ueberschriftAbbruch = TfrmGaltonbrett::tr("Galtonbrett–Simulationen");
     a.faktor = 1;
@@ -222,7 +222,7 @@ QString TfrmGaltonbrett::brettText() const
     teile << tr("%1 von %2 Kugeln gefallen").arg(gefallen).arg(z.Wiederholungen);
     for (int k = 0; k < m_modell.faecher(); ++k) {
         const int h = m_haeufigkeit.value(k);
-        teile << tr("Fach %1: %2 Kugeln, %3").arg(k).arg(h).arg(AnteilText(h, z.Wiederholungen));
+        teile << tr("Fach %1: %n Kugeln, %2", nullptr, h).arg(k).arg(AnteilText(h, z.Wiederholungen));
     }
     return teile.join(QStringLiteral("; "));
 }

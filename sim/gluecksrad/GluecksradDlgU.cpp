@@ -48,7 +48,11 @@ TfrmGluecksradDlg& TfrmGluecksradDlg::instanz()
 TfrmGluecksradDlg::TfrmGluecksradDlg() : StartwerteDlg(dialogArt())
 {
     for (int i = 0; i < 4; ++i) {
-        grp[i] = new QGroupBox(tr(" Winkel für den Sektor %1 ").arg(i + 1), this);
+        // The last box takes the rest of the circle, whichever sector that is; the
+        // German names it sector 4 all the same.
+        grp[i] = new QGroupBox(i < 3 ? tr(" Winkel für den Sektor %1 ").arg(i + 1)
+                                     : tr(" Winkel für den Sektor 4 ", "der letzte Sektor, wie viele es auch sind"),
+                               this);
         grp[i]->setGeometry(8, 5 + 100 * i, 320, i < 3 ? 90 : 60);
         auto* rahmen = new Platte(grp[i]);
         rahmen->setGeometry(10, i < 3 ? 58 : 25, 300, 25);

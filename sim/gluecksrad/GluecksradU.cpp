@@ -14,7 +14,7 @@ FensterArt fensterArt()
     a.titel = TfrmGluecksrad::tr("Glücksrad");
     a.hilfe = KUBARIX_HILFESEITE; // the page its description names
     a.speichern = TfrmGluecksrad::tr("&Speichern");
-    a.dateiname = TfrmGluecksrad::tr("Glücksrad");
+    a.dateiname = TfrmGluecksrad::tr("Glücksrad", "Dateiname");
     a.ueberschrift = TfrmGluecksrad::tr("Glücksradsimulation");
     a.stoppenStart = TfrmGluecksrad::tr("Berechnung anhalten ( ABBRUCH mit ESC )");
     return a;

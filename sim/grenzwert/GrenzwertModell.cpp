@@ -134,7 +134,8 @@ Tabellenlayout GrenzwertModell::KontrollTabelle() const
 {
     Tabellenlayout t =
         Tabellenlayout::gleichmaessig(10, 10, AnzAusgaenge() + 1, Kontrollspalten + 1, 25, 60, false);
-    t.text(0, 0, QCoreApplication::translate("GrenzwertModell", "Anzahl"));
+    // In English the trials up to each checkpoint, not a count of outcomes.
+    t.text(0, 0, QCoreApplication::translate("GrenzwertModell", "Anzahl", "Versuche bis zum Kontrollpunkt"));
     for (int q = 1; q <= Kontrollspalten; ++q)
         t.text(0, q, xMarke(q));
     for (int i = 0; i < AnzAusgaenge(); ++i)

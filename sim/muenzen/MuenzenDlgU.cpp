@@ -32,7 +32,7 @@ TfrmMuenzenDlg::TfrmMuenzenDlg() : StartwerteDlg(dialogArt())
 {
     QStringList texte;
     for (int i = 1; i <= 9; ++i)
-        texte << tr("%1 x geworfen").arg(i);
+        texte << tr("%n x geworfen", nullptr, i);
     texte << tr("10x geworfen");
     GrpMuenzen = new Radiogruppe(tr(" Anzahl der Münzwürfe "), texte, 2, this);
     GrpMuenzen->setGeometry(5, 20, 320, 180);

@@ -43,10 +43,10 @@ Kennzahlen MuenzenModell::KennzahlenBerechnen(const QList<int>& haeufigkeit, int
 QString MuenzenModell::Ueberschrift(int wiederholungen) const
 {
     return QCoreApplication::translate("MuenzenModell",
-                                       "Ein Münze wird %1 mal geworfen. Die Anzahl der erhaltenen Wappen kann dabei "
-                                       "die Werte 0 – %1 annehmen. Eine Simulation führt den Vorgang des Werfens "
-                                       "einer Münze %2 mal durch.")
-        .arg(anzahl())
+                                       "Ein Münze wird %n mal geworfen. Die Anzahl der erhaltenen Wappen kann dabei "
+                                       "die Werte 0 – %n annehmen. Eine Simulation führt den Vorgang des Werfens "
+                                       "einer Münze %1 mal durch.",
+                                       nullptr, anzahl())
         .arg(wiederholungen);
 }
 

@@ -14,7 +14,7 @@ FensterArt fensterArt()
     a.titel = TfrmMuenzen::tr("Münzen");
     a.hilfe = KUBARIX_HILFESEITE; // the page its description names
     a.speichern = TfrmMuenzen::tr("&Speichern");
-    a.dateiname = TfrmMuenzen::tr("Münzen");
+    a.dateiname = TfrmMuenzen::tr("Münzen", "Dateiname");
     a.ueberschrift = TfrmMuenzen::tr("Münzensimulation");
     return a;
 }

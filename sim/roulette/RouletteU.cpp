@@ -19,7 +19,7 @@ FensterArt fensterArt()
     a.titel = TfrmRoulette::tr("Roulette");
     a.hilfe = KUBARIX_HILFESEITE; // the page its description names
     a.speichern = TfrmRoulette::tr("S&peichern");
-    a.dateiname = TfrmRoulette::tr("Roulette");
+    a.dateiname = TfrmRoulette::tr("Roulette", "Dateiname");
     a.ueberschrift = TfrmRoulette::tr("Roulettesimulation");
     a.ergebnisNachSerie = true;
     return a;
@@ -70,12 +70,12 @@ QString TfrmRoulette::tischText() const
         teile << tr("zuletzt %1").arg(pnlDrehung->text());
     for (int c = 0; c < AnzahlChancen; ++c) {
         const int h = m_modell.anzahl(static_cast<Chance>(c));
-        teile << tr("%1: %2-mal, %3").arg(RouletteModell::ChancenName(static_cast<Chance>(c))).arg(h).arg(
-                     AnteilText(h, z.Wiederholungen));
+        teile << tr("%1: %n-mal, %2", nullptr, h)
+                     .arg(RouletteModell::ChancenName(static_cast<Chance>(c)), AnteilText(h, z.Wiederholungen));
     }
     for (int zahl = 0; zahl < RouletteModell::Zahlen; ++zahl)
         if (const int h = m_modell.anzahl(zahl); h > 0)
-            teile << tr("Zahl %1: %2-mal, %3").arg(zahl).arg(h).arg(AnteilText(h, z.Wiederholungen));
+            teile << tr("Zahl %1: %n-mal, %2", nullptr, h).arg(zahl).arg(AnteilText(h, z.Wiederholungen));
     return teile.join(QStringLiteral("; "));
 }
 

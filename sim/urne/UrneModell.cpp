@@ -115,7 +115,6 @@ QStringList UrneModell::zusatzZeilen() const
     static const char* const arten[3] = {QT_TRANSLATE_NOOP("UrneModell", "Genau "),
                                          QT_TRANSLATE_NOOP("UrneModell", "Mindestens "),
                                          QT_TRANSLATE_NOOP("UrneModell", "Höchstens ")};
-    static const char* const zahlen[2] = {" 1 x ", " 2 x "};
     static const char* const farben[3] = {QT_TRANSLATE_NOOP("UrneModell", " Rot"),
                                           QT_TRANSLATE_NOOP("UrneModell", " Schwarz"),
                                           QT_TRANSLATE_NOOP("UrneModell", " Blau")};
@@ -123,8 +122,12 @@ QStringList UrneModell::zusatzZeilen() const
     for (const QString& code : zusatzCodes()) {
         const int art = QStringLiteral("GMH").indexOf(code.at(0));
         const int n = code.at(1).digitValue();
-        zeilen.append(QCoreApplication::translate("UrneModell", arten[art]) + QLatin1String(zahlen[n - 1])
-                      + QCoreApplication::translate("UrneModell", farben[farbIndex(code.at(2))]));
+        // "Genau  1 x  Rot" in German, "Exactly 1 red" in English.
+        zeilen.append(QCoreApplication::translate("UrneModell", "%1  %2 x  %3",
+                                                  "genau/mindestens/höchstens, Anzahl, Farbe")
+                          .arg(QCoreApplication::translate("UrneModell", arten[art]).trimmed())
+                          .arg(n)
+                          .arg(QCoreApplication::translate("UrneModell", farben[farbIndex(code.at(2))]).trimmed()));
     }
     return zeilen;
 }

@@ -17,7 +17,7 @@ FensterArt fensterArt()
     a.hilfe = KUBARIX_HILFESEITE; // the page its description names
     a.speichern = TfrmUrne::tr("S&peichern");
     a.drittes = DrittesMenue::Zusatzberechnung;
-    a.dateiname = TfrmUrne::tr("Urne");
+    a.dateiname = TfrmUrne::tr("Urne", "Dateiname");
     a.ueberschrift = TfrmUrne::tr("Urnensimulation");
     a.anzahl = {870, 60, 140, 50};
     a.anzahlTitel = TfrmUrne::tr(" Versuche ");

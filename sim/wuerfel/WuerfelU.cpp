@@ -10,7 +10,7 @@ FensterArt fensterArt()
     a.titel = TfrmWuerfel::tr("Würfel");
     a.hilfe = KUBARIX_HILFESEITE; // the page its description names
     a.speichern = TfrmWuerfel::tr("S&peichern");
-    a.dateiname = TfrmWuerfel::tr("Würfel");
+    a.dateiname = TfrmWuerfel::tr("Würfel", "Dateiname");
     a.ueberschrift = TfrmWuerfel::tr("Würfelsimulation");
     return a;
 }

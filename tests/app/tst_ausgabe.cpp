@@ -386,7 +386,7 @@ void TstAusgabe::sprachwahl_data()
     QTest::newRow("--skalierung 4 englisch") << QStringList{"LANG=en_US.UTF-8"} << QStringList{"--skalierung", "4"} << 2
                                              << QStringLiteral("\"4\" is not a valid factor for --skalierung");
     QTest::newRow("--skalierung ohne Wert englisch") << QStringList{"LANG=en_US.UTF-8"} << QStringList{"--skalierung"}
-                                                     << 2 << QStringLiteral("--skalierung lacks the factor.");
+                                                     << 2 << QStringLiteral("--skalierung needs a factor.");
     QTest::newRow("--seed abc englisch") << QStringList{"LANG=de_DE.UTF-8"}
                                          << QStringList{"--sprache", "en", "--seed", "abc"} << 2
                                          << QStringLiteral("\"abc\" is not a valid seed for --seed");

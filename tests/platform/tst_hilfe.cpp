@@ -355,10 +355,10 @@ void TstHilfe::englischeSeite_data()
 {
     QTest::addColumn<int>("kontext");
     QTest::addColumn<QString>("titel");
-    QTest::newRow("100") << 100 << QStringLiteral("Kubarix – Simulations in probability");
+    QTest::newRow("100") << 100 << QStringLiteral("Kubarix – Probability simulations");
     for (const Simulationsangabe& a : Simulationsangaben)
         QTest::addRow("%d", a.hilfe) << a.hilfe << QString::fromUtf8(a.titelEn);
-    QTest::newRow("107") << 107 << QStringLiteral("Key figures of distributions");
+    QTest::newRow("107") << 107 << QStringLiteral("Summary statistics");
     QTest::newRow("109") << 109 << QStringLiteral("Comparison with theory");
 }
 
