@@ -16,7 +16,7 @@ FensterArt fensterArt()
     a.hilfe = KUBARIX_HILFESEITE;
     a.speichern = TfrmGeburtstage::tr("&Speichern");
     a.drittes = DrittesMenue::Keines;
-    a.dateiname = TfrmGeburtstage::tr("Geburtstage");
+    a.dateiname = TfrmGeburtstage::tr("Geburtstage", "Dateiname");
     a.ueberschrift = TfrmGeburtstage::tr("Geburtstagsproblem");
     return a;
 }
@@ -120,11 +120,20 @@ QString TfrmGeburtstage::grafikText() const
 
 QString TfrmGeburtstage::kalenderText() const
 {
-    if (m_gruppe.isEmpty() || Faktor == 0)
+    if (!z.ErgebnisDa || z.Versuch == 0)
         return {};
+    const int gemeinsam = m_haeufigkeit.value(GeburtstagsModell::Gemeinsam);
+    const QString bisher = tr("Bisher %1 von %2 Gruppen mit gemeinsamem Geburtstag, %3.")
+                               .arg(gemeinsam)
+                               .arg(z.Versuch)
+                               .arg(AnteilText(gemeinsam, z.Versuch));
+    // Without a delay the year shows no group: too fast to follow.
+    if (m_gruppe.isEmpty() || Faktor == 0)
+        return tr("Der Kalender zeigt die Gruppen nur mit Zeitverzögerung.") + QLatin1Char(' ') + bisher;
     return tr("Letzte Gruppe: %1 Personen, %2 Tage geteilt.")
-        .arg(m_gruppe.size())
-        .arg(GeburtstagsModell::geteilteTage(m_gruppe, m_modell.tage()));
+               .arg(m_gruppe.size())
+               .arg(GeburtstagsModell::geteilteTage(m_gruppe, m_modell.tage()))
+        + QLatin1Char(' ') + bisher;
 }
 
 QList<QStringList> TfrmGeburtstage::csvTabelle() const

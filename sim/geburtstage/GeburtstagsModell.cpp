@@ -95,7 +95,7 @@ Verteilung GeburtstagsModell::verteilung(int wiederholungen) const
                     static_cast<float>((1 - p) * 100), 1 - p, Farbe::Blau});
     d.summenZeile = 3;
     d.tabelleAufbauen(QCoreApplication::translate("GeburtstagsModell", "In der Gruppe"));
-    d.tabelle.spaltenBreiten = {200, 70, 90, 90};
+    d.tabelle.spaltenBreiten = {185, 90, 90, 90};
     return d;
 }
 
@@ -104,7 +104,7 @@ Tabellenlayout GeburtstagsModell::geteilteTabelle() const
     const Tabellenlayout erste = verteilung(0).tabelle;
     Tabellenlayout t = Tabellenlayout::gleichmaessig(erste.x, erste.y + erste.hoehe() + 34,
                                                      int(m_klassen.size()) + 2, 4, 20, 90, true);
-    t.spaltenBreiten = {200, 70, 90, 90};
+    t.spaltenBreiten = {185, 90, 90, 90};
     t.text(0, 0, QCoreApplication::translate("GeburtstagsModell", "Geteilte Tage"));
     t.text(0, 1, QCoreApplication::translate("GeburtstagsModell", "Anzahl"));
     t.text(0, 2, QCoreApplication::translate("GeburtstagsModell", "Simuliert"));

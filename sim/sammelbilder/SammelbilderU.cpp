@@ -15,7 +15,7 @@ FensterArt fensterArt()
     a.titel = TfrmSammelbilder::tr("Sammelbilder");
     a.hilfe = KUBARIX_HILFESEITE;
     a.speichern = TfrmSammelbilder::tr("&Speichern");
-    a.dateiname = TfrmSammelbilder::tr("Sammelbilder");
+    a.dateiname = TfrmSammelbilder::tr("Sammelbilder", "Dateiname");
     a.ueberschrift = TfrmSammelbilder::tr("Sammelbilderproblem");
     return a;
 }

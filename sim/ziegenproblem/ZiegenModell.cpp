@@ -147,7 +147,7 @@ Verteilung ZiegenModell::verteilung(int wiederholungen) const
     d.summenZeile = zeile;
     d.tabelleAufbauen(QCoreApplication::translate("ZiegenModell", "Ausgang"));
     // The classes' names are wider than a number.
-    d.tabelle.spaltenBreiten = {160, 80, 90, 90};
+    d.tabelle.spaltenBreiten = {160, 90, 90, 90};
     return d;
 }
 
@@ -157,7 +157,7 @@ Tabellenlayout ZiegenModell::gewinnTabelle() const
     Tabellenlayout t;
     t.x = erste.x;
     t.y = erste.y + erste.hoehe() + 34;
-    t.spaltenBreiten = {160, 80, 90, 90};
+    t.spaltenBreiten = {160, 90, 90, 90};
     t.zeilen = 4;
     t.text(0, 0, QCoreApplication::translate("ZiegenModell", "Strategie"));
     t.text(0, 1, QCoreApplication::translate("ZiegenModell", "Gewinne"));

@@ -15,7 +15,7 @@ FensterArt fensterArt()
     a.hilfe = KUBARIX_HILFESEITE;
     a.speichern = TfrmZiegenproblem::tr("&Speichern");
     a.drittes = DrittesMenue::Keines;
-    a.dateiname = TfrmZiegenproblem::tr("Ziegenproblem");
+    a.dateiname = TfrmZiegenproblem::tr("Ziegenproblem", "Dateiname");
     a.ueberschrift = TfrmZiegenproblem::tr("Ziegenproblem: Bleiben oder Wechseln?");
     return a;
 }
