@@ -961,6 +961,10 @@ Environment:
         <source>Personen in einer Gruppe</source>
         <translation>People in a group</translation>
     </message>
+    <message>
+        <source>Ein Kalenderblatt, ein Tag zweimal markiert</source>
+        <translation>A calendar page with one day marked twice</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGluecksrad</name>
@@ -1334,12 +1338,20 @@ Environment:
 <context>
     <name>TfrmSammelbilderDlg</name>
     <message>
-        <source> Verschiedene Bilder (2–50; 6 wie bei einem Würfel) </source>
-        <translation> Different cards (2–50; 6 as on a die) </translation>
-    </message>
-    <message>
         <source>Verschiedene Bilder</source>
         <translation>Different cards</translation>
+    </message>
+    <message>
+        <source> Verschiedene Bilder (2–50) </source>
+        <translation> Different cards (2–50) </translation>
+    </message>
+    <message>
+        <source>6 Bilder: wie die Augenzahlen eines Würfels</source>
+        <translation>6 cards: like the numbers on a die</translation>
+    </message>
+    <message>
+        <source>Ein Album mit sechs Plätzen, fünf davon gefüllt</source>
+        <translation>An album with six places, five of them filled</translation>
     </message>
 </context>
 <context>
@@ -1667,6 +1679,10 @@ Environment:
     <message>
         <source>öffnet zufällig eine andere Tür</source>
         <translation>opens another door at random</translation>
+    </message>
+    <message>
+        <source>Drei Türen, hinter der mittleren eine Ziege</source>
+        <translation>Three doors, a goat behind the middle one</translation>
     </message>
 </context>
 <context>

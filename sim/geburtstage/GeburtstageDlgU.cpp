@@ -1,5 +1,6 @@
 #include "GeburtstageDlgU.h"
 
+#include "Malflaeche.h"
 #include "Rollbalken.h"
 
 #include <QGroupBox>
@@ -29,17 +30,20 @@ TfrmGeburtstageDlg& TfrmGeburtstageDlg::instanz()
 TfrmGeburtstageDlg::TfrmGeburtstageDlg() : StartwerteDlg(dialogArt())
 {
     GrpGruppe = new QGroupBox(tr(" Personen in einer Gruppe (2–100) "), this);
-    GrpGruppe->setGeometry(5, 20, 500, 90);
+    GrpGruppe->setGeometry(5, 20, 330, 90);
     ScrGruppe = new Rollbalken(GrpGruppe);
-    ScrGruppe->setGeometry(15, 40, 400, 25);
+    ScrGruppe->setGeometry(15, 40, 250, 25);
     ScrGruppe->setRange(GeburtstagsWerte::MinGruppe, GeburtstagsWerte::MaxGruppe);
     ScrGruppe->setPageStep(10);
     ScrGruppe->setValue(m_werte.gruppe);
-    LblGruppe = etikett(GrpGruppe, QString::number(m_werte.gruppe), QRect(430, 43, 50, 17));
+    LblGruppe = etikett(GrpGruppe, QString::number(m_werte.gruppe), QRect(275, 43, 45, 17));
     ScrGruppe->setAccessibleName(tr("Personen in einer Gruppe"));
     connect(ScrGruppe, &QScrollBar::valueChanged, this, [this](int wert) {
         LblGruppe->setText(QString::number(wert));
         m_werte.gruppe = wert;
     });
+    auto* rahmen = new Platte(this);
+    rahmen->setGeometry(345, 28, 160, 160);
+    bild(rahmen, QStringLiteral("geburtstage_kalender"), tr("Ein Kalenderblatt, ein Tag zweimal markiert"));
     tabReihenfolge({ScrGruppe});
 }

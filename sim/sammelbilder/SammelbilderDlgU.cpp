@@ -1,5 +1,6 @@
 #include "SammelbilderDlgU.h"
 
+#include "Malflaeche.h"
 #include "Rollbalken.h"
 
 #include <QGroupBox>
@@ -28,18 +29,22 @@ TfrmSammelbilderDlg& TfrmSammelbilderDlg::instanz()
 
 TfrmSammelbilderDlg::TfrmSammelbilderDlg() : StartwerteDlg(dialogArt())
 {
-    GrpBilder = new QGroupBox(tr(" Verschiedene Bilder (2–50; 6 wie bei einem Würfel) "), this);
-    GrpBilder->setGeometry(5, 20, 500, 90);
+    GrpBilder = new QGroupBox(tr(" Verschiedene Bilder (2–50) "), this);
+    GrpBilder->setGeometry(5, 20, 330, 90);
     ScrBilder = new Rollbalken(GrpBilder);
-    ScrBilder->setGeometry(15, 40, 400, 25);
+    ScrBilder->setGeometry(15, 40, 250, 25);
     ScrBilder->setRange(SammelbilderWerte::MinBilder, SammelbilderWerte::MaxBilder);
     ScrBilder->setPageStep(5);
     ScrBilder->setValue(m_werte.bilder);
-    LblBilder = etikett(GrpBilder, QString::number(m_werte.bilder), QRect(430, 43, 50, 17));
+    LblBilder = etikett(GrpBilder, QString::number(m_werte.bilder), QRect(275, 43, 45, 17));
+    etikett(GrpBilder, tr("6 Bilder: wie die Augenzahlen eines Würfels"), QRect(15, 68, 300, 17));
     ScrBilder->setAccessibleName(tr("Verschiedene Bilder"));
     connect(ScrBilder, &QScrollBar::valueChanged, this, [this](int wert) {
         LblBilder->setText(QString::number(wert));
         m_werte.bilder = wert;
     });
+    auto* rahmen = new Platte(this);
+    rahmen->setGeometry(345, 28, 160, 160);
+    bild(rahmen, QStringLiteral("sammelbilder_album"), tr("Ein Album mit sechs Plätzen, fünf davon gefüllt"));
     tabReihenfolge({ScrBilder});
 }
