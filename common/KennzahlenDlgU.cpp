@@ -208,7 +208,7 @@ TfrmKennzahlenDlg::TfrmKennzahlenDlg()
         pnt->setGeometry(2, 21, 406, 107);
         pnt->setHintergrund(palette().color(QPalette::Window));
         pnt->setMalen([this, malen](Leinwand& c) { malen(c, m_daten); });
-        Vorlesen::beschreiben(pnt, titel.trimmed(), [this, haeufigkeit] {
+        Vorlesen::beschreiben(pnt, Vorlesen::Art::Bild, titel.trimmed(), [this, haeufigkeit] {
             QStringList teile;
             for (const auto& [name, wert] : vorlesbareWerte(haeufigkeit))
                 teile << tr("%1: %2").arg(name, wert);
@@ -233,6 +233,9 @@ TfrmKennzahlenDlg::TfrmKennzahlenDlg()
     lblStartwert->setFont(klein);
     lblStartwert->setWordWrap(true);
     lblStartwert->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Selecting by mouse makes a label take a click's focus: a reader would then call it
+    // focusable, which no key reaches.
+    lblStartwert->setFocusPolicy(Qt::NoFocus);
     connect(btnErklaerung, &QPushButton::clicked, this, [] { Hilfe::zeigen(107); });
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);

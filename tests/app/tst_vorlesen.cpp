@@ -25,12 +25,26 @@
 #include <QtTest>
 
 namespace {
+// A table as the window shows it, put together from its headers and its body.
 QList<QStringList> zellenVon(QAccessibleInterface* i)
 {
     QAccessibleTableInterface* t = i->tableInterface();
     QList<QStringList> z;
+    if (t->rowCount() == 0 || t->columnCount() == 0)
+        return z;
+    const bool quer = !t->cellAt(0, 0)->tableCellInterface()->rowHeaderCells().isEmpty();
+    if (!quer) {
+        QStringList kopf;
+        for (int s = 0; s < t->columnCount(); ++s) {
+            const QList<QAccessibleInterface*> k = t->cellAt(0, s)->tableCellInterface()->columnHeaderCells();
+            kopf << (k.size() == 1 ? k[0]->text(QAccessible::Name) : QStringLiteral("?"));
+        }
+        z << kopf;
+    }
     for (int r = 0; r < t->rowCount(); ++r) {
         QStringList zeile;
+        if (quer)
+            zeile << t->cellAt(r, 0)->tableCellInterface()->rowHeaderCells().value(0)->text(QAccessible::Name);
         for (int s = 0; s < t->columnCount(); ++s)
             zeile << t->cellAt(r, s)->text(QAccessible::Name);
         z << zeile;
@@ -38,13 +52,20 @@ QList<QStringList> zellenVon(QAccessibleInterface* i)
     return z;
 }
 
+// The window's painted boxes of a role, and the tables inside them.
 QList<QAccessibleInterface*> boxen(QWidget* fenster, QAccessible::Role rolle)
 {
     QList<QAccessibleInterface*> l;
     for (Malflaeche* m : fenster->findChildren<Malflaeche*>())
         if (m->isVisible())
-            if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(m); i && i->role() == rolle)
-                l << i;
+            if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(m)) {
+                if (i->role() == rolle)
+                    l << i;
+                else
+                    for (int k = 0; k < i->childCount(); ++k)
+                        if (i->child(k)->role() == rolle)
+                            l << i->child(k);
+            }
     return l;
 }
 
@@ -166,10 +187,13 @@ void TstVorlesen::tabellenWieGezeigt_data()
     QTest::addColumn<int>("grafiken");
     for (int nr = 0; nr < Simulationen().size(); ++nr) {
         const QString name = Simulationen()[nr].name;
-        // Roulette's tallies stand on its painted table, read as one summary.
-        const int tabellen = name == QLatin1String("roulette") ? 0 : name == QLatin1String("grenzwert") ? 2 : 1;
-        // The urn has its additional table where the others have their chart.
-        QTest::newRow(qPrintable(name)) << nr << tabellen << (name == QLatin1String("urne") ? 0 : 1);
+        // Roulette's numbers and chances are two tables on its painted table.
+        const bool zwei = name == QLatin1String("roulette") || name == QLatin1String("grenzwert");
+        // The urn has its additional table where the others have their chart; roulette
+        // and the Galton board are pictures with a summary.
+        const bool bild = name == QLatin1String("urne") || name == QLatin1String("roulette")
+                          || name == QLatin1String("galtonbrett");
+        QTest::newRow(qPrintable(name)) << nr << (zwei ? 2 : 1) << (bild ? 0 : 1);
     }
 }
 
@@ -191,12 +215,17 @@ void TstVorlesen::tabellenWieGezeigt()
             for (const QStringList& zeile : zellen)
                 QVERIFY2(csv.contains(zeile), qPrintable(zeile.join(QLatin1Char('|'))));
             QAccessibleTableInterface* ti = t->tableInterface();
-            QCOMPARE(t->childCount(), ti->rowCount() * ti->columnCount());
+            // The body's rows, and the headers beside them (a row or a column of them).
+            const int koepfe = zellen.size() == ti->rowCount() ? ti->rowCount() : ti->columnCount();
+            QCOMPARE(t->childCount(), koepfe + ti->rowCount() * ti->columnCount());
             QAccessibleInterface* zelle = ti->cellAt(1, 1);
             QCOMPARE(zelle->role(), QAccessible::Cell);
+            QVERIFY(zelle->tableCellInterface());
+            QCOMPARE(zelle->tableCellInterface()->rowIndex(), 1);
             QCOMPARE(zelle->parent(), t);
-            QCOMPARE(t->indexOfChild(zelle), ti->columnCount() + 1);
+            QCOMPARE(t->child(t->indexOfChild(zelle)), zelle);
             QVERIFY(t->rect().contains(zelle->rect()));
+            QVERIFY(!zelle->state().invisible);
             QVERIFY(!t->text(QAccessible::Name).isEmpty());
         }
         const QList<QAccessibleInterface*> charts = boxen(f, QAccessible::Chart);

@@ -1,0 +1,833 @@
+#include "Tabellenzugang.h"
+
+#include "Malflaeche.h"
+#include "Serienstand.h"
+#include "Tabellenmaler.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFocusFrame>
+#include <QHash>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
+#include <optional>
+
+namespace Vorlesen {
+
+Beschreibung::Beschreibung(QWidget* box) : QObject(box) { setObjectName(QStringLiteral("vorlesen")); }
+
+Beschreibung* beschreibungVon(const QWidget* box)
+{
+    return box ? box->findChild<Beschreibung*>(QStringLiteral("vorlesen"), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+bool fokussierbar(const Beschreibung& b) { return b.art == Art::Tabelle || bool(b.zusammenfassung); }
+
+} // namespace Vorlesen
+
+using namespace Vorlesen;
+
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("Vorlesen", text); }
+
+// The cells of one table as a reader walks them: the header row first (in a
+// transposed table the header column), then the body.
+struct Inhalt {
+    bool da = false;
+    bool transponiert = false;
+    QList<QStringList> zellen;
+    int zeilen() const { return int(zellen.size()); }
+    int spalten() const { return zellen.isEmpty() ? 0 : int(zellen[0].size()); }
+};
+
+class Zellenzugang;
+
+// What every table a reader walks shares: the header cells apart from the body, the
+// body's rows and columns, and the cells made on demand, kept while the table keeps
+// its shape.
+class Tafel : public QAccessibleTableInterface {
+public:
+    virtual ~Tafel() { zellenVergessen(); }
+    virtual const Inhalt& inhalt() const = 0;
+    virtual QAccessibleInterface* tafelZugang() const = 0;
+    // Where a cell of the whole table (header included) stands on the screen.
+    virtual QRect zellenRechteck(int zeile, int spalte) const = 0;
+    // The body cell that has the keyboard's focus, if any.
+    virtual std::optional<std::pair<int, int>> fokusZelle() const { return std::nullopt; }
+    virtual bool zellenFokussierbar() const { return false; }
+    virtual bool sichtbar() const = 0;
+
+    bool transponiert() const { return inhalt().transponiert; }
+    int kopfzellen() const { return transponiert() ? inhalt().zeilen() : inhalt().spalten(); }
+    QString text(int zeile, int spalte) const { return inhalt().zellen.value(zeile).value(spalte); }
+    // A body cell's place in the whole table.
+    std::pair<int, int> roh(int zeile, int spalte) const
+    {
+        return transponiert() ? std::pair{zeile, spalte + 1} : std::pair{zeile + 1, spalte};
+    }
+    bool istKopf(int zeile, int spalte) const { return transponiert() ? spalte == 0 : zeile == 0; }
+
+    int rowCount() const override
+    {
+        const Inhalt& i = inhalt();
+        return transponiert() ? i.zeilen() : qMax(0, i.zeilen() - 1);
+    }
+    int columnCount() const override
+    {
+        const Inhalt& i = inhalt();
+        return transponiert() ? qMax(0, i.spalten() - 1) : i.spalten();
+    }
+    QAccessibleInterface* cellAt(int zeile, int spalte) const override
+    {
+        if (zeile < 0 || spalte < 0 || zeile >= rowCount() || spalte >= columnCount())
+            return nullptr;
+        const auto [z, s] = roh(zeile, spalte);
+        return rohZelle(z, s);
+    }
+    QAccessibleInterface* kopfzelle(int i) const
+    {
+        if (i < 0 || i >= kopfzellen())
+            return nullptr;
+        return transponiert() ? rohZelle(i, 0) : rohZelle(0, i);
+    }
+    QAccessibleInterface* rohZelle(int zeile, int spalte) const;
+
+    int zellenKinder() const { return kopfzellen() + rowCount() * columnCount(); }
+    QAccessibleInterface* zellenKind(int i) const
+    {
+        const int k = kopfzellen(), n = columnCount();
+        if (i < k)
+            return kopfzelle(i);
+        return n > 0 ? cellAt((i - k) / n, (i - k) % n) : nullptr;
+    }
+    int zellenIndex(const QAccessibleInterface* kind) const;
+
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    QString columnDescription(int spalte) const override
+    {
+        return transponiert() ? QString() : text(0, spalte);
+    }
+    QString rowDescription(int zeile) const override { return transponiert() ? text(zeile, 0) : QString(); }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override { masseAbgleichen(); }
+
+    // Cells made for a table of another shape point nowhere now.
+    void masseAbgleichen() const
+    {
+        const int z = inhalt().zeilen(), s = inhalt().spalten();
+        if (z == m_zeilen && s == m_spalten)
+            return;
+        zellenVergessen();
+        m_zeilen = z;
+        m_spalten = s;
+    }
+    void zellenVergessen() const
+    {
+        for (QAccessible::Id id : std::as_const(m_zellen))
+            QAccessible::deleteAccessibleInterface(id);
+        m_zellen.clear();
+    }
+
+private:
+    mutable QHash<int, QAccessible::Id> m_zellen; // by place in the whole table
+    mutable int m_zeilen = 0, m_spalten = 0;
+};
+
+// One cell of a table, header or body: it knows only where it stands and asks the table.
+class Zellenzugang : public QAccessibleInterface, public QAccessibleTableCellInterface {
+public:
+    Zellenzugang(const Tafel* tafel, int zeile, int spalte) : m_tafel(tafel), m_zeile(zeile), m_spalte(spalte) {}
+    bool isValid() const override
+    {
+        return m_tafel->tafelZugang()->isValid() && m_zeile < m_tafel->inhalt().zeilen()
+               && m_spalte < m_tafel->inhalt().spalten();
+    }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_tafel->tafelZugang()->window(); }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return m_tafel->tafelZugang(); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name || t == QAccessible::Value)
+            return m_tafel->text(m_zeile, m_spalte);
+        if (t == QAccessible::Description && !kopf()) {
+            // Where the cell stands, as a reader says it when the focus moves there.
+            const QString spalte = m_tafel->transponiert() ? QString::number(columnIndex() + 1)
+                                                           : m_tafel->text(0, m_spalte);
+            const QString zeile = m_tafel->transponiert() ? m_tafel->text(m_zeile, 0)
+                                                          : QString::number(rowIndex() + 1);
+            return tr("Zeile %1, Spalte %2").arg(zeile, spalte.isEmpty() ? QString::number(columnIndex() + 1) : spalte);
+        }
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return m_tafel->zellenRechteck(m_zeile, m_spalte); }
+    QAccessible::Role role() const override
+    {
+        if (!kopf())
+            return QAccessible::Cell;
+        return m_tafel->transponiert() ? QAccessible::RowHeader : QAccessible::ColumnHeader;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.readOnly = true;
+        s.invisible = !m_tafel->sichtbar();
+        if (!kopf() && m_tafel->zellenFokussierbar()) {
+            s.focusable = true;
+            s.focused = m_tafel->fokusZelle() == std::pair{rowIndex(), columnIndex()};
+        }
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        return t == QAccessible::TableCellInterface && !kopf() ? static_cast<QAccessibleTableCellInterface*>(this)
+                                                               : nullptr;
+    }
+
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override
+    {
+        if (m_tafel->transponiert() || kopf())
+            return {};
+        return {m_tafel->rohZelle(0, m_spalte)};
+    }
+    QList<QAccessibleInterface*> rowHeaderCells() const override
+    {
+        if (!m_tafel->transponiert() || kopf())
+            return {};
+        return {m_tafel->rohZelle(m_zeile, 0)};
+    }
+    int columnIndex() const override { return m_tafel->transponiert() ? m_spalte - 1 : m_spalte; }
+    int rowIndex() const override { return m_tafel->transponiert() ? m_zeile : m_zeile - 1; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return m_tafel->tafelZugang(); }
+
+private:
+    bool kopf() const { return m_tafel->istKopf(m_zeile, m_spalte); }
+
+    const Tafel* m_tafel;
+    int m_zeile, m_spalte;
+};
+
+QAccessibleInterface* Tafel::rohZelle(int zeile, int spalte) const
+{
+    masseAbgleichen();
+    if (zeile < 0 || spalte < 0 || zeile >= m_zeilen || spalte >= m_spalten)
+        return nullptr;
+    const int i = zeile * m_spalten + spalte;
+    if (auto it = m_zellen.constFind(i); it != m_zellen.cend())
+        return QAccessible::accessibleInterface(it.value());
+    auto* z = new Zellenzugang(this, zeile, spalte);
+    m_zellen.insert(i, QAccessible::registerAccessibleInterface(z));
+    return z;
+}
+
+int Tafel::zellenIndex(const QAccessibleInterface* kind) const
+{
+    auto* z = kind ? const_cast<QAccessibleInterface*>(kind)->tableCellInterface() : nullptr;
+    if (z && z->table() == tafelZugang())
+        return kopfzellen() + z->rowIndex() * columnCount() + z->columnIndex();
+    for (int i = 0; i < kopfzellen(); ++i)
+        if (kopfzelle(i) == kind)
+            return i;
+    return -1;
+}
+
+// Paces what the boxes of one window tell the reader: one box's changes every tenth
+// of a second at most, the box waiting longest first. A series changes its boxes
+// thousands of times a second; a reader follows a few changes a second.
+class Taktgeber : public QObject {
+public:
+    static constexpr int AbstandMs = 100;
+    explicit Taktgeber(QWidget* fenster) : QObject(fenster)
+    {
+        setObjectName(QStringLiteral("vorlesenTakt"));
+        m_takt.setSingleShot(true);
+        m_takt.setTimerType(Qt::PreciseTimer); // never early: the pace is a promise
+        connect(&m_takt, &QTimer::timeout, this, [this] { ticken(); });
+    }
+    static Taktgeber* von(QWidget* w)
+    {
+        QWidget* f = w->window();
+        auto* t = f->findChild<Taktgeber*>(QStringLiteral("vorlesenTakt"), Qt::FindDirectChildrenOnly);
+        return t ? t : new Taktgeber(f);
+    }
+    // f sends its changes when its turn comes and says how many events it sent.
+    void vormerken(QObject* wer, std::function<int()> f)
+    {
+        m_warten.append({QPointer<QObject>(wer), std::move(f)});
+        if (!m_takt.isActive())
+            m_takt.start(m_seitLetztem.isValid() ? qMax<qint64>(0, m_naechsterAbstand - m_seitLetztem.elapsed()) : 0);
+    }
+
+private:
+    void ticken()
+    {
+        int gesendet = 0;
+        while (!m_warten.isEmpty() && gesendet == 0) {
+            auto [wer, f] = m_warten.takeFirst();
+            if (wer)
+                gesendet = f();
+        }
+        if (gesendet > 0) {
+            m_seitLetztem.restart();
+            m_naechsterAbstand = AbstandMs * gesendet;
+        }
+        if (!m_warten.isEmpty())
+            m_takt.start(m_naechsterAbstand);
+    }
+
+    QTimer m_takt;
+    QElapsedTimer m_seitLetztem;
+    qint64 m_naechsterAbstand = AbstandMs;
+    QList<std::pair<QPointer<QObject>, std::function<int()>>> m_warten;
+};
+
+class Boxzugang;
+
+// Shows which cell (or, in a box without a table, that the box) has the focus; a
+// focus frame, so that the box's own interface does not count it as a child.
+class Fokusrahmen : public QFocusFrame {
+public:
+    explicit Fokusrahmen(QWidget* box) : QFocusFrame(box)
+    {
+        hide();
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    void zeigen(const QRect& r)
+    {
+        m_rechteck = r;
+        setGeometry(parentWidget()->rect());
+        raise();
+        show();
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(m_rechteck.adjusted(1, 1, -1, -1));
+    }
+
+private:
+    QRect m_rechteck;
+};
+
+// What a box keeps for its reader while it lives: the record of the tables drawn
+// into it, the count of its changes, the cell with the focus and its frame.
+class Melder : public QObject {
+public:
+    explicit Melder(Malflaeche* box) : QObject(box), m_box(box)
+    {
+        setObjectName(QStringLiteral("vorlesenMelder"));
+        box->setNotiz(std::make_unique<TabellenAufzeichnung>(box->leinwand()));
+        box->installEventFilter(this);
+    }
+    static Melder* von(const Malflaeche* box)
+    {
+        return box->findChild<Melder*>(QStringLiteral("vorlesenMelder"), Qt::FindDirectChildrenOnly);
+    }
+    TabellenAufzeichnung* aufzeichnung() const { return TabellenAufzeichnung::von(m_box->leinwand()); }
+    void anstossen()
+    {
+        ++stand;
+        if (m_vorgemerkt || !melden)
+            return;
+        m_vorgemerkt = true;
+        Taktgeber::von(m_box)->vormerken(this, [this] {
+            m_vorgemerkt = false;
+            return melden();
+        });
+    }
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+    std::function<int()> melden;
+    int stand = 0; // counts the box's changes
+    std::pair<int, int> fokus{0, 0};
+    Fokusrahmen* rahmen = nullptr;
+
+private:
+    Malflaeche* m_box;
+    bool m_vorgemerkt = false;
+};
+
+// A table worked out from a model, inside its box.
+class Teiltafel : public QAccessibleInterface, public Tafel {
+public:
+    Teiltafel(Boxzugang* box, int nr) : m_box(box), m_nr(nr) {}
+    bool isValid() const override;
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int i) const override { return zellenKind(i); }
+    int childCount() const override { return zellenKinder(); }
+    int indexOfChild(const QAccessibleInterface* k) const override { return zellenIndex(k); }
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override { return QAccessible::Table; }
+    QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        return t == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this) : nullptr;
+    }
+
+    const Inhalt& inhalt() const override;
+    QAccessibleInterface* tafelZugang() const override { return const_cast<Teiltafel*>(this); }
+    QRect zellenRechteck(int, int) const override { return rect(); }
+    bool sichtbar() const override;
+
+private:
+    Boxzugang* m_box;
+    int m_nr;
+};
+
+// A paint box: a table, a chart or a picture, for its whole life.
+class Boxzugang : public QAccessibleWidget, public Tafel, public QAccessibleTextInterface {
+public:
+    explicit Boxzugang(Malflaeche* box, QAccessible::Role rolle)
+        : QAccessibleWidget(box, rolle), m_box(box), m_melder(new Melder(box))
+    {
+        // The box's tables are recorded from now on; a fresh paint brings the record up
+        // to date, except in a running series, which must not lose what it drew (its
+        // end paints everything again).
+        QTimer::singleShot(0, box, [box] {
+            auto* f = dynamic_cast<const Serienstand*>(box->window());
+            if (!f || !f->serieLaeuft())
+                box->neuZeichnen();
+        });
+        m_melder->melden = [this] { return aenderungMelden(); };
+        // A series draws straight into the canvas: that reaches the reader too.
+        box->leinwand().beiAenderung = [alt = std::move(box->leinwand().beiAenderung), m = m_melder.data()] {
+            if (alt)
+                alt();
+            m->anstossen();
+        };
+    }
+    ~Boxzugang() override
+    {
+        zellenVergessen();
+        for (QAccessible::Id id : std::as_const(m_teile))
+            QAccessible::deleteAccessibleInterface(id);
+        if (m_box && m_melder)
+            if (TabellenAufzeichnung* a = m_melder->aufzeichnung())
+                a->beiRuhe = nullptr;
+    }
+
+    const Beschreibung* beschreibung() const { return beschreibungVon(m_box); }
+    bool tabelle() const { return role() == QAccessible::Table; }
+    bool textDa() const { return !tabelle() && beschreibung() && beschreibung()->zusammenfassung; }
+    QString zusammenfassung() const
+    {
+        const Beschreibung* b = beschreibung();
+        return b && b->zusammenfassung ? b->zusammenfassung() : QString();
+    }
+    const QList<Inhalt>& teile() const { return gelesen().teile; }
+
+    // Tafel: the box's own table, from the painters' record.
+    const Inhalt& inhalt() const override { return gelesen().tabelle; }
+    QAccessibleInterface* tafelZugang() const override { return const_cast<Boxzugang*>(this); }
+    QRect zellenRechteck(int zeile, int spalte) const override
+    {
+        return lokalesRechteck(zeile, spalte).translated(m_box->mapToGlobal(QPoint(0, 0)));
+    }
+    QRect lokalesRechteck(int zeile, int spalte) const
+    {
+        const Gelesen& g = gelesen();
+        if (!g.tabelle.da)
+            return {};
+        const Tabellenlayout& t = g.layout;
+        return QRect(t.spaltenLinks(spalte), t.zeilenOben(zeile), t.spaltenBreiten.value(spalte), t.zeilenHoehe);
+    }
+    std::optional<std::pair<int, int>> fokusZelle() const override
+    {
+        if (!m_box || !m_box->hasFocus() || rowCount() == 0)
+            return std::nullopt;
+        return m_melder->fokus;
+    }
+    bool zellenFokussierbar() const override { return m_box && m_box->focusPolicy() != Qt::NoFocus; }
+    bool sichtbar() const override { return m_box && m_box->isVisible(); }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (textDa())
+            s.readOnly = s.multiLine = true;
+        return s;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        const Beschreibung* b = beschreibung();
+        switch (t) {
+        case QAccessible::Name:
+            if (!m_box->accessibleName().isEmpty())
+                return m_box->accessibleName();
+            if (b && !b->name.isEmpty())
+                return b->name;
+            return tabelle() ? tr("Tabelle") : QString();
+        case QAccessible::Description:
+        case QAccessible::Value:
+            return zusammenfassung();
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+    int childCount() const override
+    {
+        if (tabelle())
+            return zellenKinder();
+        return QAccessibleWidget::childCount() + int(teile().size());
+    }
+    QAccessibleInterface* child(int i) const override
+    {
+        if (tabelle())
+            return zellenKind(i);
+        const int eigene = QAccessibleWidget::childCount();
+        if (i < eigene)
+            return QAccessibleWidget::child(i);
+        return teil(i - eigene);
+    }
+    int indexOfChild(const QAccessibleInterface* kind) const override
+    {
+        if (tabelle())
+            return zellenIndex(kind);
+        for (auto it = m_teile.cbegin(); it != m_teile.cend(); ++it)
+            if (QAccessible::accessibleInterface(it.value()) == kind)
+                return QAccessibleWidget::childCount() + it.key();
+        return QAccessibleWidget::indexOfChild(kind);
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TableInterface && tabelle())
+            return static_cast<QAccessibleTableInterface*>(this);
+        if (t == QAccessible::TextInterface && textDa())
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QAccessibleInterface* teil(int nr) const
+    {
+        if (nr < 0 || nr >= teile().size())
+            return nullptr;
+        if (auto it = m_teile.constFind(nr); it != m_teile.cend())
+            return QAccessible::accessibleInterface(it.value());
+        auto* t = new Teiltafel(const_cast<Boxzugang*>(this), nr);
+        m_teile.insert(nr, QAccessible::registerAccessibleInterface(t));
+        return t;
+    }
+    QString teilName(int nr) const { return gelesen().teilNamen.value(nr); }
+
+    // The summary as a read-only text, which a reader speaks when the box has the focus.
+    void selection(int, int* anfang, int* ende) const override { *anfang = *ende = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int anfang, int ende) const override { return zusammenfassung().mid(anfang, ende - anfang); }
+    int characterCount() const override { return int(zusammenfassung().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* anfang, int* ende) const override
+    {
+        *anfang = 0;
+        *ende = characterCount();
+        return {};
+    }
+
+    // The focus moved to a cell (or into the box): the reader hears it.
+    void fokusMelden()
+    {
+        if (!tabelle() || rowCount() == 0)
+            return;
+        auto& [z, s] = m_melder->fokus;
+        z = qBound(0, z, rowCount() - 1);
+        s = qBound(0, s, columnCount() - 1);
+        if (QAccessibleInterface* zelle = cellAt(z, s)) {
+            QAccessibleEvent e(zelle, QAccessible::Focus);
+            QAccessible::updateAccessibility(&e);
+        }
+    }
+    QRect fokusRechteck() const
+    {
+        if (!tabelle() || rowCount() == 0)
+            return m_box->rect();
+        const auto [z, s] = roh(m_melder->fokus.first, m_melder->fokus.second);
+        return lokalesRechteck(z, s).adjusted(-2, -2, 3, 3);
+    }
+
+private:
+    // What the box shows, read again only after it changed: a reader asks many times
+    // for every change. In a series it is read when the box's changes are announced,
+    // at a moment when its sums belong to its cells.
+    struct Gelesen {
+        Inhalt tabelle;
+        Tabellenlayout layout;
+        QList<Inhalt> teile;
+        QStringList teilNamen;
+    };
+    bool inSerie() const
+    {
+        auto* f = m_box ? dynamic_cast<const Serienstand*>(m_box->window()) : nullptr;
+        return f && f->serieLaeuft();
+    }
+    const Gelesen& gelesen() const
+    {
+        if (!m_box || !m_melder) {
+            m_gelesen = {};
+            return m_gelesen;
+        }
+        if (!m_gelesenBei || !inSerie())
+            lesen();
+        return m_gelesen;
+    }
+    void lesen() const
+    {
+        const TabellenAufzeichnung* a = m_melder->aufzeichnung();
+        const std::pair<int, int> stand{m_melder->stand, a ? a->stand() : 0};
+        if (m_gelesenBei == stand)
+            return;
+        m_gelesenBei = stand;
+        m_gelesen = {};
+        const Beschreibung* b = beschreibung();
+        if (b && b->art == Art::Tabelle && a) {
+            const QList<TabellenAufzeichnung::Tabelle>& tabellen = a->tabellen();
+            for (auto it = tabellen.crbegin(); it != tabellen.crend(); ++it) {
+                if (!a->gezeigt(*it))
+                    continue;
+                QList<QStringList> zellen = it->zellen;
+                if (b->bildText)
+                    for (int r = 0; r < zellen.size(); ++r)
+                        for (int s = 0; s < zellen[r].size(); ++s)
+                            if (zellen[r][s].isEmpty())
+                                zellen[r][s] = b->bildText(r, s);
+                m_gelesen.tabelle = {true, it->layout.transponiert, std::move(zellen)};
+                m_gelesen.layout = it->layout;
+                break;
+            }
+        }
+        if (b && b->tabellen)
+            for (const Lesetabelle& t : b->tabellen()) {
+                m_gelesen.teile << Inhalt{true, false, t.zeilen};
+                m_gelesen.teilNamen << t.name;
+            }
+    }
+
+    // Sends the box's changes that its turn allows; returns how many it sent.
+    int aenderungMelden()
+    {
+        if (inSerie() && !std::exchange(m_frisch, false)) {
+            TabellenAufzeichnung* a = m_melder->aufzeichnung();
+            if (a && !a->ruhig()) {
+                // Read when the sum is written, announced at the next turn.
+                a->beiRuhe = [this] {
+                    lesen();
+                    m_frisch = true;
+                    m_melder->anstossen();
+                };
+                return 0;
+            }
+            lesen();
+        }
+        int gesendet = 0;
+        const Gelesen& g = gelesen();
+        if (tabelle()) {
+            const int zeilen = g.tabelle.zeilen(), spalten = g.tabelle.spalten();
+            const bool neu = zeilen != m_gemeldeteZeilen || spalten != m_gemeldeteSpalten;
+            m_gemeldeteZeilen = zeilen;
+            m_gemeldeteSpalten = spalten;
+            if (neu || zeilen > 0) {
+                QAccessibleTableModelChangeEvent e(m_box, neu ? QAccessibleTableModelChangeEvent::ModelReset
+                                                              : QAccessibleTableModelChangeEvent::DataChanged);
+                e.setFirstRow(0);
+                e.setLastRow(rowCount() - 1);
+                e.setFirstColumn(0);
+                e.setLastColumn(columnCount() - 1);
+                QAccessible::updateAccessibility(&e);
+                ++gesendet;
+            }
+        }
+        for (int i = 0; i < g.teile.size(); ++i)
+            if (QAccessibleInterface* t = teil(i)) {
+                QAccessibleTableModelChangeEvent e(t, QAccessibleTableModelChangeEvent::DataChanged);
+                QAccessible::updateAccessibility(&e);
+                ++gesendet;
+            }
+        if (const QString text = zusammenfassung(); text != m_gemeldeterText) {
+            const QString alt = std::exchange(m_gemeldeterText, text);
+            QAccessibleEvent e(m_box, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&e);
+            ++gesendet;
+            if (textDa()) {
+                QAccessibleTextUpdateEvent t(m_box, 0, alt, text);
+                QAccessible::updateAccessibility(&t);
+                ++gesendet;
+            }
+        }
+        return gesendet;
+    }
+
+    QPointer<Malflaeche> m_box;
+    QPointer<Melder> m_melder;
+    mutable Gelesen m_gelesen;
+    mutable std::optional<std::pair<int, int>> m_gelesenBei;
+    mutable QHash<int, QAccessible::Id> m_teile;
+    int m_gemeldeteZeilen = -1, m_gemeldeteSpalten = -1;
+    QString m_gemeldeterText;
+    bool m_frisch = false; // read at rest and not yet announced
+};
+
+bool Teiltafel::isValid() const { return m_box->isValid() && m_nr < m_box->teile().size(); }
+QWindow* Teiltafel::window() const { return m_box->window(); }
+QAccessibleInterface* Teiltafel::parent() const { return m_box; }
+QString Teiltafel::text(QAccessible::Text t) const
+{
+    return t == QAccessible::Name ? m_box->teilName(m_nr) : QString();
+}
+QRect Teiltafel::rect() const { return m_box->rect(); }
+QAccessible::State Teiltafel::state() const
+{
+    QAccessible::State s;
+    s.readOnly = true;
+    s.invisible = !sichtbar();
+    return s;
+}
+const Inhalt& Teiltafel::inhalt() const
+{
+    static const Inhalt leer;
+    const QList<Inhalt>& t = m_box->teile();
+    return m_nr < t.size() ? t[m_nr] : leer;
+}
+bool Teiltafel::sichtbar() const { return m_box->sichtbar(); }
+
+bool Melder::eventFilter(QObject*, QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::Paint:
+        // A repaint of the whole box reaches the screen as a paint.
+        anstossen();
+        break;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: {
+        auto* z = dynamic_cast<Boxzugang*>(QAccessible::queryAccessibleInterface(m_box));
+        if (e->type() == QEvent::FocusOut || !z) {
+            if (rahmen)
+                rahmen->hide();
+            break;
+        }
+        if (!rahmen)
+            rahmen = new Fokusrahmen(m_box);
+        rahmen->zeigen(z->fokusRechteck());
+        z->fokusMelden();
+        break;
+    }
+    case QEvent::KeyPress: {
+        auto* z = dynamic_cast<Boxzugang*>(QAccessible::queryAccessibleInterface(m_box));
+        if (!z || !z->tabelle() || z->rowCount() == 0)
+            break;
+        auto* k = static_cast<QKeyEvent*>(e);
+        const bool strg = k->modifiers() & Qt::ControlModifier;
+        auto [zeile, spalte] = fokus;
+        switch (k->key()) {
+        case Qt::Key_Up: --zeile; break;
+        case Qt::Key_Down: ++zeile; break;
+        case Qt::Key_Left: --spalte; break;
+        case Qt::Key_Right: ++spalte; break;
+        case Qt::Key_Home: spalte = 0; if (strg) zeile = 0; break;
+        case Qt::Key_End: spalte = z->columnCount() - 1; if (strg) zeile = z->rowCount() - 1; break;
+        case Qt::Key_PageUp: zeile = 0; break;
+        case Qt::Key_PageDown: zeile = z->rowCount() - 1; break;
+        default: return false;
+        }
+        zeile = qBound(0, zeile, z->rowCount() - 1);
+        spalte = qBound(0, spalte, z->columnCount() - 1);
+        if (std::pair{zeile, spalte} != fokus) {
+            fokus = {zeile, spalte};
+            if (rahmen)
+                rahmen->zeigen(z->fokusRechteck());
+            z->fokusMelden();
+        }
+        return true;
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+} // namespace
+
+namespace Vorlesen {
+
+QAccessibleInterface* boxZugang(Malflaeche* box)
+{
+    const Beschreibung* b = beschreibungVon(box);
+    QAccessible::Role rolle = QAccessible::Graphic;
+    if (b && b->art == Art::Tabelle)
+        rolle = QAccessible::Table;
+    else if (b && b->art == Art::Diagramm)
+        rolle = QAccessible::Chart;
+    return new Boxzugang(box, rolle);
+}
+
+void fokusVorbereiten(QWidget* fenster)
+{
+    auto istBox = [](QWidget* w) {
+        const Beschreibung* b = qobject_cast<Malflaeche*>(w) ? beschreibungVon(w) : nullptr;
+        return b && fokussierbar(*b);
+    };
+    QWidget* f = fenster->focusWidget();
+    if (f && f != fenster && !istBox(f))
+        return;
+    // Qt gives a window's focus to the first control in its chain that takes it by
+    // Tab; that is not to be one of our boxes, which show a frame while they have it.
+    QWidget* erster = nullptr;
+    for (QWidget* w = fenster->nextInFocusChain(); w && w != fenster; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(fenster) && w->isEnabled() && w->window() == fenster) {
+            erster = w;
+            break;
+        }
+    if (!erster || !istBox(erster)) {
+        if (f && istBox(f))
+            f->clearFocus();
+        return;
+    }
+    for (QWidget* w = erster; w && w != fenster; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(fenster) && w->isEnabled() && w->window() == fenster
+            && !istBox(w)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    fenster->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace Vorlesen
