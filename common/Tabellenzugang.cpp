@@ -35,8 +35,6 @@ using namespace Vorlesen;
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("Vorlesen", text); }
-
 // The cells of one table as a reader walks them: the header row first (in a
 // transposed table the header column), then the body.
 struct Inhalt {
@@ -178,7 +176,7 @@ public:
                                                            : m_tafel->text(0, m_spalte);
             const QString zeile = m_tafel->transponiert() ? m_tafel->text(m_zeile, 0)
                                                           : QString::number(rowIndex() + 1);
-            return tr("Zeile %1, Spalte %2").arg(zeile, spalte.isEmpty() ? QString::number(columnIndex() + 1) : spalte);
+            return QCoreApplication::translate("Vorlesen", "Zeile %1, Spalte %2").arg(zeile, spalte.isEmpty() ? QString::number(columnIndex() + 1) : spalte);
         }
         return {};
     }
@@ -492,7 +490,7 @@ public:
                 return m_box->accessibleName();
             if (b && !b->name.isEmpty())
                 return b->name;
-            return tabelle() ? tr("Tabelle") : QString();
+            return tabelle() ? QCoreApplication::translate("Vorlesen", "Tabelle") : QString();
         case QAccessible::Description:
         case QAccessible::Value:
             return zusammenfassung();

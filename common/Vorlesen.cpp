@@ -14,6 +14,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QActionEvent>
 
 namespace {
 
@@ -87,12 +90,31 @@ QAccessibleInterface* fabrik(const QString&, QObject* o)
     return nullptr;
 }
 
+// A menu item renamed (the pause item's "Berechnung fortsetzen") tells a reader, which
+// keeps the names it has read.
+void nameGeaendert(QObject* menue, QAction* a)
+{
+    const char* const Gemeldet = "kubarixVorlesenText";
+    if (!a || a->property(Gemeldet).toString() == a->text())
+        return;
+    a->setProperty(Gemeldet, a->text());
+    QAccessibleInterface* m = QAccessible::queryAccessibleInterface(menue);
+    for (int k = 0; m && k < m->childCount(); ++k)
+        if (QAccessibleInterface* punkt = m->child(k); punkt && punkt->object() == a) {
+            QAccessibleEvent n(punkt, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&n);
+        }
+}
+
 // Names the controls of every window as it is shown.
 class Benenner : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override
     {
+        if (e->type() == QEvent::ActionChanged && QAccessible::isActive()
+            && (qobject_cast<QMenuBar*>(o) || qobject_cast<QMenu*>(o)))
+            nameGeaendert(o, static_cast<QActionEvent*>(e)->action());
         if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) {
             Vorlesen::benennen(static_cast<QWidget*>(o));
             Vorlesen::fokusVorbereiten(static_cast<QWidget*>(o));
