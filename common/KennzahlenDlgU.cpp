@@ -233,9 +233,6 @@ TfrmKennzahlenDlg::TfrmKennzahlenDlg()
     lblStartwert->setFont(klein);
     lblStartwert->setWordWrap(true);
     lblStartwert->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    // Selecting by mouse makes a label take a click's focus: a reader would then call it
-    // focusable, which no key reaches.
-    lblStartwert->setFocusPolicy(Qt::NoFocus);
     connect(btnErklaerung, &QPushButton::clicked, this, [] { Hilfe::zeigen(107); });
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);

@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QActionEvent>
@@ -78,6 +79,90 @@ QString wertTitel(QLabel* l)
     return ohneRand(g->title());
 }
 
+// A label that lets the mouse select its text (a seed to copy) takes a click's focus,
+// which no key gives it: a reader is not to call it focusable.
+class Etikettzugang : public QAccessibleWidget {
+public:
+    explicit Etikettzugang(QLabel* l) : QAccessibleWidget(l, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override
+    {
+        auto* l = static_cast<QLabel*>(widget());
+        if (t == QAccessible::Name)
+            return l->isHidden() ? QString() : l->text().simplified();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (!(widget()->focusPolicy() & Qt::TabFocus))
+            s.focusable = s.focused = false;
+        s.readOnly = true;
+        return s;
+    }
+};
+
+// Qt's menu bar knows only its items; the widget in its corner (the seed) is added,
+// so that a reader walking the tree finds it.
+class Leistenzugang : public QAccessibleInterface {
+public:
+    Leistenzugang(QMenuBar* leiste, QAccessibleInterface* innen)
+        : m_leiste(leiste), m_innen(innen), m_innenId(QAccessible::uniqueId(innen))
+    {
+    }
+    ~Leistenzugang() override { QAccessible::deleteAccessibleInterface(m_innenId); }
+    bool isValid() const override { return m_leiste && m_innen->isValid(); }
+    QObject* object() const override { return m_leiste; }
+    QWindow* window() const override { return m_innen->window(); }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        for (QWidget* w : ecken())
+            if (w->isVisible() && QRect(w->mapToGlobal(QPoint(0, 0)), w->size()).contains(x, y))
+                return QAccessible::queryAccessibleInterface(w);
+        return m_innen->childAt(x, y);
+    }
+    QAccessibleInterface* parent() const override { return m_innen->parent(); }
+    QAccessibleInterface* child(int i) const override
+    {
+        const int n = m_innen->childCount();
+        if (i < n)
+            return m_innen->child(i);
+        const QList<QWidget*> e = ecken();
+        return i - n < e.size() ? QAccessible::queryAccessibleInterface(e[i - n]) : nullptr;
+    }
+    int childCount() const override { return m_innen->childCount() + int(ecken().size()); }
+    int indexOfChild(const QAccessibleInterface* kind) const override
+    {
+        const QList<QWidget*> e = ecken();
+        for (int i = 0; i < e.size(); ++i)
+            if (kind && kind->object() == e[i])
+                return m_innen->childCount() + i;
+        return m_innen->indexOfChild(kind);
+    }
+    QString text(QAccessible::Text t) const override { return m_innen->text(t); }
+    void setText(QAccessible::Text t, const QString& s) override { m_innen->setText(t, s); }
+    QRect rect() const override { return m_innen->rect(); }
+    QAccessible::Role role() const override { return m_innen->role(); }
+    QAccessible::State state() const override { return m_innen->state(); }
+    void* interface_cast(QAccessible::InterfaceType t) override { return m_innen->interface_cast(t); }
+
+private:
+    QList<QWidget*> ecken() const
+    {
+        QList<QWidget*> l;
+        if (m_leiste)
+            for (Qt::Corner c : {Qt::TopLeftCorner, Qt::TopRightCorner})
+                if (QWidget* w = m_leiste->cornerWidget(c))
+                    l << w;
+        return l;
+    }
+
+    QPointer<QMenuBar> m_leiste;
+    QAccessibleInterface* m_innen;
+    QAccessible::Id m_innenId;
+};
+
+bool g_innerer = false; // the menu bar's own interface is being made
+
 QAccessibleInterface* fabrik(const QString&, QObject* o)
 {
     if (auto* m = qobject_cast<Malflaeche*>(o))
@@ -86,6 +171,16 @@ QAccessibleInterface* fabrik(const QString&, QObject* o)
         const QString titel = wertTitel(l);
         if (!titel.isEmpty())
             return new Wertzugang(l, titel);
+        if (l->focusPolicy() == Qt::ClickFocus && l->pixmap().isNull())
+            return new Etikettzugang(l);
+    }
+    if (auto* leiste = qobject_cast<QMenuBar*>(o); leiste && !g_innerer) {
+        // Qt's own interface, made once by asking again without this factory.
+        g_innerer = true;
+        QAccessibleInterface* innen = QAccessible::queryAccessibleInterface(leiste);
+        g_innerer = false;
+        if (innen)
+            return new Leistenzugang(leiste, innen);
     }
     return nullptr;
 }
@@ -112,7 +207,7 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::ActionChanged && QAccessible::isActive()
+        if (e->type() == QEvent::ActionChanged
             && (qobject_cast<QMenuBar*>(o) || qobject_cast<QMenu*>(o)))
             nameGeaendert(o, static_cast<QActionEvent*>(e)->action());
         if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) {
