@@ -27,6 +27,23 @@ Beschreibung* beschreibungVon(const QWidget* box)
     return box ? box->findChild<Beschreibung*>(QStringLiteral("vorlesen"), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
+namespace {
+std::function<void(QAccessibleEvent*)>& hoerer()
+{
+    static std::function<void(QAccessibleEvent*)> h;
+    return h;
+}
+} // namespace
+
+void melden(QAccessibleEvent& e)
+{
+    if (hoerer())
+        hoerer()(&e);
+    QAccessible::updateAccessibility(&e);
+}
+
+void mithoeren(std::function<void(QAccessibleEvent*)> h) { hoerer() = std::move(h); }
+
 bool fokussierbar(const Beschreibung& b) { return b.art == Art::Tabelle || bool(b.zusammenfassung); }
 
 } // namespace Vorlesen
@@ -572,7 +589,7 @@ public:
         s = qBound(0, s, columnCount() - 1);
         if (QAccessibleInterface* zelle = cellAt(z, s)) {
             QAccessibleEvent e(zelle, QAccessible::Focus);
-            QAccessible::updateAccessibility(&e);
+            Vorlesen::melden(e);
         }
     }
     QRect fokusRechteck() const
@@ -604,8 +621,17 @@ private:
             m_gelesen = {};
             return m_gelesen;
         }
-        if (!m_gelesenBei || !inSerie())
-            lesen();
+        // In a series the first question after an announcement reads the box, the
+        // rest get the same moment until the next announcement.
+        const bool serie = inSerie();
+        if (!serie || m_neuLesen || serie != m_warInSerie || !m_gelesenBei) {
+            const TabellenAufzeichnung* a = m_melder->aufzeichnung();
+            if (!serie || !a || a->ruhig()) {
+                lesen();
+                m_neuLesen = false;
+                m_warInSerie = serie;
+            }
+        }
         return m_gelesen;
     }
     void lesen() const
@@ -643,19 +669,15 @@ private:
     // Sends the box's changes that its turn allows; returns how many it sent.
     int aenderungMelden()
     {
-        if (inSerie() && !std::exchange(m_frisch, false)) {
+        if (inSerie()) {
             TabellenAufzeichnung* a = m_melder->aufzeichnung();
             if (a && !a->ruhig()) {
-                // Read when the sum is written, announced at the next turn.
-                a->beiRuhe = [this] {
-                    lesen();
-                    m_frisch = true;
-                    m_melder->anstossen();
-                };
+                // Announced once the sum is written, at the next turn.
+                a->beiRuhe = [this] { m_melder->anstossen(); };
                 return 0;
             }
-            lesen();
         }
+        m_neuLesen = true;
         int gesendet = 0;
         const Gelesen& g = gelesen();
         if (tabelle()) {
@@ -670,24 +692,24 @@ private:
                 e.setLastRow(rowCount() - 1);
                 e.setFirstColumn(0);
                 e.setLastColumn(columnCount() - 1);
-                QAccessible::updateAccessibility(&e);
+                Vorlesen::melden(e);
                 ++gesendet;
             }
         }
         for (int i = 0; i < g.teile.size(); ++i)
             if (QAccessibleInterface* t = teil(i)) {
                 QAccessibleTableModelChangeEvent e(t, QAccessibleTableModelChangeEvent::DataChanged);
-                QAccessible::updateAccessibility(&e);
+                Vorlesen::melden(e);
                 ++gesendet;
             }
         if (const QString text = zusammenfassung(); text != m_gemeldeterText) {
             const QString alt = std::exchange(m_gemeldeterText, text);
             QAccessibleEvent e(m_box, QAccessible::DescriptionChanged);
-            QAccessible::updateAccessibility(&e);
+            Vorlesen::melden(e);
             ++gesendet;
             if (textDa()) {
                 QAccessibleTextUpdateEvent t(m_box, 0, alt, text);
-                QAccessible::updateAccessibility(&t);
+                Vorlesen::melden(t);
                 ++gesendet;
             }
         }
@@ -701,7 +723,7 @@ private:
     mutable QHash<int, QAccessible::Id> m_teile;
     int m_gemeldeteZeilen = -1, m_gemeldeteSpalten = -1;
     QString m_gemeldeterText;
-    bool m_frisch = false; // read at rest and not yet announced
+    mutable bool m_neuLesen = true, m_warInSerie = false;
 };
 
 bool Teiltafel::isValid() const { return m_box->isValid() && m_nr < m_box->teile().size(); }

@@ -4,6 +4,7 @@
 #include <QObject>
 
 class Malflaeche;
+class QAccessibleEvent;
 class QAccessibleInterface;
 
 // The reader's view of the painted boxes: their tables, cells, focus and change
@@ -24,6 +25,9 @@ Beschreibung* beschreibungVon(const QWidget* box);
 
 // A described box takes the focus by Tab: a box with a table or a summary.
 bool fokussierbar(const Beschreibung& b);
+
+// Tells the reader (and whoever hears along) of a change.
+void melden(QAccessibleEvent& e);
 
 // The interface of a paint box, null for a box that was never described.
 QAccessibleInterface* boxZugang(Malflaeche* box);

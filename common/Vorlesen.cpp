@@ -39,6 +39,8 @@ bool bedienbar(const QWidget* w)
     return (w->focusPolicy() & Qt::TabFocus) && !qobject_cast<const QLabel*>(w);
 }
 
+const char* const WertTitel = "kubarixVorlesenWertTitel";
+
 // A value box: a label in a captioned group that holds nothing to operate, read
 // as its caption with its value.
 class Wertzugang : public QAccessibleWidget {
@@ -52,17 +54,19 @@ public:
             return {};
         if (t == QAccessible::Value)
             return l->text();
-        if (t == QAccessible::Name)
-            return l->text().isEmpty() ? m_titel
-                                       : QCoreApplication::translate("Vorlesen", "%1: %2").arg(m_titel, l->text());
+        if (t == QAccessible::Name) {
+            // A caption of its own may come after the label was first read.
+            const QString eigener = l->property(WertTitel).toString();
+            const QString titel = eigener.isEmpty() ? m_titel : eigener;
+            return l->text().isEmpty() ? titel
+                                       : QCoreApplication::translate("Vorlesen", "%1: %2").arg(titel, l->text());
+        }
         return QAccessibleWidget::text(t);
     }
 
 private:
     QString m_titel;
 };
-
-const char* const WertTitel = "kubarixVorlesenWertTitel";
 
 QString wertTitel(QLabel* l)
 {
@@ -197,7 +201,7 @@ void nameGeaendert(QObject* menue, QAction* a)
     for (int k = 0; m && k < m->childCount(); ++k)
         if (QAccessibleInterface* punkt = m->child(k); punkt && punkt->object() == a) {
             QAccessibleEvent n(punkt, QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&n);
+            Vorlesen::melden(n);
         }
 }
 

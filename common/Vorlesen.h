@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <functional>
 
+class QAccessibleEvent;
 class QLabel;
 class QWidget;
 
@@ -38,6 +39,10 @@ void tabellenBeschreiben(QWidget* box, std::function<QList<Lesetabelle>()> tabel
 // The caption a value label reads before its value where its group's caption does
 // not say it (a ball count reads its colour: "Rot: 10").
 void wertTitelSetzen(QLabel* l, const QString& titel);
+
+// Hears every change the boxes and menus tell a reader, beside Qt's bridge (which
+// passes them on only while a reader is there); none: stop hearing.
+void mithoeren(std::function<void(QAccessibleEvent*)> hoerer);
 
 // Gives names to the window's focusable controls that have no text of their own.
 void benennen(QWidget* fenster);
