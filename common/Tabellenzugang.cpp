@@ -2,6 +2,7 @@
 
 #include "Malflaeche.h"
 #include "Serienstand.h"
+#include "Lesetafel.h"
 #include "Tabellenmaler.h"
 
 #include <QAccessible>
@@ -51,226 +52,6 @@ bool fokussierbar(const Beschreibung& b) { return b.art == Art::Tabelle || bool(
 using namespace Vorlesen;
 
 namespace {
-
-// The cells of one table as a reader walks them: the header row first (in a
-// transposed table the header column), then the body.
-struct Inhalt {
-    bool da = false;
-    bool transponiert = false;
-    QList<QStringList> zellen;
-    int zeilen() const { return int(zellen.size()); }
-    int spalten() const { return zellen.isEmpty() ? 0 : int(zellen[0].size()); }
-};
-
-class Zellenzugang;
-
-// What every table a reader walks shares: the header cells apart from the body, the
-// body's rows and columns, and the cells made on demand, kept while the table keeps
-// its shape.
-class Tafel : public QAccessibleTableInterface {
-public:
-    virtual ~Tafel() { zellenVergessen(); }
-    virtual const Inhalt& inhalt() const = 0;
-    virtual QAccessibleInterface* tafelZugang() const = 0;
-    // Where a cell of the whole table (header included) stands on the screen.
-    virtual QRect zellenRechteck(int zeile, int spalte) const = 0;
-    // The body cell that has the keyboard's focus, if any.
-    virtual std::optional<std::pair<int, int>> fokusZelle() const { return std::nullopt; }
-    virtual bool zellenFokussierbar() const { return false; }
-    virtual bool sichtbar() const = 0;
-
-    bool transponiert() const { return inhalt().transponiert; }
-    int kopfzellen() const { return transponiert() ? inhalt().zeilen() : inhalt().spalten(); }
-    QString text(int zeile, int spalte) const { return inhalt().zellen.value(zeile).value(spalte); }
-    // A body cell's place in the whole table.
-    std::pair<int, int> roh(int zeile, int spalte) const
-    {
-        return transponiert() ? std::pair{zeile, spalte + 1} : std::pair{zeile + 1, spalte};
-    }
-    bool istKopf(int zeile, int spalte) const { return transponiert() ? spalte == 0 : zeile == 0; }
-
-    int rowCount() const override
-    {
-        const Inhalt& i = inhalt();
-        return transponiert() ? i.zeilen() : qMax(0, i.zeilen() - 1);
-    }
-    int columnCount() const override
-    {
-        const Inhalt& i = inhalt();
-        return transponiert() ? qMax(0, i.spalten() - 1) : i.spalten();
-    }
-    QAccessibleInterface* cellAt(int zeile, int spalte) const override
-    {
-        if (zeile < 0 || spalte < 0 || zeile >= rowCount() || spalte >= columnCount())
-            return nullptr;
-        const auto [z, s] = roh(zeile, spalte);
-        return rohZelle(z, s);
-    }
-    QAccessibleInterface* kopfzelle(int i) const
-    {
-        if (i < 0 || i >= kopfzellen())
-            return nullptr;
-        return transponiert() ? rohZelle(i, 0) : rohZelle(0, i);
-    }
-    QAccessibleInterface* rohZelle(int zeile, int spalte) const;
-
-    int zellenKinder() const { return kopfzellen() + rowCount() * columnCount(); }
-    QAccessibleInterface* zellenKind(int i) const
-    {
-        const int k = kopfzellen(), n = columnCount();
-        if (i < k)
-            return kopfzelle(i);
-        return n > 0 ? cellAt((i - k) / n, (i - k) % n) : nullptr;
-    }
-    int zellenIndex(const QAccessibleInterface* kind) const;
-
-    QAccessibleInterface* caption() const override { return nullptr; }
-    QAccessibleInterface* summary() const override { return nullptr; }
-    int selectedCellCount() const override { return 0; }
-    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-    QString columnDescription(int spalte) const override
-    {
-        return transponiert() ? QString() : text(0, spalte);
-    }
-    QString rowDescription(int zeile) const override { return transponiert() ? text(zeile, 0) : QString(); }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent*) override { masseAbgleichen(); }
-
-    // Cells made for a table of another shape point nowhere now.
-    void masseAbgleichen() const
-    {
-        const int z = inhalt().zeilen(), s = inhalt().spalten();
-        if (z == m_zeilen && s == m_spalten)
-            return;
-        zellenVergessen();
-        m_zeilen = z;
-        m_spalten = s;
-    }
-    void zellenVergessen() const
-    {
-        for (QAccessible::Id id : std::as_const(m_zellen))
-            QAccessible::deleteAccessibleInterface(id);
-        m_zellen.clear();
-    }
-
-private:
-    mutable QHash<int, QAccessible::Id> m_zellen; // by place in the whole table
-    mutable int m_zeilen = 0, m_spalten = 0;
-};
-
-// One cell of a table, header or body: it knows only where it stands and asks the table.
-class Zellenzugang : public QAccessibleInterface, public QAccessibleTableCellInterface {
-public:
-    Zellenzugang(const Tafel* tafel, int zeile, int spalte) : m_tafel(tafel), m_zeile(zeile), m_spalte(spalte) {}
-    bool isValid() const override
-    {
-        return m_tafel->tafelZugang()->isValid() && m_zeile < m_tafel->inhalt().zeilen()
-               && m_spalte < m_tafel->inhalt().spalten();
-    }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return m_tafel->tafelZugang()->window(); }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return m_tafel->tafelZugang(); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name || t == QAccessible::Value)
-            return m_tafel->text(m_zeile, m_spalte);
-        if (t == QAccessible::Description && !kopf()) {
-            // Where the cell stands, as a reader says it when the focus moves there.
-            const QString spalte = m_tafel->transponiert() ? QString::number(columnIndex() + 1)
-                                                           : m_tafel->text(0, m_spalte);
-            const QString zeile = m_tafel->transponiert() ? m_tafel->text(m_zeile, 0)
-                                                          : QString::number(rowIndex() + 1);
-            return QCoreApplication::translate("Vorlesen", "Zeile %1, Spalte %2").arg(zeile, spalte.isEmpty() ? QString::number(columnIndex() + 1) : spalte);
-        }
-        return {};
-    }
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override { return m_tafel->zellenRechteck(m_zeile, m_spalte); }
-    QAccessible::Role role() const override
-    {
-        if (!kopf())
-            return QAccessible::Cell;
-        return m_tafel->transponiert() ? QAccessible::RowHeader : QAccessible::ColumnHeader;
-    }
-    QAccessible::State state() const override
-    {
-        QAccessible::State s;
-        s.readOnly = true;
-        s.invisible = !m_tafel->sichtbar();
-        if (!kopf() && m_tafel->zellenFokussierbar()) {
-            s.focusable = true;
-            s.focused = m_tafel->fokusZelle() == std::pair{rowIndex(), columnIndex()};
-        }
-        return s;
-    }
-    void* interface_cast(QAccessible::InterfaceType t) override
-    {
-        return t == QAccessible::TableCellInterface && !kopf() ? static_cast<QAccessibleTableCellInterface*>(this)
-                                                               : nullptr;
-    }
-
-    bool isSelected() const override { return false; }
-    QList<QAccessibleInterface*> columnHeaderCells() const override
-    {
-        if (m_tafel->transponiert() || kopf())
-            return {};
-        return {m_tafel->rohZelle(0, m_spalte)};
-    }
-    QList<QAccessibleInterface*> rowHeaderCells() const override
-    {
-        if (!m_tafel->transponiert() || kopf())
-            return {};
-        return {m_tafel->rohZelle(m_zeile, 0)};
-    }
-    int columnIndex() const override { return m_tafel->transponiert() ? m_spalte - 1 : m_spalte; }
-    int rowIndex() const override { return m_tafel->transponiert() ? m_zeile : m_zeile - 1; }
-    int columnExtent() const override { return 1; }
-    int rowExtent() const override { return 1; }
-    QAccessibleInterface* table() const override { return m_tafel->tafelZugang(); }
-
-private:
-    bool kopf() const { return m_tafel->istKopf(m_zeile, m_spalte); }
-
-    const Tafel* m_tafel;
-    int m_zeile, m_spalte;
-};
-
-QAccessibleInterface* Tafel::rohZelle(int zeile, int spalte) const
-{
-    masseAbgleichen();
-    if (zeile < 0 || spalte < 0 || zeile >= m_zeilen || spalte >= m_spalten)
-        return nullptr;
-    const int i = zeile * m_spalten + spalte;
-    if (auto it = m_zellen.constFind(i); it != m_zellen.cend())
-        return QAccessible::accessibleInterface(it.value());
-    auto* z = new Zellenzugang(this, zeile, spalte);
-    m_zellen.insert(i, QAccessible::registerAccessibleInterface(z));
-    return z;
-}
-
-int Tafel::zellenIndex(const QAccessibleInterface* kind) const
-{
-    auto* z = kind ? const_cast<QAccessibleInterface*>(kind)->tableCellInterface() : nullptr;
-    if (z && z->table() == tafelZugang())
-        return kopfzellen() + z->rowIndex() * columnCount() + z->columnIndex();
-    for (int i = 0; i < kopfzellen(); ++i)
-        if (kopfzelle(i) == kind)
-            return i;
-    return -1;
-}
 
 // Paces what the boxes of one window tell the reader: one box's changes every tenth
 // of a second at most, the box waiting longest first. A series changes its boxes
@@ -365,10 +146,6 @@ public:
         box->setNotiz(std::make_unique<TabellenAufzeichnung>(box->leinwand()));
         box->installEventFilter(this);
     }
-    static Melder* von(const Malflaeche* box)
-    {
-        return box->findChild<Melder*>(QStringLiteral("vorlesenMelder"), Qt::FindDirectChildrenOnly);
-    }
     TabellenAufzeichnung* aufzeichnung() const { return TabellenAufzeichnung::von(m_box->leinwand()); }
     void anstossen()
     {
@@ -449,12 +226,8 @@ public:
     }
     ~Boxzugang() override
     {
-        zellenVergessen();
         for (QAccessible::Id id : std::as_const(m_teile))
             QAccessible::deleteAccessibleInterface(id);
-        if (m_box && m_melder)
-            if (TabellenAufzeichnung* a = m_melder->aufzeichnung())
-                a->beiRuhe = nullptr;
     }
 
     const Beschreibung* beschreibung() const { return beschreibungVon(m_box); }
@@ -673,7 +446,10 @@ private:
             TabellenAufzeichnung* a = m_melder->aufzeichnung();
             if (a && !a->ruhig()) {
                 // Announced once the sum is written, at the next turn.
-                a->beiRuhe = [this] { m_melder->anstossen(); };
+                a->beiRuhe = [m = m_melder] {
+                    if (m)
+                        m->anstossen();
+                };
                 return 0;
             }
         }
