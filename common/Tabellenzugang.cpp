@@ -17,7 +17,9 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
+#include <climits>
 #include <optional>
+#include <tuple>
 
 namespace Vorlesen {
 
@@ -162,7 +164,12 @@ public:
 
     std::function<int()> melden;
     int stand = 0; // counts the box's changes
+    // The cell with the focus: in the box's own table, or in its table fokusTeil (where
+    // the keys have chosen a cell since the box took the focus: until then a reader
+    // reads the box's summary).
     std::pair<int, int> fokus{0, 0};
+    int fokusTeil = 0;
+    bool zelleGewaehlt = false;
     Fokusrahmen* rahmen = nullptr;
 
 private:
@@ -195,6 +202,8 @@ public:
     const Inhalt& inhalt() const override;
     QAccessibleInterface* tafelZugang() const override { return const_cast<Teiltafel*>(this); }
     QRect zellenRechteck(int, int) const override { return rect(); }
+    std::optional<std::pair<int, int>> fokusZelle() const override;
+    bool zellenFokussierbar() const override;
     bool sichtbar() const override;
 
 private:
@@ -331,6 +340,17 @@ public:
         return t;
     }
     QString teilName(int nr) const { return gelesen().teilNamen.value(nr); }
+    const Melder& melder() const { return *m_melder; }
+    bool hatFokus() const { return m_box && m_box->hasFocus(); }
+
+    // The tables the keys walk: the box's own, or the tables it holds one after the other.
+    int laufTafeln() const { return tabelle() ? 1 : int(teile().size()); }
+    Tafel* laufTafel(int nr) const
+    {
+        if (tabelle())
+            return nr == 0 ? const_cast<Boxzugang*>(this) : nullptr;
+        return static_cast<Teiltafel*>(teil(nr));
+    }
 
     // The summary as a read-only text, which a reader speaks when the box has the focus.
     void selection(int, int* anfang, int* ende) const override { *anfang = *ende = 0; }
@@ -355,12 +375,15 @@ public:
     // The focus moved to a cell (or into the box): the reader hears it.
     void fokusMelden()
     {
-        if (!tabelle() || rowCount() == 0)
+        if (!tabelle() && !m_melder->zelleGewaehlt)
+            return;
+        Tafel* t = laufTafel(m_melder->fokusTeil);
+        if (!t || t->rowCount() == 0)
             return;
         auto& [z, s] = m_melder->fokus;
-        z = qBound(0, z, rowCount() - 1);
-        s = qBound(0, s, columnCount() - 1);
-        if (QAccessibleInterface* zelle = cellAt(z, s)) {
+        z = qBound(0, z, t->rowCount() - 1);
+        s = qBound(0, s, t->columnCount() - 1);
+        if (QAccessibleInterface* zelle = t->cellAt(z, s)) {
             QAccessibleEvent e(zelle, QAccessible::Focus);
             Vorlesen::melden(e);
         }
@@ -524,6 +547,14 @@ const Inhalt& Teiltafel::inhalt() const
     return m_nr < t.size() ? t[m_nr] : leer;
 }
 bool Teiltafel::sichtbar() const { return m_box->sichtbar(); }
+std::optional<std::pair<int, int>> Teiltafel::fokusZelle() const
+{
+    const Melder& m = m_box->melder();
+    if (!m_box->hatFokus() || !m.zelleGewaehlt || m.fokusTeil != m_nr)
+        return std::nullopt;
+    return m.fokus;
+}
+bool Teiltafel::zellenFokussierbar() const { return m_box->zellenFokussierbar(); }
 
 bool Melder::eventFilter(QObject*, QEvent* e)
 {
@@ -543,31 +574,53 @@ bool Melder::eventFilter(QObject*, QEvent* e)
         if (!rahmen)
             rahmen = new Fokusrahmen(m_box);
         rahmen->zeigen(z->fokusRechteck());
+        zelleGewaehlt = false;
         z->fokusMelden();
         break;
     }
     case QEvent::KeyPress: {
         auto* z = dynamic_cast<Boxzugang*>(QAccessible::queryAccessibleInterface(m_box));
-        if (!z || !z->tabelle() || z->rowCount() == 0)
+        Tafel* t = z ? z->laufTafel(fokusTeil = qBound(0, fokusTeil, z->laufTafeln() - 1)) : nullptr;
+        if (!t || t->rowCount() == 0)
             break;
         auto* k = static_cast<QKeyEvent*>(e);
         const bool strg = k->modifiers() & Qt::ControlModifier;
+        const int letzteTafel = z->laufTafeln() - 1;
         auto [zeile, spalte] = fokus;
+        int teil = fokusTeil;
         switch (k->key()) {
         case Qt::Key_Up: --zeile; break;
         case Qt::Key_Down: ++zeile; break;
         case Qt::Key_Left: --spalte; break;
         case Qt::Key_Right: ++spalte; break;
-        case Qt::Key_Home: spalte = 0; if (strg) zeile = 0; break;
-        case Qt::Key_End: spalte = z->columnCount() - 1; if (strg) zeile = z->rowCount() - 1; break;
+        case Qt::Key_Home: spalte = 0; if (strg) zeile = 0, teil = 0; break;
+        case Qt::Key_End: spalte = t->columnCount() - 1; if (strg) zeile = INT_MAX, teil = letzteTafel; break;
         case Qt::Key_PageUp: zeile = 0; break;
-        case Qt::Key_PageDown: zeile = z->rowCount() - 1; break;
+        case Qt::Key_PageDown: zeile = t->rowCount() - 1; break;
         default: return false;
         }
-        zeile = qBound(0, zeile, z->rowCount() - 1);
-        spalte = qBound(0, spalte, z->columnCount() - 1);
-        if (std::pair{zeile, spalte} != fokus) {
+        // Past a table's edge the next of the box's tables goes on.
+        if (zeile < 0 && teil > 0 && teil == fokusTeil) {
+            --teil;
+            zeile = INT_MAX;
+        } else if (zeile >= t->rowCount() && teil < letzteTafel && teil == fokusTeil) {
+            ++teil;
+            zeile = 0;
+        }
+        t = z->laufTafel(teil);
+        if (!t || t->rowCount() == 0)
+            return true;
+        zeile = qBound(0, zeile, t->rowCount() - 1);
+        spalte = qBound(0, spalte, t->columnCount() - 1);
+        // The first key in a box that holds tables only chooses the cell it stands on.
+        if (!z->tabelle() && !zelleGewaehlt) {
+            zelleGewaehlt = true;
+            z->fokusMelden();
+            return true;
+        }
+        if (std::tuple(zeile, spalte, teil) != std::tuple(fokus.first, fokus.second, fokusTeil)) {
             fokus = {zeile, spalte};
+            fokusTeil = teil;
             if (rahmen)
                 rahmen->zeigen(z->fokusRechteck());
             z->fokusMelden();

@@ -513,6 +513,31 @@ void TstVorlesen::rouletteTabellen()
         QVERIFY(nie > 0); // 20 spins leave numbers undrawn, and those are read too
         const QString text = Vorlesen::zusammenfassung(static_cast<TfrmRoulette*>(f)->pnt);
         QVERIFY2(text.contains(QStringLiteral("zuletzt %1;").arg(letzte)), qPrintable(text));
+
+        // Keys walk the two tables one after the other; entering the box reads its summary first.
+        QApplication::setActiveWindow(f);
+        QTRY_VERIFY(f->isActiveWindow());
+        Mithoeren hoeren;
+        QTest::keyClick(f->windowHandle(), Qt::Key_Tab);
+        QTRY_VERIFY(static_cast<TfrmRoulette*>(f)->pnt->hasFocus());
+        auto fokussiert = [] {
+            QList<QAccessibleInterface*> l;
+            for (const Gehoert& m : std::as_const(g_meldungen))
+                if (m.typ == QAccessible::Focus)
+                    l << m.zugang;
+            return l;
+        };
+        QVERIFY(fokussiert().isEmpty());
+        QAccessibleTableInterface* chancen = tabellen[1]->tableInterface();
+        QTest::keyClick(f->windowHandle(), Qt::Key_Down);
+        QCOMPARE(fokussiert().value(0), zahlen->cellAt(0, 0));
+        QTest::keyClick(f->windowHandle(), Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(fokussiert().last(), chancen->cellAt(chancen->rowCount() - 1, chancen->columnCount() - 1));
+        QVERIFY(fokussiert().last()->state().focused);
+        QTest::keyClick(f->windowHandle(), Qt::Key_PageUp);
+        QTest::keyClick(f->windowHandle(), Qt::Key_Up);
+        QCOMPARE(fokussiert().last(), zahlen->cellAt(zahlen->rowCount() - 1, zahlen->columnCount() - 1));
+        f->setFocus();
         geprueft = true;
     });
     QVERIFY(geprueft);
