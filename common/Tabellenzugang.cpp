@@ -214,8 +214,7 @@ private:
 // A paint box: a table, a chart or a picture, for its whole life.
 class Boxzugang : public QAccessibleWidget, public Tafel, public QAccessibleTextInterface {
 public:
-    explicit Boxzugang(Malflaeche* box, QAccessible::Role rolle)
-        : QAccessibleWidget(box, rolle), m_box(box), m_melder(new Melder(box))
+    explicit Boxzugang(Malflaeche* box) : QAccessibleWidget(box, QAccessible::Graphic), m_box(box), m_melder(new Melder(box))
     {
         // The box's tables are recorded from now on; a fresh paint brings the record up
         // to date, except in a running series, which must not lose what it drew (its
@@ -240,6 +239,20 @@ public:
     }
 
     const Beschreibung* beschreibung() const { return beschreibungVon(m_box); }
+    // Asked of the description each time: a box is described as it is made, and an
+    // interface made in between (an event on the way) must not keep a role of its own.
+    QAccessible::Role role() const override
+    {
+        const Beschreibung* b = beschreibung();
+        if (!b)
+            return QAccessible::Graphic;
+        switch (b->art) {
+        case Art::Tabelle: return QAccessible::Table;
+        case Art::Diagramm: return QAccessible::Chart;
+        case Art::Bild: break;
+        }
+        return QAccessible::Graphic;
+    }
     bool tabelle() const { return role() == QAccessible::Table; }
     bool textDa() const { return !tabelle() && beschreibung() && beschreibung()->zusammenfassung; }
     QString zusammenfassung() const
@@ -637,16 +650,7 @@ bool Melder::eventFilter(QObject*, QEvent* e)
 
 namespace Vorlesen {
 
-QAccessibleInterface* boxZugang(Malflaeche* box)
-{
-    const Beschreibung* b = beschreibungVon(box);
-    QAccessible::Role rolle = QAccessible::Graphic;
-    if (b && b->art == Art::Tabelle)
-        rolle = QAccessible::Table;
-    else if (b && b->art == Art::Diagramm)
-        rolle = QAccessible::Chart;
-    return new Boxzugang(box, rolle);
-}
+QAccessibleInterface* boxZugang(Malflaeche* box) { return new Boxzugang(box); }
 
 void fokusVorbereiten(QWidget* fenster)
 {

@@ -29,7 +29,7 @@ bool fokussierbar(const Beschreibung& b);
 // Tells the reader (and whoever hears along) of a change.
 void melden(QAccessibleEvent& e);
 
-// The interface of a paint box, null for a box that was never described.
+// The interface of a paint box (a picture where it was never described).
 QAccessibleInterface* boxZugang(Malflaeche* box);
 
 // Keeps the focus off the painted boxes when a window opens: a box takes it only
