@@ -110,7 +110,7 @@ TfrmStart::TfrmStart()
     });
     setCentralWidget(pntText);
     // What the painted start page shows, for a screen reader.
-    Vorlesen::beschreiben(pntText, tr("Wahrscheinlichkeitsrechnung"), [] {
+    Vorlesen::beschreiben(pntText, Vorlesen::Art::Bild, tr("Wahrscheinlichkeitsrechnung"), [] {
         return QStringList{QStringLiteral("Kubarix"), tr("Drei Würfel"),
                            tr("Version %1").arg(QStringLiteral(KUBARIX_VERSION)),
                            tr("Kubarix – freie Lernsoftware für den Mathematikunterricht")}

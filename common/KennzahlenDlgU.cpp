@@ -208,7 +208,7 @@ TfrmKennzahlenDlg::TfrmKennzahlenDlg()
         pnt->setGeometry(2, 21, 406, 107);
         pnt->setHintergrund(palette().color(QPalette::Window));
         pnt->setMalen([this, malen](Leinwand& c) { malen(c, m_daten); });
-        Vorlesen::beschreiben(pnt, titel.trimmed(), [this, haeufigkeit] {
+        Vorlesen::beschreiben(pnt, Vorlesen::Art::Bild, titel.trimmed(), [this, haeufigkeit] {
             QStringList teile;
             for (const auto& [name, wert] : vorlesbareWerte(haeufigkeit))
                 teile << tr("%1: %2").arg(name, wert);

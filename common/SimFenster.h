@@ -2,6 +2,7 @@
 #include "Fensterzustand.h"
 #include "Kennzahlen.h"
 #include "Lauf.h"
+#include "Serienstand.h"
 #include "Vergleich.h"
 
 #include <QCoreApplication>
@@ -53,7 +54,7 @@ struct FensterArt {
 // The frame of every simulation window: its menu and menu states, the steps when
 // it opens, the protocol around the start-values dialog and around a series,
 // help, and closing. A window adds its own contents through the hooks.
-class SimFenster : public QMainWindow {
+class SimFenster : public QMainWindow, public Serienstand {
     Q_OBJECT
 public:
     explicit SimFenster(const FensterArt& art, QWidget* eltern = nullptr);
@@ -63,7 +64,7 @@ public:
     void zeigenModal();
 
     const FensterArt& art() const { return m_art; }
-    bool serieLaeuft() const { return m_serie; }
+    bool serieLaeuft() const override { return m_serie; }
     // The open window's state: counts of the series, flags, the last series' seed.
     const Fensterzustand& zustand() const { return z; }
     // The window's start-values dialog, created on first use.

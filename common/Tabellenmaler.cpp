@@ -3,30 +3,19 @@
 #include "GlobalU.h"
 #include "Zahltext.h"
 
-#include <QHash>
+#include <utility>
 
-namespace {
-QHash<const Leinwand*, TabellenAufzeichnung*>& aufzeichnungen()
-{
-    static QHash<const Leinwand*, TabellenAufzeichnung*> a;
-    return a;
-}
-
-} // namespace
-
-TabellenAufzeichnung::TabellenAufzeichnung(const Leinwand& c) : m_leinwand(c) { aufzeichnungen().insert(&c, this); }
+TabellenAufzeichnung::TabellenAufzeichnung(Leinwand& c) : m_leinwand(c) { c.notiz = this; }
 
 TabellenAufzeichnung::~TabellenAufzeichnung()
 {
-    auto it = aufzeichnungen().find(&m_leinwand);
-    if (it != aufzeichnungen().end() && it.value() == this)
-        aufzeichnungen().erase(it);
+    if (m_leinwand.notiz == this)
+        m_leinwand.notiz = nullptr;
 }
 
 TabellenAufzeichnung* TabellenAufzeichnung::von(const Leinwand& c)
 {
-    const auto& a = aufzeichnungen();
-    return a.isEmpty() ? nullptr : a.value(&c);
+    return c.notiz ? dynamic_cast<TabellenAufzeichnung*>(c.notiz) : nullptr;
 }
 
 bool TabellenAufzeichnung::gezeigt(const Tabelle& t) const
@@ -45,6 +34,7 @@ void TabellenAufzeichnung::tabelleGezeichnet(const Tabellenlayout& t)
         neu.marke = m_leinwand.loeschungen();
     m_tabellen.append(std::move(neu));
     ++m_stand;
+    m_offen = false;
 }
 
 void TabellenAufzeichnung::zelleGeschrieben(const Tabellenlayout& t, int eintrag, int feld, const QString& text)
@@ -55,6 +45,12 @@ void TabellenAufzeichnung::zelleGeschrieben(const Tabellenlayout& t, int eintrag
             if (zeile >= 0 && zeile < a.zellen.size() && spalte >= 0 && spalte < a.zellen[zeile].size()) {
                 a.zellen[zeile][spalte] = text;
                 ++m_stand;
+                if (t.fett) {
+                    const bool offen = eintrag != (t.transponiert ? t.spalten() : t.zeilen) - 1;
+                    if (m_offen && !offen && beiRuhe)
+                        std::exchange(beiRuhe, nullptr)();
+                    m_offen = offen;
+                }
             }
             return;
         }

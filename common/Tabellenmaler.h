@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 inline QColor alsFarbe(Farbwert f) { return QColor::fromRgb(f); }
@@ -46,9 +47,8 @@ void AnzahlUndAnteilSchreiben(Leinwand& c, const Tabellenlayout& t, int eintrag,
 
 // While it lives, the tables drawn into a canvas and what the painters above wrote
 // into their cells, for reading the canvas back as tables (a screen reader). Only a
-// canvas with a record is recorded; the record goes with its owner, so a canvas
-// made later at the same address starts without one.
-class TabellenAufzeichnung {
+// canvas with a record is recorded; a paint box owns the record of its canvas.
+class TabellenAufzeichnung : public Leinwand::Notiz {
 public:
     struct Tabelle {
         Tabellenlayout layout;
@@ -58,8 +58,8 @@ public:
         std::optional<quint64> marke;
     };
 
-    explicit TabellenAufzeichnung(const Leinwand& c);
-    ~TabellenAufzeichnung();
+    explicit TabellenAufzeichnung(Leinwand& c);
+    ~TabellenAufzeichnung() override;
     TabellenAufzeichnung(const TabellenAufzeichnung&) = delete;
     TabellenAufzeichnung& operator=(const TabellenAufzeichnung&) = delete;
 
@@ -69,6 +69,11 @@ public:
     int stand() const { return m_stand; }
     // Whether t still shows: drawn with its fixed texts, and the canvas not cleared since.
     bool gezeigt(const Tabelle& t) const;
+    // False between a value written into a table with a sum row and the writing of its
+    // sum: a reader waits for the sum, so that what it reads belongs to one moment.
+    bool ruhig() const { return !m_offen; }
+    // Called once when the record next comes to rest (set again to hear again).
+    std::function<void()> beiRuhe;
 
     // The record of canvas c; null where it has none.
     static TabellenAufzeichnung* von(const Leinwand& c);
@@ -76,9 +81,10 @@ public:
     void zelleGeschrieben(const Tabellenlayout& t, int eintrag, int feld, const QString& text);
 
 private:
-    const Leinwand& m_leinwand;
+    Leinwand& m_leinwand;
     QList<Tabelle> m_tabellen;
     int m_stand = 0;
+    bool m_offen = false;
 };
 
 // The tables recorded for a canvas, the last drawn last; none without a record.

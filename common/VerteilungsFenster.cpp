@@ -12,10 +12,10 @@ VerteilungsFenster::VerteilungsFenster(const FensterArt& art, const VerteilungsA
     if (!v.grafik.isEmpty()) {
         pntGraf = weisseMalflaeche(v.grafik, pnlRahmen2);
         pntGraf->setMalen([this](Leinwand& l) { pntGrafPaint(l); });
-        Vorlesen::beschreiben(pntGraf, tr("Balkendiagramm"), [this] { return grafikText(); });
+        Vorlesen::beschreiben(pntGraf, Vorlesen::Art::Diagramm, tr("Balkendiagramm"), [this] { return grafikText(); });
     }
     // The urn's table shows its outcomes as balls.
-    Vorlesen::beschreiben(pntTab, tr("Häufigkeitstabelle"), [this] { return ergaenzungText(); },
+    Vorlesen::beschreiben(pntTab, Vorlesen::Art::Tabelle, tr("Häufigkeitstabelle"), [this] { return ergaenzungText(); },
                           [this](int zeile, int spalte) {
                               if (spalte == 0 && z.StartwerteOk)
                                   for (const Auspraegung& a : m_verteilung.werte)

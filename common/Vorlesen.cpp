@@ -1,9 +1,7 @@
 #include "Vorlesen.h"
 
-#include "GlobalU.h"
 #include "Malflaeche.h"
-#include "SimFenster.h"
-#include "Tabellenmaler.h"
+#include "Tabellenzugang.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -14,29 +12,14 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QTimer>
-#include <QWindow>
-#include <optional>
+#include <QMenu>
+#include <QMenuBar>
+#include <QActionEvent>
 
 namespace {
-
-// What a box was given to be read: kept as a child of the box, so it goes with it.
-class Beschreibung : public QObject {
-public:
-    explicit Beschreibung(QWidget* box) : QObject(box) { setObjectName(QStringLiteral("vorlesen")); }
-    QString name;
-    std::function<QString()> zusammenfassung;
-    std::function<QString(int, int)> bildText;
-};
-
-Beschreibung* beschreibungVon(const QWidget* box)
-{
-    return box ? box->findChild<Beschreibung*>(QStringLiteral("vorlesen"), Qt::FindDirectChildrenOnly) : nullptr;
-}
 
 QString ohneRand(QString s) { return s.remove(QLatin1Char('&')).trimmed(); }
 
@@ -56,326 +39,7 @@ bool bedienbar(const QWidget* w)
     return (w->focusPolicy() & Qt::TabFocus) && !qobject_cast<const QLabel*>(w);
 }
 
-class Tabellenzugang;
-
-// One cell of a painted table: it knows only where it stands and asks the table.
-class Zellenzugang : public QAccessibleInterface, public QAccessibleTableCellInterface {
-public:
-    Zellenzugang(Tabellenzugang* tabelle, int zeile, int spalte) : m_tabelle(tabelle), m_zeile(zeile), m_spalte(spalte)
-    {
-    }
-    bool isValid() const override;
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override;
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override;
-    QAccessible::Role role() const override { return QAccessible::Cell; }
-    QAccessible::State state() const override
-    {
-        QAccessible::State s;
-        s.readOnly = true;
-        return s;
-    }
-    void* interface_cast(QAccessible::InterfaceType t) override
-    {
-        return t == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
-    }
-
-    bool isSelected() const override { return false; }
-    QList<QAccessibleInterface*> columnHeaderCells() const override;
-    QList<QAccessibleInterface*> rowHeaderCells() const override;
-    int columnIndex() const override { return m_spalte; }
-    int rowIndex() const override { return m_zeile; }
-    int columnExtent() const override { return 1; }
-    int rowExtent() const override { return 1; }
-    QAccessibleInterface* table() const override;
-
-private:
-    Tabellenzugang* m_tabelle;
-    int m_zeile, m_spalte;
-};
-
-// Sends the box's changes to the screen reader, at most once a screen refresh: a
-// series paints thousands of times a second, a reader can follow sixty. Keeps the
-// record of the tables drawn into the box as long as the box lives.
-class Melder : public QObject {
-public:
-    explicit Melder(Malflaeche* box);
-    bool eventFilter(QObject* o, QEvent* e) override;
-    void anstossen()
-    {
-        ++stand;
-        if (!m_takt.isActive())
-            m_takt.start(Malflaeche::BildAbstandMs);
-    }
-    std::function<void()> melden;
-    TabellenAufzeichnung aufzeichnung;
-    int stand = 0; // counts the box's changes
-
-private:
-    QTimer m_takt;
-};
-
-// A paint box: a table where it shows one, otherwise a picture or chart with a summary.
-class Tabellenzugang : public QAccessibleWidget, public QAccessibleTableInterface {
-public:
-    explicit Tabellenzugang(Malflaeche* box) : QAccessibleWidget(box, QAccessible::Graphic), m_box(box)
-    {
-        // The box's tables are recorded from now on; a fresh paint brings the record up
-        // to date, except in a running series, which must not lose what it drew (its
-        // end paints everything again).
-        auto* m = new Melder(box);
-        m_melder = m;
-        QTimer::singleShot(0, box, [box] {
-            auto* f = qobject_cast<SimFenster*>(box->window());
-            if (!f || !f->serieLaeuft())
-                box->neuZeichnen();
-        });
-        m->melden = [this] { aenderungMelden(); };
-        // A series draws straight into the canvas: that reaches the reader too.
-        box->leinwand().beiAenderung = [alt = std::move(box->leinwand().beiAenderung), m] {
-            if (alt)
-                alt();
-            m->anstossen();
-        };
-    }
-    ~Tabellenzugang() override { zellenVergessen(); }
-
-    // Whether the box shows a table now.
-    bool tabelle() const { return gelesen().da; }
-    QString zelle(int zeile, int spalte) const { return gelesen().zellen.value(zeile).value(spalte); }
-    QRect zellenRechteck(int zeile, int spalte) const
-    {
-        const Gelesen& g = gelesen();
-        if (!g.da)
-            return {};
-        const Tabellenlayout& t = g.layout;
-        const QRect r(t.spaltenLinks(spalte), t.zeilenOben(zeile), t.spaltenBreiten.value(spalte), t.zeilenHoehe);
-        return r.translated(m_box->mapToGlobal(QPoint(0, 0)));
-    }
-    bool transponiert() const { return gelesen().da && gelesen().layout.transponiert; }
-
-    QAccessible::Role role() const override
-    {
-        if (tabelle())
-            return QAccessible::Table;
-        const Beschreibung* b = beschreibungVon(m_box);
-        return b && b->zusammenfassung ? QAccessible::Chart : QAccessible::Graphic;
-    }
-    QString text(QAccessible::Text t) const override
-    {
-        const Beschreibung* b = beschreibungVon(m_box);
-        switch (t) {
-        case QAccessible::Name:
-            if (!m_box->accessibleName().isEmpty())
-                return m_box->accessibleName();
-            if (b && !b->name.isEmpty())
-                return b->name;
-            return tabelle() ? QCoreApplication::translate("Vorlesen", "Tabelle") : QString();
-        case QAccessible::Description:
-        case QAccessible::Value:
-            return b && b->zusammenfassung ? b->zusammenfassung() : QString();
-        default:
-            return QAccessibleWidget::text(t);
-        }
-    }
-    int childCount() const override
-    {
-        return tabelle() ? rowCount() * columnCount() : QAccessibleWidget::childCount();
-    }
-    QAccessibleInterface* child(int i) const override
-    {
-        if (!tabelle())
-            return QAccessibleWidget::child(i);
-        const int n = columnCount();
-        return n > 0 && i >= 0 && i < childCount() ? cellAt(i / n, i % n) : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface* kind) const override
-    {
-        if (!tabelle())
-            return QAccessibleWidget::indexOfChild(kind);
-        for (auto it = m_zellen.cbegin(); it != m_zellen.cend(); ++it)
-            if (QAccessible::accessibleInterface(it.value()) == kind)
-                return it.key();
-        return -1;
-    }
-    void* interface_cast(QAccessible::InterfaceType t) override
-    {
-        if (t == QAccessible::TableInterface && tabelle())
-            return static_cast<QAccessibleTableInterface*>(this);
-        return QAccessibleWidget::interface_cast(t);
-    }
-
-    QAccessibleInterface* caption() const override { return nullptr; }
-    QAccessibleInterface* summary() const override { return nullptr; }
-    QAccessibleInterface* cellAt(int zeile, int spalte) const override
-    {
-        masseAbgleichen();
-        if (zeile < 0 || spalte < 0 || zeile >= m_zeilen || spalte >= m_spalten)
-            return nullptr;
-        const int i = zeile * m_spalten + spalte;
-        auto it = m_zellen.constFind(i);
-        if (it != m_zellen.cend())
-            return QAccessible::accessibleInterface(it.value());
-        auto* z = new Zellenzugang(const_cast<Tabellenzugang*>(this), zeile, spalte);
-        m_zellen.insert(i, QAccessible::registerAccessibleInterface(z));
-        return z;
-    }
-    int selectedCellCount() const override { return 0; }
-    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-    QString columnDescription(int spalte) const override { return transponiert() ? QString() : zelle(0, spalte); }
-    QString rowDescription(int zeile) const override { return transponiert() ? zelle(zeile, 0) : QString(); }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
-    int columnCount() const override { return gelesen().da ? gelesen().layout.spalten() : 0; }
-    int rowCount() const override { return gelesen().da ? gelesen().layout.zeilen : 0; }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent*) override { masseAbgleichen(); }
-
-private:
-    // Cells made for a table of another shape point nowhere now.
-    void masseAbgleichen() const
-    {
-        const int z = rowCount(), s = columnCount();
-        if (z == m_zeilen && s == m_spalten)
-            return;
-        zellenVergessen();
-        m_zeilen = z;
-        m_spalten = s;
-    }
-    void zellenVergessen() const
-    {
-        for (QAccessible::Id id : std::as_const(m_zellen))
-            QAccessible::deleteAccessibleInterface(id);
-        m_zellen.clear();
-    }
-    // What the box shows as a table, read again only after it changed: a reader
-    // asks many times for every change.
-    struct Gelesen {
-        bool da = false;
-        Tabellenlayout layout;
-        QList<QStringList> zellen;
-    };
-    const Gelesen& gelesen() const
-    {
-        if (!m_box || !m_melder) {
-            m_gelesen = {};
-            m_gelesenBei.reset();
-            return m_gelesen;
-        }
-        const TabellenAufzeichnung& a = m_melder->aufzeichnung;
-        const std::pair<int, int> stand{m_melder->stand, a.stand()};
-        if (m_gelesenBei == stand)
-            return m_gelesen;
-        m_gelesenBei = stand;
-        m_gelesen = {};
-        const QList<TabellenAufzeichnung::Tabelle>& tabellen = a.tabellen();
-        for (auto it = tabellen.crbegin(); it != tabellen.crend(); ++it) {
-            if (!a.gezeigt(*it))
-                continue;
-            QList<QStringList> zellen = it->zellen;
-            if (const Beschreibung* b = beschreibungVon(m_box); b && b->bildText)
-                for (int r = 0; r < zellen.size(); ++r)
-                    for (int s = 0; s < zellen[r].size(); ++s)
-                        if (zellen[r][s].isEmpty())
-                            zellen[r][s] = b->bildText(r, s);
-            m_gelesen = {true, it->layout, std::move(zellen)};
-            break;
-        }
-        return m_gelesen;
-    }
-
-    void aenderungMelden()
-    {
-        if (const Gelesen& g = gelesen(); g.da) {
-            const int zeilen = g.layout.zeilen, spalten = g.layout.spalten();
-            const bool neu = zeilen != m_gemeldeteZeilen || spalten != m_gemeldeteSpalten;
-            m_gemeldeteZeilen = zeilen;
-            m_gemeldeteSpalten = spalten;
-            QAccessibleTableModelChangeEvent e(m_box, neu ? QAccessibleTableModelChangeEvent::ModelReset
-                                                          : QAccessibleTableModelChangeEvent::DataChanged);
-            e.setFirstRow(0);
-            e.setLastRow(m_gemeldeteZeilen - 1);
-            e.setFirstColumn(0);
-            e.setLastColumn(m_gemeldeteSpalten - 1);
-            QAccessible::updateAccessibility(&e);
-        } else if (m_gemeldeteZeilen > 0) {
-            m_gemeldeteZeilen = m_gemeldeteSpalten = 0;
-            QAccessibleTableModelChangeEvent e(m_box, QAccessibleTableModelChangeEvent::ModelReset);
-            QAccessible::updateAccessibility(&e);
-        }
-        const Beschreibung* b = beschreibungVon(m_box);
-        if (b && b->zusammenfassung) {
-            QAccessibleEvent e(m_box, QAccessible::DescriptionChanged);
-            QAccessible::updateAccessibility(&e);
-        }
-    }
-
-    QPointer<Malflaeche> m_box;
-    QPointer<Melder> m_melder;
-    mutable Gelesen m_gelesen;
-    mutable std::optional<std::pair<int, int>> m_gelesenBei;
-    mutable QHash<int, QAccessible::Id> m_zellen;
-    mutable int m_zeilen = 0, m_spalten = 0;
-    int m_gemeldeteZeilen = 0, m_gemeldeteSpalten = 0;
-};
-
-bool Zellenzugang::isValid() const
-{
-    return m_tabelle->isValid() && m_zeile < m_tabelle->rowCount() && m_spalte < m_tabelle->columnCount();
-}
-QWindow* Zellenzugang::window() const { return m_tabelle->window(); }
-QAccessibleInterface* Zellenzugang::parent() const { return m_tabelle; }
-QAccessibleInterface* Zellenzugang::table() const { return m_tabelle; }
-QString Zellenzugang::text(QAccessible::Text t) const
-{
-    return t == QAccessible::Name || t == QAccessible::Value ? m_tabelle->zelle(m_zeile, m_spalte) : QString();
-}
-QRect Zellenzugang::rect() const { return m_tabelle->zellenRechteck(m_zeile, m_spalte); }
-QList<QAccessibleInterface*> Zellenzugang::columnHeaderCells() const
-{
-    if (m_tabelle->transponiert() || m_zeile == 0)
-        return {};
-    return {m_tabelle->cellAt(0, m_spalte)};
-}
-QList<QAccessibleInterface*> Zellenzugang::rowHeaderCells() const
-{
-    if (!m_tabelle->transponiert() || m_spalte == 0)
-        return {};
-    return {m_tabelle->cellAt(m_zeile, 0)};
-}
-
-Melder::Melder(Malflaeche* box) : QObject(box), aufzeichnung(box->leinwand())
-{
-    m_takt.setSingleShot(true);
-    m_takt.setTimerType(Qt::PreciseTimer); // never early: the pace is a promise
-    connect(&m_takt, &QTimer::timeout, this, [this] {
-        if (melden)
-            melden();
-    });
-    box->installEventFilter(this);
-}
-
-bool Melder::eventFilter(QObject*, QEvent* e)
-{
-    // A repaint of the whole box reaches the screen as a paint.
-    if (e->type() == QEvent::Paint)
-        anstossen();
-    return false;
-}
+const char* const WertTitel = "kubarixVorlesenWertTitel";
 
 // A value box: a label in a captioned group that holds nothing to operate, read
 // as its caption with its value.
@@ -385,11 +49,18 @@ public:
     QString text(QAccessible::Text t) const override
     {
         auto* l = static_cast<QLabel*>(widget());
+        // A label put aside (a wheel's unused sector) says nothing, whatever it still holds.
+        if (l->isHidden() && (t == QAccessible::Name || t == QAccessible::Value))
+            return {};
         if (t == QAccessible::Value)
             return l->text();
-        if (t == QAccessible::Name)
-            return l->text().isEmpty() ? m_titel
-                                       : QCoreApplication::translate("Vorlesen", "%1: %2").arg(m_titel, l->text());
+        if (t == QAccessible::Name) {
+            // A caption of its own may come after the label was first read.
+            const QString eigener = l->property(WertTitel).toString();
+            const QString titel = eigener.isEmpty() ? m_titel : eigener;
+            return l->text().isEmpty() ? titel
+                                       : QCoreApplication::translate("Vorlesen", "%1: %2").arg(titel, l->text());
+        }
         return QAccessibleWidget::text(t);
     }
 
@@ -401,6 +72,8 @@ QString wertTitel(QLabel* l)
 {
     if (!l->accessibleName().isEmpty() || !l->pixmap().isNull())
         return {};
+    if (const QString eigener = l->property(WertTitel).toString(); !eigener.isEmpty())
+        return eigener;
     QGroupBox* g = gruppeVon(l);
     if (!g)
         return {};
@@ -410,16 +83,126 @@ QString wertTitel(QLabel* l)
     return ohneRand(g->title());
 }
 
+// A label that lets the mouse select its text (a seed to copy) takes a click's focus,
+// which no key gives it: a reader is not to call it focusable.
+class Etikettzugang : public QAccessibleWidget {
+public:
+    explicit Etikettzugang(QLabel* l) : QAccessibleWidget(l, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override
+    {
+        auto* l = static_cast<QLabel*>(widget());
+        if (t == QAccessible::Name)
+            return l->isHidden() ? QString() : l->text().simplified();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (!(widget()->focusPolicy() & Qt::TabFocus))
+            s.focusable = s.focused = false;
+        s.readOnly = true;
+        return s;
+    }
+};
+
+// Qt's menu bar knows only its items; the widget in its corner (the seed) is added,
+// so that a reader walking the tree finds it.
+class Leistenzugang : public QAccessibleInterface {
+public:
+    Leistenzugang(QMenuBar* leiste, QAccessibleInterface* innen)
+        : m_leiste(leiste), m_innen(innen), m_innenId(QAccessible::uniqueId(innen))
+    {
+    }
+    ~Leistenzugang() override { QAccessible::deleteAccessibleInterface(m_innenId); }
+    bool isValid() const override { return m_leiste && m_innen->isValid(); }
+    QObject* object() const override { return m_leiste; }
+    QWindow* window() const override { return m_innen->window(); }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        for (QWidget* w : ecken())
+            if (w->isVisible() && QRect(w->mapToGlobal(QPoint(0, 0)), w->size()).contains(x, y))
+                return QAccessible::queryAccessibleInterface(w);
+        return m_innen->childAt(x, y);
+    }
+    QAccessibleInterface* parent() const override { return m_innen->parent(); }
+    QAccessibleInterface* child(int i) const override
+    {
+        const int n = m_innen->childCount();
+        if (i < n)
+            return m_innen->child(i);
+        const QList<QWidget*> e = ecken();
+        return i - n < e.size() ? QAccessible::queryAccessibleInterface(e[i - n]) : nullptr;
+    }
+    int childCount() const override { return m_innen->childCount() + int(ecken().size()); }
+    int indexOfChild(const QAccessibleInterface* kind) const override
+    {
+        const QList<QWidget*> e = ecken();
+        for (int i = 0; i < e.size(); ++i)
+            if (kind && kind->object() == e[i])
+                return m_innen->childCount() + i;
+        return m_innen->indexOfChild(kind);
+    }
+    QString text(QAccessible::Text t) const override { return m_innen->text(t); }
+    void setText(QAccessible::Text t, const QString& s) override { m_innen->setText(t, s); }
+    QRect rect() const override { return m_innen->rect(); }
+    QAccessible::Role role() const override { return m_innen->role(); }
+    QAccessible::State state() const override { return m_innen->state(); }
+    void* interface_cast(QAccessible::InterfaceType t) override { return m_innen->interface_cast(t); }
+
+private:
+    QList<QWidget*> ecken() const
+    {
+        QList<QWidget*> l;
+        if (m_leiste)
+            for (Qt::Corner c : {Qt::TopLeftCorner, Qt::TopRightCorner})
+                if (QWidget* w = m_leiste->cornerWidget(c))
+                    l << w;
+        return l;
+    }
+
+    QPointer<QMenuBar> m_leiste;
+    QAccessibleInterface* m_innen;
+    QAccessible::Id m_innenId;
+};
+
+bool g_innerer = false; // the menu bar's own interface is being made
+
 QAccessibleInterface* fabrik(const QString&, QObject* o)
 {
     if (auto* m = qobject_cast<Malflaeche*>(o))
-        return new Tabellenzugang(m);
+        return Vorlesen::boxZugang(m);
     if (auto* l = qobject_cast<QLabel*>(o)) {
         const QString titel = wertTitel(l);
         if (!titel.isEmpty())
             return new Wertzugang(l, titel);
+        if (l->focusPolicy() == Qt::ClickFocus && l->pixmap().isNull())
+            return new Etikettzugang(l);
+    }
+    if (auto* leiste = qobject_cast<QMenuBar*>(o); leiste && !g_innerer) {
+        // Qt's own interface, made once by asking again without this factory.
+        g_innerer = true;
+        QAccessibleInterface* innen = QAccessible::queryAccessibleInterface(leiste);
+        g_innerer = false;
+        if (innen)
+            return new Leistenzugang(leiste, innen);
     }
     return nullptr;
+}
+
+// A menu item renamed (the pause item's "Berechnung fortsetzen") tells a reader, which
+// keeps the names it has read.
+void nameGeaendert(QObject* menue, QAction* a)
+{
+    const char* const Gemeldet = "kubarixVorlesenText";
+    if (!a || a->property(Gemeldet).toString() == a->text())
+        return;
+    a->setProperty(Gemeldet, a->text());
+    QAccessibleInterface* m = QAccessible::queryAccessibleInterface(menue);
+    for (int k = 0; m && k < m->childCount(); ++k)
+        if (QAccessibleInterface* punkt = m->child(k); punkt && punkt->object() == a) {
+            QAccessibleEvent n(punkt, QAccessible::NameChanged);
+            Vorlesen::melden(n);
+        }
 }
 
 // Names the controls of every window as it is shown.
@@ -428,8 +211,13 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow())
+        if (e->type() == QEvent::ActionChanged
+            && (qobject_cast<QMenuBar*>(o) || qobject_cast<QMenu*>(o)))
+            nameGeaendert(o, static_cast<QActionEvent*>(e)->action());
+        if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) {
             Vorlesen::benennen(static_cast<QWidget*>(o));
+            Vorlesen::fokusVorbereiten(static_cast<QWidget*>(o));
+        }
         return false;
     }
 };
@@ -450,15 +238,26 @@ void einrichten()
     qApp->installEventFilter(new Benenner(qApp));
 }
 
-void beschreiben(QWidget* box, const QString& name, std::function<QString()> zusammenfassung,
+void beschreiben(QWidget* box, Art art, const QString& name, std::function<QString()> zusammenfassung,
                  std::function<QString(int, int)> bildText)
 {
     Beschreibung* b = beschreibungVon(box);
     if (!b)
         b = new Beschreibung(box);
+    b->art = art;
     b->name = name;
     b->zusammenfassung = std::move(zusammenfassung);
     b->bildText = std::move(bildText);
+    if (fokussierbar(*b))
+        box->setFocusPolicy(Qt::StrongFocus);
+}
+
+void tabellenBeschreiben(QWidget* box, std::function<QList<Lesetabelle>()> tabellen)
+{
+    Beschreibung* b = beschreibungVon(box);
+    if (!b)
+        b = new Beschreibung(box);
+    b->tabellen = std::move(tabellen);
 }
 
 QString zusammenfassung(const QWidget* box)
@@ -466,6 +265,8 @@ QString zusammenfassung(const QWidget* box)
     const Beschreibung* b = beschreibungVon(box);
     return b && b->zusammenfassung ? b->zusammenfassung() : QString();
 }
+
+void wertTitelSetzen(QLabel* l, const QString& titel) { l->setProperty(WertTitel, titel); }
 
 void benennen(QWidget* fenster)
 {

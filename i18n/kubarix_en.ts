@@ -1253,6 +1253,14 @@ Environment:
 <context>
     <name>TfrmRoulette</name>
     <message>
+        <source>Zahlen</source>
+        <translation>Numbers</translation>
+    </message>
+    <message>
+        <source>Chancen</source>
+        <translation>Chances</translation>
+    </message>
+    <message>
         <source>Roulette</source>
         <translation>Roulette</translation>
     </message>
@@ -1387,6 +1395,18 @@ Environment:
 </context>
 <context>
     <name>TfrmUrne</name>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
     <message>
         <source>Urne</source>
         <translation>Urn</translation>
@@ -1911,6 +1931,10 @@ Environment:
 </context>
 <context>
     <name>Vorlesen</name>
+    <message>
+        <source>Zeile %1, Spalte %2</source>
+        <translation>row %1, column %2</translation>
+    </message>
     <message>
         <source>Tabelle</source>
         <translation>Table</translation>

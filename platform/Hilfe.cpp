@@ -9,6 +9,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextBrowser>
@@ -47,9 +49,19 @@ public:
         auto* zurueck = new QPushButton(HilfeTexte::tr("◀ Zurück"), this);
         auto* start = new QPushButton(HilfeTexte::tr("Übersicht"), this);
         auto* zu = new QPushButton(HilfeTexte::tr("Schließen"), this);
-        // Keyboard focus stays in the text so arrow keys scroll it.
+        // A click leaves the focus in the text so arrow keys scroll it; Tab reaches the buttons.
         for (auto* k : {zurueck, start, zu})
-            k->setFocusPolicy(Qt::NoFocus);
+            k->setFocusPolicy(Qt::TabFocus);
+        // A reader takes the help for a dialog beside the program, not for one of its windows.
+        static const bool alsDialog = [] {
+            QAccessible::installFactory([](const QString&, QObject* o) -> QAccessibleInterface* {
+                if (o && o->objectName() == QLatin1String("kubarixHilfe") && o->isWidgetType())
+                    return new QAccessibleWidget(static_cast<QWidget*>(o), QAccessible::Dialog);
+                return nullptr;
+            });
+            return true;
+        }();
+        Q_UNUSED(alsDialog);
         zurueck->setEnabled(false);
         connect(text_, &QTextBrowser::backwardAvailable, zurueck, &QWidget::setEnabled);
         connect(zurueck, &QPushButton::clicked, text_, &QTextBrowser::backward);

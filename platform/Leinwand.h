@@ -134,6 +134,12 @@ public:
 
     // Called after every drawing operation (a paint box schedules its screen refresh).
     std::function<void()> beiAenderung;
+    // What a higher layer keeps about what was drawn here (the tables, for a screen
+    // reader). Its owner sets and clears it; the canvas only carries it to the painters.
+    struct Notiz {
+        virtual ~Notiz() = default;
+    };
+    Notiz* notiz = nullptr;
 
     struct Satz;
 

@@ -11,6 +11,12 @@ Malflaeche::Malflaeche(QWidget* eltern) : QWidget(eltern)
     m_leinwand.beiAenderung = [this] { zeigen(); };
 }
 
+void Malflaeche::setNotiz(std::unique_ptr<Leinwand::Notiz> n)
+{
+    m_notiz = std::move(n);
+    m_leinwand.notiz = m_notiz.get();
+}
+
 void Malflaeche::setHintergrund(const QColor& farbe)
 {
     m_hintergrund = farbe;

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 // A paint box: a widget that shows its own canvas. neuZeichnen() clears the canvas
 // to the background and runs the paint handler; a run loop may draw into the same
@@ -20,6 +21,10 @@ public:
     explicit Malflaeche(QWidget* eltern = nullptr);
 
     Leinwand& leinwand() { return m_leinwand; }
+    // What is kept about the box's drawing (its tables, for a screen reader) lives as
+    // long as the box and is carried by its canvas.
+    void setNotiz(std::unique_ptr<Leinwand::Notiz> n);
+    Leinwand::Notiz* notiz() const { return m_notiz.get(); }
     void setHintergrund(const QColor& farbe);
     // A see-through box shows what lies beneath it wherever it draws nothing.
     void setDurchsichtig(bool an);
@@ -54,6 +59,7 @@ private:
     std::function<void(Leinwand&)> m_malen;
     QElapsedTimer m_seitZeigen;
     QTimer m_nachzug;
+    std::unique_ptr<Leinwand::Notiz> m_notiz; // after the canvas: goes before it
 };
 
 // A panel with a raised inner and a lowered outer bevel.

@@ -83,8 +83,8 @@ TfrmGaltonbrett::TfrmGaltonbrett() : SimFenster(fensterArt())
     pntTab->setDurchsichtig(true);
     pntTab->setGeometry(M::TabelleX, M::TabelleY, 1005, 609);
     pntTab->setMalen([this](Leinwand& l) { pntTabPaint(l); });
-    Vorlesen::beschreiben(pntTab, tr("Häufigkeitstabelle"));
-    Vorlesen::beschreiben(fensterMalflaeche(), tr("Galtonbrett"), [this] { return brettText(); });
+    Vorlesen::beschreiben(pntTab, Vorlesen::Art::Tabelle, tr("Häufigkeitstabelle"));
+    Vorlesen::beschreiben(fensterMalflaeche(), Vorlesen::Art::Bild, tr("Galtonbrett"), [this] { return brettText(); });
 
 }
 

@@ -35,7 +35,7 @@ TfrmGeburtstage::TfrmGeburtstage() : VerteilungsFenster(fensterArt(), {{8, 128, 
         if (z.StartwerteOk)
             Geburtstagsbild::kalenderZeichnen(c, m_gruppe, m_modell.tage());
     });
-    Vorlesen::beschreiben(pntKalender, tr("Kalender der Gruppe"), [this] { return kalenderText(); });
+    Vorlesen::beschreiben(pntKalender, Vorlesen::Art::Bild, tr("Kalender der Gruppe"), [this] { return kalenderText(); });
 }
 
 StartwerteDlg& TfrmGeburtstage::startwerteDialog() { return TfrmGeburtstageDlg::instanz(); }

@@ -168,9 +168,9 @@ TfrmGrenzwert::TfrmGrenzwert() : SimFenster(fensterArt())
     menTrichter = Formular->addAction(tr("&Trichter"));
     menTrichter->setCheckable(true);
     connect(menTrichter, &QAction::toggled, this, [this] { pntGraf->neuZeichnen(); });
-    Vorlesen::beschreiben(pntTab1, tr("Häufigkeitstabelle"));
-    Vorlesen::beschreiben(pntTab2, tr("Tabelle der Kontrollpunkte"));
-    Vorlesen::beschreiben(pntGraf, tr("Verlauf der relativen Häufigkeiten"), [this] { return grafText(); });
+    Vorlesen::beschreiben(pntTab1, Vorlesen::Art::Tabelle, tr("Häufigkeitstabelle"));
+    Vorlesen::beschreiben(pntTab2, Vorlesen::Art::Tabelle, tr("Tabelle der Kontrollpunkte"));
+    Vorlesen::beschreiben(pntGraf, Vorlesen::Art::Diagramm, tr("Verlauf der relativen Häufigkeiten"), [this] { return grafText(); });
 }
 
 void TfrmGrenzwert::vorbereiten()

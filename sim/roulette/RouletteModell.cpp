@@ -209,6 +209,7 @@ void RouletteModell::TischSetzen(int links, int oben)
 void RouletteModell::zuruecksetzen()
 {
     m_chancen.fill(0);
+    m_letzte.reset();
     for (TWerte& w : Werte)
         w.Anzahl = 0;
 }
@@ -220,6 +221,7 @@ void RouletteModell::zaehlen(int z)
     if (z < 0 || z >= Zahlen)
         return;
     ++Werte[z].Anzahl;
+    m_letzte = z;
     for (int c = 0; c < AnzahlChancen; ++c)
         if (Gehoert(static_cast<Chance>(c), z))
             ++m_chancen[c];

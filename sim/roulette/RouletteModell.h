@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 // One painted cell of the table: the zero or a number.
 struct TZelle {
@@ -110,6 +111,8 @@ public:
     int anzahl(int n) const { return Werte[n].Anzahl; }
     // Spins counted since the last reset.
     int gedreht() const;
+    // The number of the last spin counted; none since the last reset.
+    std::optional<int> letzte() const { return m_letzte; }
 
     // Key figures of the numbers of the last series against p(x) = 1/37, divided by
     // the planned number of spins.
@@ -126,4 +129,5 @@ public:
 
 private:
     std::array<int, AnzahlChancen> m_chancen{};
+    std::optional<int> m_letzte;
 };

@@ -57,7 +57,15 @@ TfrmRoulette::TfrmRoulette() : SimFenster(fensterArt())
     pnt->setGeometry(5, 110, 1005, 604);
     pnt->setHintergrund(palette().color(QPalette::Window));
     pnt->setMalen([this](Leinwand& l) { pntPaint(l); });
-    Vorlesen::beschreiben(pnt, tr("Roulettetisch"), [this] { return tischText(); });
+    Vorlesen::beschreiben(pnt, Vorlesen::Art::Bild, tr("Roulettetisch"), [this] { return tischText(); });
+    // The tallies, as the spreadsheet has them: the numbers, then the chances.
+    Vorlesen::tabellenBeschreiben(pnt, [this]() -> QList<Vorlesen::Lesetabelle> {
+        if (!z.StartwerteOk)
+            return {{tr("Zahlen"), {}}, {tr("Chancen"), {}}};
+        const QList<QStringList> zeilen = m_modell.alsText(z.Wiederholungen);
+        const qsizetype leer = zeilen.indexOf(QStringList());
+        return {{tr("Zahlen"), zeilen.mid(0, leer)}, {tr("Chancen"), zeilen.mid(leer + 1)}};
+    });
 }
 
 QString TfrmRoulette::tischText() const
@@ -66,8 +74,8 @@ QString TfrmRoulette::tischText() const
         return tr("Noch keine Startwerte.");
     const int n = m_modell.gedreht();
     QStringList teile{tr("%1 von %2 Drehungen").arg(n).arg(z.Wiederholungen)};
-    if (n > 0)
-        teile << tr("zuletzt %1").arg(pnlDrehung->text());
+    if (const std::optional<int> letzte = m_modell.letzte())
+        teile << tr("zuletzt %1").arg(*letzte);
     for (int c = 0; c < AnzahlChancen; ++c) {
         const int h = m_modell.anzahl(static_cast<Chance>(c));
         teile << tr("%1: %n-mal, %2", nullptr, h)

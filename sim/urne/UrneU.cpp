@@ -68,6 +68,10 @@ TfrmUrne::TfrmUrne() : VerteilungsFenster(fensterArt(), verteilungsArt())
     pnlA = wertEtikett(grpKugeln, QRect(20, 20, 90, 25), QStringLiteral("10"), Qt::red);
     pnlB = wertEtikett(grpKugeln, QRect(150, 20, 90, 25), QStringLiteral("10"), Qt::black);
     pnlC = wertEtikett(grpKugeln, QRect(280, 20, 90, 25), QStringLiteral("10"), Qt::blue);
+    // The counts stand in their balls' colours, which a reader says.
+    Vorlesen::wertTitelSetzen(pnlA, tr("Rot"));
+    Vorlesen::wertTitelSetzen(pnlB, tr("Schwarz"));
+    Vorlesen::wertTitelSetzen(pnlC, tr("Blau"));
     grpZiehung = new QGroupBox(tr(" Ziehungen "), c);
     grpZiehung->setGeometry(420, 60, 140, 50);
     lblZiehung = wertEtikett(grpZiehung, QRect(2, 24, 136, 24), QStringLiteral("2"));
@@ -77,7 +81,7 @@ TfrmUrne::TfrmUrne() : VerteilungsFenster(fensterArt(), verteilungsArt())
 
     pntTab2 = weisseMalflaeche(QRect(420, 115, 590, 595), pnlRahmen2);
     pntTab2->setMalen([this](Leinwand& l) { pntTab2Paint(l); });
-    Vorlesen::beschreiben(pntTab2, tr("Zusatzberechnung"));
+    Vorlesen::beschreiben(pntTab2, Vorlesen::Art::Tabelle, tr("Zusatzberechnung"));
     pnlRahmen2->hide();
 }
 

@@ -37,8 +37,9 @@ def ablaufen(knoten, tiefe, tabellen, grafiken, namen):
     rolle = knoten.getRole()
     if rolle == pyatspi.ROLE_TABLE:
         t = knoten.queryTable()
-        zeilen = [[t.getAccessibleAt(r, s).name for s in range(t.nColumns)] for r in range(t.nRows)]
         kopf = [t.getColumnDescription(s) for s in range(t.nColumns)]
+        # The header row is the columns' headers, not a row of the body.
+        zeilen = [kopf] + [[t.getAccessibleAt(r, s).name for s in range(t.nColumns)] for r in range(t.nRows)]
         tabellen.append({"name": knoten.name, "zeilen": zeilen, "kopf": kopf,
                          "beschreibung": knoten.description})
         return

@@ -1,4 +1,8 @@
 #include "GlobalU.h"
+#include "GluecksradU.h"
+#include "Hilfe.h"
+#include "RouletteU.h"
+#include "UrneU.h"
 #include "Lauf.h"
 #include "KennzahlenDlgU.h"
 #include "Malflaeche.h"
@@ -16,6 +20,8 @@
 
 #include <QAccessible>
 #include <QElapsedTimer>
+#include <QFocusFrame>
+#include <QTextBrowser>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,12 +31,26 @@
 #include <QtTest>
 
 namespace {
+// A table as the window shows it, put together from its headers and its body.
 QList<QStringList> zellenVon(QAccessibleInterface* i)
 {
     QAccessibleTableInterface* t = i->tableInterface();
     QList<QStringList> z;
+    if (t->rowCount() == 0 || t->columnCount() == 0)
+        return z;
+    const bool quer = !t->cellAt(0, 0)->tableCellInterface()->rowHeaderCells().isEmpty();
+    if (!quer) {
+        QStringList kopf;
+        for (int s = 0; s < t->columnCount(); ++s) {
+            const QList<QAccessibleInterface*> k = t->cellAt(0, s)->tableCellInterface()->columnHeaderCells();
+            kopf << (k.size() == 1 ? k[0]->text(QAccessible::Name) : QStringLiteral("?"));
+        }
+        z << kopf;
+    }
     for (int r = 0; r < t->rowCount(); ++r) {
         QStringList zeile;
+        if (quer)
+            zeile << t->cellAt(r, 0)->tableCellInterface()->rowHeaderCells().value(0)->text(QAccessible::Name);
         for (int s = 0; s < t->columnCount(); ++s)
             zeile << t->cellAt(r, s)->text(QAccessible::Name);
         z << zeile;
@@ -38,15 +58,71 @@ QList<QStringList> zellenVon(QAccessibleInterface* i)
     return z;
 }
 
+// The window's painted boxes of a role, and the tables inside them.
 QList<QAccessibleInterface*> boxen(QWidget* fenster, QAccessible::Role rolle)
 {
     QList<QAccessibleInterface*> l;
     for (Malflaeche* m : fenster->findChildren<Malflaeche*>())
         if (m->isVisible())
-            if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(m); i && i->role() == rolle)
-                l << i;
+            if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(m)) {
+                if (i->role() == rolle)
+                    l << i;
+                else
+                    for (int k = 0; k < i->childCount(); ++k)
+                        if (i->child(k)->role() == rolle)
+                            l << i->child(k);
+            }
     return l;
 }
+
+// What the program tells a reader, as it tells it.
+struct Gehoert {
+    QAccessible::Event typ;
+    QAccessibleInterface* zugang;
+    QWidget* fenster; // the window of the object
+    qint64 ms;
+};
+QList<Gehoert> g_meldungen;
+QElapsedTimer g_uhr;
+
+QWidget* fensterVon(QAccessibleInterface* i)
+{
+    for (; i; i = i->parent())
+        if (i->object() && i->object()->isWidgetType())
+            return static_cast<QWidget*>(i->object())->window();
+    return nullptr;
+}
+
+void mitschreiben(QAccessibleEvent* e)
+{
+    QAccessibleInterface* i = e->accessibleInterface();
+    g_meldungen.append({e->type(), i, fensterVon(i), g_uhr.elapsed()});
+}
+
+// Listens from construction to destruction.
+struct Mithoeren {
+    Mithoeren()
+    {
+        g_meldungen.clear();
+        g_uhr.start();
+        Vorlesen::mithoeren(&mitschreiben);
+    }
+    ~Mithoeren() { Vorlesen::mithoeren(nullptr); }
+};
+
+// The most of the given events within any one second.
+int hoechstensJeSekunde(const QList<qint64>& zeiten)
+{
+    int meiste = 0;
+    for (qsizetype a = 0, b = 0; b < zeiten.size(); ++b) {
+        while (zeiten[b] - zeiten[a] >= 1000)
+            ++a;
+        meiste = qMax(meiste, int(b - a + 1));
+    }
+    return meiste;
+}
+
+bool istBox(QWidget* w) { return qobject_cast<Malflaeche*>(w) != nullptr; }
 
 // Every control a key can reach, with what a screen reader calls it.
 void allesBenannt(QWidget* fenster)
@@ -99,6 +175,16 @@ private slots:
     void zellenAusTexten();
     void kennzahlenBenannt();
     void tastaturAllein();
+    void rollenVonAnfang_data() { dialogeBenannt_data(); }
+    void rollenVonAnfang();
+    void rouletteTabellen();
+    void zellenfokusPerTaste();
+    void meldungenGedrosselt_data() { dialogeBenannt_data(); }
+    void meldungenGedrosselt();
+    void mittenInDerSerieStimmig_data();
+    void mittenInDerSerieStimmig();
+    void namenWieAmSchirm();
+    void hilfeAlsDialog();
 };
 
 void TstVorlesen::bedienelementeBenannt()
@@ -166,12 +252,13 @@ void TstVorlesen::tabellenWieGezeigt_data()
     QTest::addColumn<int>("grafiken");
     for (int nr = 0; nr < Simulationen().size(); ++nr) {
         const QString name = Simulationen()[nr].name;
-        // Roulette's tallies stand on its painted table, read as one summary.
-        const int tabellen = name == QLatin1String("roulette") ? 0 : name == QLatin1String("grenzwert") ? 2 : 1;
-        // The urn has its additional table where the others have their chart; the
-        // birthday window shows its group's year beside its chart.
-        const int grafiken = name == QLatin1String("urne") ? 0 : name == QLatin1String("geburtstage") ? 2 : 1;
-        QTest::newRow(qPrintable(name)) << nr << tabellen << grafiken;
+        // Roulette's numbers and chances are two tables on its painted table.
+        const bool zwei = name == QLatin1String("roulette") || name == QLatin1String("grenzwert");
+        // The urn has its additional table where the others have their chart; roulette
+        // and the Galton board are pictures with a summary.
+        const bool bild = name == QLatin1String("urne") || name == QLatin1String("roulette")
+                          || name == QLatin1String("galtonbrett");
+        QTest::newRow(qPrintable(name)) << nr << (zwei ? 2 : 1) << (bild ? 0 : 1);
     }
 }
 
@@ -193,12 +280,17 @@ void TstVorlesen::tabellenWieGezeigt()
             for (const QStringList& zeile : zellen)
                 QVERIFY2(csv.contains(zeile), qPrintable(zeile.join(QLatin1Char('|'))));
             QAccessibleTableInterface* ti = t->tableInterface();
-            QCOMPARE(t->childCount(), ti->rowCount() * ti->columnCount());
+            // The body's rows, and the headers beside them (a row or a column of them).
+            const int koepfe = zellen.size() == ti->rowCount() ? ti->rowCount() : ti->columnCount();
+            QCOMPARE(t->childCount(), koepfe + ti->rowCount() * ti->columnCount());
             QAccessibleInterface* zelle = ti->cellAt(1, 1);
             QCOMPARE(zelle->role(), QAccessible::Cell);
+            QVERIFY(zelle->tableCellInterface());
+            QCOMPARE(zelle->tableCellInterface()->rowIndex(), 1);
             QCOMPARE(zelle->parent(), t);
-            QCOMPARE(t->indexOfChild(zelle), ti->columnCount() + 1);
+            QCOMPARE(t->child(t->indexOfChild(zelle)), zelle);
             QVERIFY(t->rect().contains(zelle->rect()));
+            QVERIFY(!zelle->state().invisible);
             QVERIFY(!t->text(QAccessible::Name).isEmpty());
         }
         const QList<QAccessibleInterface*> charts = boxen(f, QAccessible::Chart);
@@ -295,6 +387,7 @@ void TstVorlesen::kennzahlenBenannt()
 void TstVorlesen::tastaturAllein()
 {
     Zufall::festerStartwertSetzen(7);
+    Mithoeren hoeren;
     bool angehalten = false, beendet = false;
     dialogDannFenster<StartwerteDlg, SimFenster>(
         [](StartwerteDlg* d) {
@@ -334,6 +427,360 @@ void TstVorlesen::tastaturAllein()
         });
     Simulationen()[0].fenster().zeigenModal();
     QVERIFY(beendet);
+    // The pause item's new name reached the reader.
+    bool umbenannt = false;
+    for (const Gehoert& m : std::as_const(g_meldungen))
+        if (m.typ == QAccessible::NameChanged && m.zugang && m.zugang->role() == QAccessible::MenuItem)
+            umbenannt |= m.zugang->text(QAccessible::Name).remove(QLatin1Char('&'))
+                         == QString::fromUtf8(Lauf::TextFortsetzen).remove(QLatin1Char('&'));
+    QVERIFY(umbenannt);
+}
+
+// A box keeps its role from the window's opening through a series (a reader keeps
+// the role it read first): a table is a table while still empty. No box takes the
+// focus when the window opens or after a series.
+void TstVorlesen::rollenVonAnfang()
+{
+    QFETCH(int, nr);
+    SimFenster& fenster = Simulationen()[nr].fenster();
+    QList<std::pair<Malflaeche*, QAccessible::Role>> rollen;
+    int leereTabellen = 0;
+    bool geprueft = false;
+    dialogDannFenster<StartwerteDlg, SimFenster>(
+        [&](StartwerteDlg* d) {
+            for (Malflaeche* m : fenster.findChildren<Malflaeche*>()) {
+                QAccessibleInterface* i = QAccessible::queryAccessibleInterface(m);
+                rollen.append({m, i->role()});
+                if (i->role() == QAccessible::Table) {
+                    QVERIFY(i->tableInterface());
+                    leereTabellen += i->tableInterface()->rowCount() == 0 ? 1 : 0;
+                }
+            }
+            QVERIFY(!istBox(fenster.focusWidget()));
+            d->edtAnzahl->setText(QString::number(erlaubt(d, 200)));
+            d->scrFaktor->setValue(0);
+            d->btnOk->click();
+        },
+        [&](SimFenster* f) {
+            f->SimulationClick();
+            int tabellen = 0;
+            for (const auto& [m, rolle] : rollen) {
+                QAccessibleInterface* i = QAccessible::queryAccessibleInterface(m);
+                QCOMPARE(i->role(), rolle);
+                tabellen += rolle == QAccessible::Table ? 1 : 0;
+            }
+            // Before the start values every table was empty.
+            QCOMPARE(leereTabellen, tabellen);
+            QVERIFY(!istBox(f->focusWidget()));
+            QVERIFY(!istBox(QApplication::focusWidget()));
+            geprueft = true;
+        });
+    fenster.zeigenModal();
+    QVERIFY(geprueft);
+    // The start page is a picture.
+    TfrmStart start;
+    QCOMPARE(QAccessible::queryAccessibleInterface(start.centralWidget())->role(), QAccessible::Graphic);
+}
+
+// Roulette's tallies read as the spreadsheet has them, every number included, and its
+// summary names the number drawn last.
+void TstVorlesen::rouletteTabellen()
+{
+    const int nr = nummer(QStringLiteral("roulette"));
+    // The numbers a fresh series draws from this seed, drawn again without a window.
+    Zufall::festerStartwertSetzen(11);
+    Zufall::saeen(11);
+    int letzte = -1;
+    for (int i = 0; i < 20; ++i)
+        letzte = RouletteModell::drehen();
+    Zufall::festerStartwertSetzen(11);
+    bool geprueft = false;
+    serieIn(nr, 20, [&](SimFenster* f) {
+        const QList<QAccessibleInterface*> tabellen = boxen(f, QAccessible::Table);
+        QCOMPARE(tabellen.size(), 2);
+        const QList<QStringList> csv = f->csvTabelle();
+        const qsizetype leer = csv.indexOf(QStringList());
+        QCOMPARE(zellenVon(tabellen[0]), csv.mid(0, leer));
+        QCOMPARE(zellenVon(tabellen[1]), csv.mid(leer + 1));
+        QAccessibleTableInterface* zahlen = tabellen[0]->tableInterface();
+        QCOMPARE(zahlen->rowCount(), RouletteModell::Zahlen);
+        QCOMPARE(tabellen[1]->tableInterface()->rowCount(), int(AnzahlChancen));
+        int nie = 0;
+        for (int n = 0; n < RouletteModell::Zahlen; ++n) {
+            QCOMPARE(zahlen->cellAt(n, 0)->text(QAccessible::Name), QString::number(n));
+            nie += zahlen->cellAt(n, 1)->text(QAccessible::Name) == QLatin1String("0") ? 1 : 0;
+        }
+        QVERIFY(nie > 0); // 20 spins leave numbers undrawn, and those are read too
+        const QString text = Vorlesen::zusammenfassung(static_cast<TfrmRoulette*>(f)->pnt);
+        QVERIFY2(text.contains(QStringLiteral("zuletzt %1;").arg(letzte)), qPrintable(text));
+
+        // Keys walk the two tables one after the other; entering the box reads its summary first.
+        QApplication::setActiveWindow(f);
+        QTRY_VERIFY(f->isActiveWindow());
+        Mithoeren hoeren;
+        QTest::keyClick(f->windowHandle(), Qt::Key_Tab);
+        QTRY_VERIFY(static_cast<TfrmRoulette*>(f)->pnt->hasFocus());
+        auto fokussiert = [] {
+            QList<QAccessibleInterface*> l;
+            for (const Gehoert& m : std::as_const(g_meldungen))
+                if (m.typ == QAccessible::Focus)
+                    l << m.zugang;
+            return l;
+        };
+        QVERIFY(fokussiert().isEmpty());
+        QAccessibleTableInterface* chancen = tabellen[1]->tableInterface();
+        QTest::keyClick(f->windowHandle(), Qt::Key_Down);
+        QCOMPARE(fokussiert().value(0), zahlen->cellAt(0, 0));
+        QTest::keyClick(f->windowHandle(), Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(fokussiert().last(), chancen->cellAt(chancen->rowCount() - 1, chancen->columnCount() - 1));
+        QVERIFY(fokussiert().last()->state().focused);
+        QTest::keyClick(f->windowHandle(), Qt::Key_PageUp);
+        QTest::keyClick(f->windowHandle(), Qt::Key_Up);
+        QCOMPARE(fokussiert().last(), zahlen->cellAt(zahlen->rowCount() - 1, zahlen->columnCount() - 1));
+        f->setFocus();
+        geprueft = true;
+    });
+    QVERIFY(geprueft);
+}
+
+// Tab reaches the table; arrow keys move a cell focus that the reader hears with the
+// cell's place; the focus frame shows only while the table has the focus.
+void TstVorlesen::zellenfokusPerTaste()
+{
+    Zufall::festerStartwertSetzen(7);
+    bool geprueft = false;
+    serieIn(0, 200, [&](SimFenster* f) {
+        auto* v = qobject_cast<VerteilungsFenster*>(f);
+        QVERIFY(v);
+        QApplication::setActiveWindow(f);
+        QTRY_VERIFY(f->isActiveWindow());
+        QVERIFY(!istBox(QApplication::focusWidget()));
+        const QImage vorher = f->grab().toImage();
+        Mithoeren hoeren;
+        QTest::keyClick(f->windowHandle(), Qt::Key_Tab);
+        QTRY_VERIFY(v->pntTab->hasFocus());
+        auto* rahmen = v->pntTab->findChild<QFocusFrame*>();
+        QVERIFY(rahmen && rahmen->isVisible());
+        QVERIFY(f->grab().toImage() != vorher);
+        QAccessibleInterface* tabelle = QAccessible::queryAccessibleInterface(v->pntTab);
+        QAccessibleTableInterface* t = tabelle->tableInterface();
+        auto zuletztFokussiert = [&]() -> QAccessibleInterface* {
+            for (qsizetype k = g_meldungen.size() - 1; k >= 0; --k)
+                if (g_meldungen[k].typ == QAccessible::Focus)
+                    return g_meldungen[k].zugang;
+            return nullptr;
+        };
+        // Entering the table announces its first cell.
+        QCOMPARE(zuletztFokussiert(), t->cellAt(0, 0));
+        QTest::keyClick(f->windowHandle(), Qt::Key_Down);
+        QTest::keyClick(f->windowHandle(), Qt::Key_Right);
+        QAccessibleInterface* zelle = zuletztFokussiert();
+        QCOMPARE(zelle, t->cellAt(1, 1));
+        QVERIFY(zelle->state().focused);
+        QVERIFY(!t->cellAt(0, 0)->state().focused);
+        const QString kopf = zelle->tableCellInterface()->columnHeaderCells().value(0)->text(QAccessible::Name);
+        QCOMPARE(zelle->text(QAccessible::Description), QStringLiteral("Zeile 2, Spalte %1").arg(kopf));
+        // The frame follows the cell.
+        QVERIFY(rahmen->isVisible());
+        QTest::keyClick(f->windowHandle(), Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(zuletztFokussiert(), t->cellAt(t->rowCount() - 1, t->columnCount() - 1));
+        // Arrows at the edge stay on the last cell.
+        QTest::keyClick(f->windowHandle(), Qt::Key_Down);
+        QCOMPARE(zuletztFokussiert(), t->cellAt(t->rowCount() - 1, t->columnCount() - 1));
+        // The chart, the next stop, is read as a text.
+        QTest::keyClick(f->windowHandle(), Qt::Key_Tab);
+        QTRY_VERIFY(v->pntGraf->hasFocus());
+        QVERIFY(!rahmen->isVisible());
+        QAccessibleInterface* grafik = QAccessible::queryAccessibleInterface(v->pntGraf);
+        QVERIFY(grafik->textInterface());
+        QCOMPARE(grafik->textInterface()->text(0, grafik->textInterface()->characterCount()),
+                 Vorlesen::zusammenfassung(v->pntGraf));
+        // Without the focus the window looks as before.
+        f->setFocus();
+        QTRY_VERIFY(!v->pntGraf->hasFocus());
+        QCOMPARE(f->grab().toImage(), vorher);
+        geprueft = true;
+    });
+    QVERIFY(geprueft);
+}
+
+// During a long series a window's tables and summaries tell the reader about ten
+// changes a second, none of its objects more than sixty.
+void TstVorlesen::meldungenGedrosselt()
+{
+    QFETCH(int, nr);
+    SimFenster& fenster = Simulationen()[nr].fenster();
+    std::unique_ptr<Mithoeren> hoeren;
+    bool geprueft = false;
+    dialogDannFenster<StartwerteDlg, SimFenster>(
+        [&](StartwerteDlg* d) {
+            for (Malflaeche* m : fenster.findChildren<Malflaeche*>())
+                QAccessible::queryAccessibleInterface(m);
+            d->edtAnzahl->setText(QString::number(erlaubt(d, 10000)));
+            d->scrFaktor->setValue(0);
+            d->btnOk->click();
+        },
+        [&](SimFenster* f) {
+            hoeren = std::make_unique<Mithoeren>();
+            f->SimulationClick();
+            QTest::qWait(400); // the last changes are still to come
+            geprueft = true;
+        });
+    fenster.zeigenModal();
+    hoeren.reset();
+    QVERIFY(geprueft);
+    QList<qint64> fensterZeiten;
+    QHash<QAccessibleInterface*, QList<qint64>> jeObjekt;
+    for (const Gehoert& m : std::as_const(g_meldungen)) {
+        jeObjekt[m.zugang] << m.ms;
+        const bool tabelleOderText = m.typ == QAccessible::TableModelChanged || m.typ == QAccessible::DescriptionChanged
+                                     || m.typ == QAccessible::TextUpdated;
+        if (tabelleOderText && m.fenster == &fenster)
+            fensterZeiten << m.ms;
+    }
+    QVERIFY2(hoechstensJeSekunde(fensterZeiten) <= 11, qPrintable(QString::number(hoechstensJeSekunde(fensterZeiten))));
+    for (auto it = jeObjekt.cbegin(); it != jeObjekt.cend(); ++it)
+        QVERIFY2(hoechstensJeSekunde(it.value()) <= 60,
+                 qPrintable(QStringLiteral("%1: %2").arg(it.key() ? it.key()->text(QAccessible::Name) : QString())
+                                .arg(hoechstensJeSekunde(it.value()))));
+    // The series' end was told.
+    QVERIFY(!fensterZeiten.isEmpty());
+}
+
+void TstVorlesen::mittenInDerSerieStimmig_data()
+{
+    QTest::addColumn<int>("anzahl");
+    QTest::addColumn<int>("faktor");
+    QTest::newRow("ohne Verzögerung") << 10000 << 0;
+    QTest::newRow("mit Verzögerung") << 300 << 1;
+}
+
+// A reader reads a table cell by cell, one call at a time, while the series goes on:
+// what it reads between two announcements is one moment, the sum row with its cells.
+void TstVorlesen::mittenInDerSerieStimmig()
+{
+    QFETCH(int, anzahl);
+    QFETCH(int, faktor);
+    Zufall::festerStartwertSetzen(7);
+    int gelesen = 0, mitWerten = 0;
+    bool geprueft = false;
+    dialogDannFenster<StartwerteDlg, SimFenster>(
+        [&](StartwerteDlg* d) {
+            d->edtAnzahl->setText(QString::number(anzahl));
+            d->scrFaktor->setValue(faktor);
+            d->btnOk->click();
+        },
+        [&](SimFenster* f) {
+            auto* v = qobject_cast<VerteilungsFenster*>(f);
+            QAccessibleInterface* tabelle = QAccessible::queryAccessibleInterface(v->pntTab);
+            Mithoeren hoeren;
+            int zeile = 0;
+            qsizetype seit = 0;
+            QList<int> anzahlen;
+            QTimer takt;
+            QObject::connect(&takt, &QTimer::timeout, [&] {
+                if (!f->serieLaeuft())
+                    return;
+                // A table announced anew is read from its start.
+                bool neu = false;
+                for (qsizetype k = seit; k < g_meldungen.size(); ++k)
+                    neu |= g_meldungen[k].typ == QAccessible::TableModelChanged;
+                seit = g_meldungen.size();
+                QAccessibleTableInterface* t = tabelle->tableInterface();
+                if (t->rowCount() < 2)
+                    return;
+                if (neu || zeile >= t->rowCount()) {
+                    zeile = 0;
+                    anzahlen.clear();
+                }
+                anzahlen << t->cellAt(zeile, 1)->text(QAccessible::Name).toInt();
+                if (++zeile < t->rowCount())
+                    return;
+                const int summe = std::accumulate(anzahlen.cbegin(), anzahlen.cend() - 1, 0);
+                QCOMPARE(summe, anzahlen.last());
+                ++gelesen;
+                mitWerten += summe > 0 ? 1 : 0;
+            });
+            takt.start(0);
+            f->SimulationClick();
+            geprueft = true;
+        });
+    Simulationen()[0].fenster().zeigenModal();
+    QVERIFY(geprueft);
+    QVERIFY2(mitWerten > 0, qPrintable(QStringLiteral("%1 gelesen").arg(gelesen)));
+}
+
+// What the reader names is what the screen shows.
+void TstVorlesen::namenWieAmSchirm()
+{
+    Zufall::festerStartwertSetzen(7);
+    // The urn's ball counts name their colour.
+    serieIn(nummer(QStringLiteral("urne")), 20, [&](SimFenster* f) {
+        auto* u = static_cast<TfrmUrne*>(f);
+        QCOMPARE(QAccessible::queryAccessibleInterface(u->pnlA)->text(QAccessible::Name), "Rot: " + u->pnlA->text());
+        QCOMPARE(QAccessible::queryAccessibleInterface(u->pnlB)->text(QAccessible::Name),
+                 "Schwarz: " + u->pnlB->text());
+    });
+    // A two-sector wheel's unused panels say nothing.
+    serieIn(nummer(QStringLiteral("gluecksrad")), 20, [&](SimFenster* f) {
+        auto* g = static_cast<TfrmGluecksrad*>(f);
+        int still = 0;
+        for (QLabel* l : g->pnl) {
+            const QString name = QAccessible::queryAccessibleInterface(l)->text(QAccessible::Name);
+            QCOMPARE(name.isEmpty(), l->isHidden());
+            still += l->isHidden() ? 1 : 0;
+        }
+        QCOMPARE(still, 2);
+    });
+    // The seed in the menu bar's corner is in the tree, read as shown and not focusable.
+    QAccessibleInterface* zelle = nullptr;
+    serieIn(0, 20, [&](SimFenster* f) {
+        QAccessibleInterface* leiste = QAccessible::queryAccessibleInterface(f->menuBar());
+        QAccessibleInterface* startwert = nullptr;
+        for (int k = 0; k < leiste->childCount(); ++k)
+            if (leiste->child(k)->object() == f->lblStartwert)
+                startwert = leiste->child(k);
+        QVERIFY(startwert);
+        QCOMPARE(startwert->parent(), leiste);
+        QCOMPARE(leiste->indexOfChild(startwert), leiste->childCount() - 1);
+        QCOMPARE(startwert->text(QAccessible::Name), f->lblStartwert->text().simplified());
+        QVERIFY(!startwert->state().focusable);
+        zelle = boxen(f, QAccessible::Table).value(0)->tableInterface()->cellAt(0, 0);
+        QVERIFY(!zelle->state().invisible);
+        // The key figures' seed is not focusable either.
+        beiModal<QDialog>([&](QDialog* d) {
+            TfrmKennzahlenDlg& k = TfrmKennzahlenDlg::instanz();
+            QVERIFY(!QAccessible::queryAccessibleInterface(k.lblStartwert)->state().focusable);
+            QVERIFY(k.lblStartwert->text().contains(QLatin1String("7")));
+            d->accept();
+        });
+        f->KennzahlenClick();
+    });
+    // A closed window's cells are not showing.
+    QVERIFY(zelle->state().invisible);
+}
+
+// The help is a dialog with a document to read and buttons that Tab reaches.
+void TstVorlesen::hilfeAlsDialog()
+{
+    Hilfe::zeigen(100);
+    QWidget* hilfe = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("kubarixHilfe"))
+            hilfe = w;
+    QVERIFY(hilfe && hilfe->isVisible());
+    QCOMPARE(QAccessible::queryAccessibleInterface(hilfe)->role(), QAccessible::Dialog);
+    auto* text = hilfe->findChild<QTextBrowser*>();
+    QAccessibleInterface* dokument = QAccessible::queryAccessibleInterface(text);
+    QVERIFY(dokument->textInterface() && dokument->textInterface()->characterCount() > 0);
+    QStringList knoepfe;
+    for (QPushButton* k : hilfe->findChildren<QPushButton*>()) {
+        QVERIFY(k->focusPolicy() & Qt::TabFocus);
+        knoepfe << QAccessible::queryAccessibleInterface(k)->text(QAccessible::Name);
+    }
+    QCOMPARE(knoepfe.size(), 3);
+    QVERIFY2(knoepfe.join(QLatin1Char('|')).contains(QStringLiteral("Übersicht|Schließen")), qPrintable(knoepfe.join('|')));
+    Hilfe::schliessen();
 }
 
 QTEST_MAIN(TstVorlesen)
