@@ -120,6 +120,7 @@ public:
         const QSize g = kGroesse.boundedTo(frei.size() - rand);
         const QSize aussen = g + rand;
         QPoint p = frei.center() - QPoint(aussen.width() / 2, aussen.height() / 2);
+        amRand_ = false;
         if (neben) {
             const QRect r = neben->frameGeometry();
             if (r.right() + 1 + aussen.width() <= frei.right() + 1)
@@ -128,6 +129,7 @@ public:
                 p = QPoint(r.left() - aussen.width(), r.top());
             else
                 p = QPoint(frei.right() + 1 - aussen.width(), r.top());
+            amRand_ = p.x() + aussen.width() == frei.right() + 1;
             p.setY(qBound(frei.top(), p.y(), frei.bottom() + 1 - aussen.height()));
         }
         resize(g);
@@ -138,7 +140,8 @@ public:
 
 protected:
     // A window manager tells the frame's size only once the window is on the screen:
-    // a frame other than the one it was placed for is brought back onto the screen.
+    // a frame other than the one it was placed for is brought back onto the screen,
+    // and one placed against the screen's right edge is moved up to it.
     bool event(QEvent* e) override
     {
         const bool erledigt = QWidget::event(e);
@@ -193,14 +196,15 @@ private:
         if (rand.isNull())
             return; // not known yet
         rahmenPruefen_ = false;
-        if (frei_.contains(aussen))
-            return;
         const QSize g = size().boundedTo(frei_.size() - rand);
         const QSize neu = g + rand;
-        const QPoint p(qBound(frei_.left(), aussen.left(), frei_.right() + 1 - neu.width()),
+        const QPoint p(amRand_ ? frei_.right() + 1 - neu.width()
+                               : qBound(frei_.left(), aussen.left(), frei_.right() + 1 - neu.width()),
                        qBound(frei_.top(), aussen.top(), frei_.bottom() + 1 - neu.height()));
-        resize(g);
-        move(p);
+        if (g != size())
+            resize(g);
+        if (p != aussen.topLeft())
+            move(p);
     }
 
     static bool istEsc(const QEvent* e)
@@ -228,6 +232,7 @@ private:
     QPointer<QWidget> wirt_;
     QRect frei_;
     bool rahmenPruefen_ = false;
+    bool amRand_ = false;
 };
 
 // Guarded: should a host ever take the window down with it, the next call

@@ -436,7 +436,7 @@ void TstHilfe::ganzAufDemSchirm_data()
 }
 
 // The help's frame, not only its inside, lies on the screen's free part, beside
-// the window it helps with where there is room, over it at the edge where not.
+// the window it helps with where there is room, over it at the right edge where not.
 void TstHilfe::ganzAufDemSchirm()
 {
     QFETCH(int, links);
@@ -459,6 +459,8 @@ void TstHilfe::ganzAufDemSchirm()
                                                    .arg(aussen.height()).arg(frei.width()).arg(frei.height())));
     QCOMPARE(hilfe->size(), QSize(560, 640));
     QCOMPARE(aussen.intersects(wirt.frameGeometry()), !daneben);
+    // Without room beside it, against the screen's right edge.
+    QCOMPARE(aussen.right() == frei.right(), !daneben);
 }
 
 QTEST_MAIN(TstHilfe)
