@@ -43,19 +43,17 @@ public:
 
 protected:
     // Where the screen's proportions leave room beside the content: the window's
-    // ground, or what the window asked to be continued there.
+    // ground, or what the window asked to be continued there, drawn under the
+    // content too. A few scene pixels more all round: at a ratio such as 1.5 the
+    // view's last device column lies only half in its last logical one, and a fill
+    // of the exposed area alone leaves it unpainted.
     void drawBackground(QPainter* p, const QRectF& bereich) override
     {
-        QGraphicsView::drawBackground(p, bereich);
-        if (!m_grund)
-            return;
-        const QRegion frei = QRegion(bereich.toAlignedRect()) - QRegion(sceneRect().toRect());
-        if (frei.isEmpty())
-            return;
-        p->save();
-        p->setClipRegion(frei, Qt::IntersectClip);
-        m_grund(*p, bereich);
-        p->restore();
+        const QRectF mehr = bereich.adjusted(-2, -2, 2, 2);
+        if (m_grund)
+            m_grund(*p, mehr);
+        else
+            p->fillRect(mehr, backgroundBrush());
     }
 
     void resizeEvent(QResizeEvent* e) override

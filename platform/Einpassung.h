@@ -20,7 +20,8 @@ bool genauXga();
 
 // What a fitted window shows where its content leaves room in the window (above and
 // below it when the screen is taller than the content): painted in the content's
-// own coordinates, clipped to the room beside it. Without one, the window's ground.
+// own coordinates over the area asked for, which may lie under the content too.
+// Without one, the window's ground.
 using Grund = std::function<void(QPainter& p, const QRectF& bereich)>;
 
 // Before the window shows: a window that does not fit (and not on exactly 1024 × 768)
