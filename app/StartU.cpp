@@ -22,7 +22,29 @@
 #include <QTranslator>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QPainter>
 #include <QShortcut>
+#include <QtMath>
+
+namespace {
+// The start page's ground: lines five pixels wide, the k-th centred on row 5k, one
+// step of grey lighter each, from 50 at the top.
+constexpr int VerlaufLinie = 5;
+int verlaufGrau(int k) { return qBound(0, 50 + k, 255); }
+
+// The same ground continued above and below the page, where a window scaled down
+// to fit its screen has room left: no grey bands around the picture.
+void verlaufFortsetzen(QPainter& p, const QRectF& bereich)
+{
+    const int halb = VerlaufLinie / 2;
+    const int von = qFloor((bereich.top() + halb) / VerlaufLinie);
+    const int bis = qCeil((bereich.bottom() + halb) / VerlaufLinie);
+    for (int k = von; k <= bis; ++k) {
+        const int g = verlaufGrau(k);
+        p.fillRect(QRectF(bereich.left(), VerlaufLinie * k - halb, bereich.width(), VerlaufLinie), QColor(g, g, g));
+    }
+}
+} // namespace
 
 void AnwendungEinrichten()
 {
@@ -149,13 +171,13 @@ TfrmStart::TfrmStart()
 
 void TfrmStart::FormPaint(Leinwand& c, int aussenBreite, int aussenHoehe)
 {
-    c.stift.breite = 5;
+    c.stift.breite = VerlaufLinie;
     c.stift.stil = StiftStil::Durchgehend;
-    for (int k = 0; 5 * k < aussenHoehe; ++k) {
-        const int g = qMin(255, 50 + k);
+    for (int k = 0; VerlaufLinie * k < aussenHoehe; ++k) {
+        const int g = verlaufGrau(k);
         c.stift.farbe = QColor(g, g, g);
-        c.bewegeZu(0, 5 * k);
-        c.linieZu(aussenBreite, 5 * k);
+        c.bewegeZu(0, VerlaufLinie * k);
+        c.linieZu(aussenBreite, VerlaufLinie * k);
     }
     c.stift.breite = 1;
     c.stift.farbe = Qt::black;
@@ -197,7 +219,7 @@ void TfrmStart::showEvent(QShowEvent* e)
 void TfrmStart::FormActivate()
 {
     // A larger scale may not fit the screen: then maximised too, the content scaled down.
-    if (Einpassung::einrichten(this)) {
+    if (Einpassung::einrichten(this, verlaufFortsetzen)) {
         // maximised, its content scaled down
     } else if (Vollbild()) {
         if (!isMaximized())

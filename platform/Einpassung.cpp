@@ -6,6 +6,7 @@
 #include <QGraphicsView>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
@@ -17,7 +18,8 @@ namespace {
 // merely painted smaller would not.
 class Ansicht : public QGraphicsView {
 public:
-    explicit Ansicht(QWidget* inhalt)
+    Ansicht(QWidget* inhalt, const QFont& schrift, const QPalette& farben, Einpassung::Grund grund)
+        : m_grund(std::move(grund))
     {
         setObjectName(QStringLiteral("Einpassung"));
         setFrameShape(QFrame::NoFrame);
@@ -26,6 +28,11 @@ public:
         setRenderHints(QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
         setBackgroundBrush(palette().window());
         auto* szene = new QGraphicsScene(this);
+        // In the scene the content inherits from the scene, no longer from the
+        // window: what the window gave its children (the bold Arial of captions and
+        // group boxes) is given to the scene, or they fall back to the platform's font.
+        szene->setFont(schrift);
+        szene->setPalette(farben);
         m_proxy = szene->addWidget(inhalt);
         // The widget kept its place under the menu bar; in the scene it starts at 0, 0.
         m_proxy->setPos(0, 0);
@@ -35,6 +42,20 @@ public:
     }
 
 protected:
+    // Where the screen's proportions leave room beside the content: the window's
+    // ground, or what the window asked to be continued there, drawn under the
+    // content too. A few scene pixels more all round: at a ratio such as 1.5 the
+    // view's last device column lies only half in its last logical one, and a fill
+    // of the exposed area alone leaves it unpainted.
+    void drawBackground(QPainter* p, const QRectF& bereich) override
+    {
+        const QRectF mehr = bereich.adjusted(-2, -2, 2, 2);
+        if (m_grund)
+            m_grund(*p, mehr);
+        else
+            p->fillRect(mehr, backgroundBrush());
+    }
+
     void resizeEvent(QResizeEvent* e) override
     {
         QGraphicsView::resizeEvent(e);
@@ -49,6 +70,7 @@ protected:
 
 private:
     QGraphicsProxyWidget* m_proxy;
+    Einpassung::Grund m_grund;
 };
 
 } // namespace
@@ -82,10 +104,10 @@ bool genauXga()
     return s && s->size() == QSize(1024, 768);
 }
 
-bool einrichten(QMainWindow* fenster)
+bool einrichten(QMainWindow* fenster, const Grund& grund)
 {
     if (!eingepasst(fenster) && !passt(fenster) && !genauXga())
-        einpassen(fenster);
+        einpassen(fenster, grund);
     if (!eingepasst(fenster))
         return false;
     // A hidden window keeps its maximised state: it must be shown again all the same.
@@ -94,12 +116,12 @@ bool einrichten(QMainWindow* fenster)
     return true;
 }
 
-void einpassen(QMainWindow* fenster)
+void einpassen(QMainWindow* fenster, const Grund& grund)
 {
     if (eingepasst(fenster))
         return;
     QWidget* inhalt = fenster->takeCentralWidget();
-    fenster->setCentralWidget(new Ansicht(inhalt));
+    fenster->setCentralWidget(new Ansicht(inhalt, fenster->font(), fenster->palette(), grund));
     fenster->setMinimumSize(0, 0);
     fenster->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }

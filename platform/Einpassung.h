@@ -1,7 +1,9 @@
 #pragma once
 #include <QMainWindow>
+#include <functional>
 
 class QDialog;
+class QPainter;
 
 // A window whose fixed-size content is larger than the screen it opens on (a
 // 1024 × 768 projector at a scale of 1.5) shows that content scaled down to fit,
@@ -16,14 +18,21 @@ bool passt(const QMainWindow* fenster);
 // as they are, not scaled down.
 bool genauXga();
 
+// What a fitted window shows where its content leaves room in the window (above and
+// below it when the screen is taller than the content): painted in the content's
+// own coordinates over the area asked for, which may lie under the content too.
+// Without one, the window's ground.
+using Grund = std::function<void(QPainter& p, const QRectF& bereich)>;
+
 // Before the window shows: a window that does not fit (and not on exactly 1024 × 768)
 // gets its content scaled down, and a window so fitted is maximised. Returns whether
 // it is fitted; if not, the caller shows it as it is.
-bool einrichten(QMainWindow* fenster);
+bool einrichten(QMainWindow* fenster, const Grund& grund = {});
 
 // Puts the central widget into a view that scales it down to the window's size,
-// keeping its proportions. Once only: later calls change nothing.
-void einpassen(QMainWindow* fenster);
+// keeping its proportions, in the fonts and colours it had in the window. Once only:
+// later calls change nothing.
+void einpassen(QMainWindow* fenster, const Grund& grund = {});
 
 // Maximised, and also without a window manager as large as the screen's free part.
 void maximieren(QMainWindow* fenster);

@@ -121,29 +121,48 @@ public:
         }
     }
 
+    // Beside the window it helps with, its frame wholly on that screen's free part.
     void platzieren(const QWidget* neben)
     {
         const QScreen* schirm = neben ? neben->screen() : screen();
         if (!schirm)
             schirm = QGuiApplication::primaryScreen();
         const QRect frei = schirm ? schirm->availableGeometry() : QRect(0, 0, 1024, 768);
-        const QSize g = kGroesse.boundedTo(frei.size());
-        QPoint p = frei.center() - QPoint(g.width() / 2, g.height() / 2);
+        const QSize rand = rahmen(neben);
+        const QSize g = kGroesse.boundedTo(frei.size() - rand);
+        const QSize aussen = g + rand;
+        QPoint p = frei.center() - QPoint(aussen.width() / 2, aussen.height() / 2);
+        amRand_ = false;
         if (neben) {
             const QRect r = neben->frameGeometry();
-            if (r.right() + 1 + g.width() <= frei.right() + 1)
+            if (r.right() + 1 + aussen.width() <= frei.right() + 1)
                 p = QPoint(r.right() + 1, r.top());
-            else if (r.left() - g.width() >= frei.left())
-                p = QPoint(r.left() - g.width(), r.top());
+            else if (r.left() - aussen.width() >= frei.left())
+                p = QPoint(r.left() - aussen.width(), r.top());
             else
-                p = QPoint(frei.right() + 1 - g.width(), r.top());
-            p.setY(qBound(frei.top(), p.y(), frei.bottom() + 1 - g.height()));
+                p = QPoint(frei.right() + 1 - aussen.width(), r.top());
+            amRand_ = p.x() + aussen.width() == frei.right() + 1;
+            p.setY(qBound(frei.top(), p.y(), frei.bottom() + 1 - aussen.height()));
         }
         resize(g);
-        move(p);
+        move(p); // the frame's corner
+        frei_ = frei;
+        rahmenPruefen_ = true;
     }
 
 protected:
+    // A window manager tells the frame's size only once the window is on the screen:
+    // a frame other than the one it was placed for is brought back onto the screen,
+    // and one placed against the screen's right edge is moved up to it.
+    bool event(QEvent* e) override
+    {
+        const bool erledigt = QWidget::event(e);
+        if (rahmenPruefen_ && isVisible()
+            && (e->type() == QEvent::Show || e->type() == QEvent::Move || e->type() == QEvent::Resize))
+            aufDenSchirm();
+        return erledigt;
+    }
+
     bool eventFilter(QObject* o, QEvent* e) override
     {
         if (o == text_ && istEsc(e)) {
@@ -168,6 +187,38 @@ protected:
     }
 
 private:
+    // What the frame adds to the window: its own once known, else that of the window
+    // beside it where that one shows a plain frame (a maximised one loses its
+    // borders), else a title bar and borders of the usual size.
+    QSize rahmen(const QWidget* neben) const
+    {
+        const auto rand = [](const QWidget* w) { return w->frameGeometry().size() - w->size(); };
+        if (const QSize eigener = rand(this); !eigener.isNull())
+            return eigener;
+        if (neben && neben->isVisible() && !(neben->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            if (const QSize fremder = rand(neben); !fremder.isNull())
+                return fremder;
+        return QSize(8, 32);
+    }
+
+    void aufDenSchirm()
+    {
+        const QRect aussen = frameGeometry();
+        const QSize rand = aussen.size() - size();
+        if (rand.isNull())
+            return; // not known yet
+        rahmenPruefen_ = false;
+        const QSize g = size().boundedTo(frei_.size() - rand);
+        const QSize neu = g + rand;
+        const QPoint p(amRand_ ? frei_.right() + 1 - neu.width()
+                               : qBound(frei_.left(), aussen.left(), frei_.right() + 1 - neu.width()),
+                       qBound(frei_.top(), aussen.top(), frei_.bottom() + 1 - neu.height()));
+        if (g != size())
+            resize(g);
+        if (p != aussen.topLeft())
+            move(p);
+    }
+
     static bool istEsc(const QEvent* e)
     {
         if (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride)
@@ -191,6 +242,9 @@ private:
 
     QTextBrowser* text_ = nullptr;
     QPointer<QWidget> wirt_;
+    QRect frei_;
+    bool rahmenPruefen_ = false;
+    bool amRand_ = false;
 };
 
 // Guarded: should a host ever take the window down with it, the next call

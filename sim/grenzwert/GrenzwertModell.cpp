@@ -77,6 +77,29 @@ int GrenzwertModell::trichterY(int i, int t, int seite) const
     return AchseY - Runden(TrichterRand(i, t, seite) * Massstab());
 }
 
+QList<GrenzwertModell::Trichterband> GrenzwertModell::TrichterBaender() const
+{
+    QList<Trichterband> baender;
+    for (int i = 0; i < AnzAusgaenge(); ++i) {
+        const auto gleich = std::find_if(baender.begin(), baender.end(), [&](const Trichterband& b) {
+            return Wahrscheinlichkeit(b.ausgang) == Wahrscheinlichkeit(i);
+        });
+        if (gleich == baender.end())
+            baender.append({i, AusgangsFarbe(i)});
+        else
+            gleich->farbe = TrichterGrau;
+    }
+    return baender;
+}
+
+QRect GrenzwertModell::Zeichenflaeche() const
+{
+    // The axes are two pixels wide: the y-axis covers x = X0 − 1 … X0, the x-axis
+    // y = AchseY − 1 … AchseY.
+    const int oben = std::max<int>(Y0, AchseY - Massstab());
+    return QRect(QPoint(X0 + 1, oben), QPoint(X0 + Laenge, AchseY - 2));
+}
+
 QList<int> GrenzwertModell::LinienY() const
 {
     QList<int> y;

@@ -4,6 +4,7 @@
 #include "Tabelle.h"
 
 #include <QList>
+#include <QRect>
 #include <QStringList>
 #include <QString>
 #include <array>
@@ -65,6 +66,20 @@ public:
     long double TrichterRand(int i, int t, int seite) const;
     // Its height in the graph, not clipped.
     int trichterY(int i, int t, int seite) const;
+    // One band of the funnel: drawn around the probability of `ausgang`, in that
+    // outcome's colour, or in TrichterGrau where other outcomes share the band (the
+    // coin's two, the die's six), so that no outcome's colour claims it alone.
+    struct Trichterband {
+        int ausgang;
+        Farbwert farbe;
+    };
+    static constexpr Farbwert TrichterGrau = 0x808080;
+    // The bands, one per distinct probability, in the order of their first outcome.
+    QList<Trichterband> TrichterBaender() const;
+    // Where relative frequencies are plotted, axes excluded: right of the y-axis to
+    // the last trial, above the x-axis up to the axis's top or to the relative
+    // frequency 1 where that lies lower (the coin's 1,00).
+    QRect Zeichenflaeche() const;
     // Heights of the dotted lines at the exact probabilities.
     QList<int> LinienY() const;
     struct Marke {

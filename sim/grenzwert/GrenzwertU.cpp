@@ -10,7 +10,11 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPainter>
+#include <QRegion>
+#include <QtMath>
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -59,8 +63,10 @@ void PunkteZeichnen(Leinwand& c, const GrenzwertSerie& s, int von, int bis)
     c.ellipsenSetzen(flecken, -2, -2, 2, 2);
 }
 
+} // namespace
+
 // Axes, their ticks and labels, the dotted lines at the exact probabilities.
-void GrafikZeichnen(Leinwand& c, const GrenzwertModell& m)
+void TfrmGrenzwert::GrafikZeichnen(Leinwand& c, const GrenzwertModell& m)
 {
     using M = GrenzwertModell;
     c.stift = {Qt::black, 2, StiftStil::Durchgehend};
@@ -74,7 +80,7 @@ void GrafikZeichnen(Leinwand& c, const GrenzwertModell& m)
         c.linieZu(x, M::AchseY + 3);
         beschriften(c, x, M::AchseY + 15, m.xMarke(k));
     }
-    beschriften(c, 75, 30, QStringLiteral("h(E)"));
+    beschriften(c, AchsenTitelX, AchsenTitelY, AchsenTitel);
     for (const M::Marke& marke : m.yMarken()) {
         c.bewegeZu(M::X0 - 4, marke.y);
         c.linieZu(M::X0 + 4, marke.y);
@@ -83,31 +89,87 @@ void GrafikZeichnen(Leinwand& c, const GrenzwertModell& m)
     linienZeichnen(c, m);
 }
 
-// Each outcome's funnel as two thin lines in its colour, cut off at the graph's
-// edges. Consecutive points are at most two pixels apart across, so holding an
-// end that lies outside to the edge cuts a piece as clipping would.
-void TrichterZeichnen(Leinwand& c, const GrenzwertModell& m)
+QRect TfrmGrenzwert::AchsenTitelKasten(Leinwand& c)
 {
-    using M = GrenzwertModell;
-    for (int i = 0; i < m.AnzAusgaenge(); ++i) {
-        c.stift = {QColor::fromRgb(M::AusgangsFarbe(i)), 1, StiftStil::Durchgehend};
-        for (int seite : {-1, 1}) {
-            QPoint vorher(m.punktX(1), m.trichterY(i, 1, seite));
-            for (int t = 2; t <= m.Versuchsanzahl(); ++t) {
-                const QPoint p(m.punktX(t), m.trichterY(i, t, seite));
-                if (p == vorher)
-                    continue;
-                const bool oben = p.y() < M::Y0 && vorher.y() < M::Y0;
-                const bool unten = p.y() > M::AchseY && vorher.y() > M::AchseY;
-                if (!oben && !unten) {
-                    c.bewegeZu(vorher.x(), std::clamp(vorher.y(), int(M::Y0), int(M::AchseY)));
-                    c.linieZu(p.x(), std::clamp(p.y(), int(M::Y0), int(M::AchseY)));
-                }
-                vorher = p;
+    c.schrift = {Schriftart, 12, true, Qt::black};
+    const QSize g = c.textGroesse(AchsenTitel);
+    return QRect(AchsenTitelX - g.width() / 2, AchsenTitelY - g.height() / 2, g.width(), g.height());
+}
+
+namespace {
+
+// One edge of the funnel through its points (logical, x growing), set column by
+// column of device pixels `dicke` pixels thick: that many rows down from the edge
+// where it runs flat, that many columns across where it runs steep. Flat or steep
+// is told from the points two steps apart, not from one step's rounded pixels, so
+// that a lone step of two rows in a flat stretch does not thicken it.
+void randSetzen(QPainter& p, const QList<QPoint>& punkte, const std::function<int(int)>& px, int dicke,
+                const QColor& farbe)
+{
+    for (qsizetype k = 1; k < punkte.size(); ++k) {
+        const QPoint vor = punkte[qMax<qsizetype>(0, k - 2)], nach = punkte[qMin(k + 1, punkte.size() - 1)];
+        const bool steil = qAbs(nach.y() - vor.y()) > qAbs(nach.x() - vor.x());
+        const QPoint a(px(punkte[k - 1].x()), px(punkte[k - 1].y())), e(px(punkte[k].x()), px(punkte[k].y()));
+        const auto zeile = [&](int x) { return a.y() + qRound(qreal(e.y() - a.y()) * (x - a.x()) / (e.x() - a.x())); };
+        // The last piece ends on its last point's column.
+        const int bis = k + 1 == punkte.size() ? e.x() : e.x() - 1;
+        for (int x = a.x(); x <= bis; ++x) {
+            const int y = zeile(x);
+            const int weiter = x < e.x() ? zeile(x + 1) : y;
+            if (!steil) {
+                p.fillRect(x, y, 1, dicke, farbe);
+            } else {
+                // The rows it passes in this column, up to the next column's first.
+                const int letzte = weiter == y ? y : weiter - (weiter > y ? 1 : -1);
+                p.fillRect(QRect(QPoint(x, qMin(y, letzte)), QPoint(x + dicke - 1, qMax(y, letzte))), farbe);
             }
         }
     }
 }
+
+} // namespace
+
+// Each band of the funnel as two lines, clipped to the plot area and kept clear of
+// the axis's title, each line as thick as the canvas's one-pixel rule on whole
+// device pixels (a logical pixel rounded). Set on a clear picture of the canvas's
+// pixels and laid over it: the canvas cuts nothing off, and at a ratio such as 1.5
+// its short pieces of a one-pixel pen come out one or two device pixels thick by
+// turns, with gaps, where a wide pen's outline takes a pixel more at many steps.
+void TfrmGrenzwert::TrichterZeichnen(Leinwand& c, const GrenzwertModell& m)
+{
+    const qreal v = c.bild().devicePixelRatio();
+    // The first device pixel whose middle lies in logical pixel `logisch`, and the
+    // device pixels whose middles lie in a logical rectangle: where the canvas's own
+    // shapes at that place fill.
+    const auto px = [v](int logisch) { return qCeil(logisch * v - 0.5); };
+    const auto geraet = [&](const QRect& r) {
+        return QRect(QPoint(px(r.left()), px(r.top())), QPoint(px(r.right() + 1) - 1, px(r.bottom() + 1) - 1));
+    };
+    QImage lage(c.bild().size(), QImage::Format_ARGB32_Premultiplied);
+    lage.fill(Qt::transparent);
+    {
+        QPainter p(&lage);
+        // The title's box and two pixels' room around it.
+        p.setClipRegion(QRegion(geraet(m.Zeichenflaeche()))
+                        - QRegion(geraet(AchsenTitelKasten(c).adjusted(-2, -2, 2, 2))));
+        QList<QPoint> rand;
+        rand.reserve(m.Versuchsanzahl());
+        for (const GrenzwertModell::Trichterband& b : m.TrichterBaender()) {
+            for (int seite : {-1, 1}) {
+                // One point per column: from 900 trials on, several share one.
+                rand.clear();
+                for (int t = 1; t <= m.Versuchsanzahl(); ++t)
+                    if (rand.isEmpty() || m.punktX(t) != rand.constLast().x())
+                        rand << QPoint(m.punktX(t), m.trichterY(b.ausgang, t, seite));
+                randSetzen(p, rand, px, qMax(1, qRound(v)), QColor::fromRgb(b.farbe));
+            }
+        }
+    }
+    lage.setDevicePixelRatio(v);
+    c.bildZeichnen(0, 0, lage);
+}
+
+namespace {
 
 // The dots of the trials done, over the dotted lines.
 void GrafikErgebnisse(Leinwand& c, const GrenzwertSerie& s)

@@ -28,6 +28,16 @@ public:
     // The current or last series, as far as it ran.
     const GrenzwertSerie& serie() const { return m_serie; }
 
+    // The graph without its dots: axes, ticks, labels, dotted lines; and the funnel
+    // over it. Any canvas of the graph's size, at any pixel ratio.
+    static void GrafikZeichnen(Leinwand& c, const GrenzwertModell& m);
+    static void TrichterZeichnen(Leinwand& c, const GrenzwertModell& m);
+    // The y-axis's title "h(E)", centred at (AchsenTitelX, AchsenTitelY), and where
+    // the canvas draws it.
+    static inline const QString AchsenTitel = QStringLiteral("h(E)");
+    static constexpr int AchsenTitelX = 75, AchsenTitelY = 30;
+    static QRect AchsenTitelKasten(Leinwand& c);
+
 protected:
     void vorbereiten() override;
     void nachDialog(bool angenommen) override;

@@ -15,6 +15,8 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QFontInfo>
+#include <QGroupBox>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +46,31 @@ bool feinerAlsEinfach(const QImage& b)
     return false;
 }
 
+// A widget's font as it is drawn, and its place in its window's client area.
+struct Schriftbild {
+    QString familie;
+    int pixel;
+    bool fett;
+    QRect ort;
+    bool operator==(const Schriftbild&) const = default;
+};
+
+Schriftbild schriftbild(const QWidget* w, const QWidget* flaeche)
+{
+    const QFontInfo i(w->font());
+    return {i.family(), i.pixelSize(), i.bold(), QRect(w->mapTo(flaeche, QPoint(0, 0)), w->size())};
+}
+
+QString text(const Schriftbild& s)
+{
+    return QStringLiteral("%1 %2px%3 at %4,%5")
+        .arg(s.familie)
+        .arg(s.pixel)
+        .arg(s.fett ? QStringLiteral(" bold") : QString())
+        .arg(s.ort.x())
+        .arg(s.ort.y());
+}
+
 // The JFIF density of an encoded JPEG: unit, x, y.
 QList<int> jfifDichte(const QByteArray& jpeg)
 {
@@ -63,6 +90,12 @@ private slots:
         ProgrammEinrichten();
         fensterTestEinrichten();
         QVERIFY(qFuzzyCompare(verhaeltnis(), qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble()));
+        // Every window's captions as built, before any window shows (and is fitted).
+        for (const Simulation& s : Simulationen()) {
+            QWidget* flaeche = s.fenster().flaeche();
+            for (QWidget* w : flaeche->findChildren<QWidget*>())
+                m_gebaut[w] = schriftbild(w, flaeche);
+        }
     }
     void init() { fensterTestZuruecksetzen(); }
     void bilder_data();
@@ -70,12 +103,18 @@ private slots:
     void dialogbild();
     void fenster_data();
     void fenster();
+    void eingepassteSchriften_data();
+    void eingepassteSchriften();
+    void startseiteOhneStreifen();
     void dialogAufDemSchirm_data();
     void dialogAufDemSchirm();
     void dialogBehaeltTabReihenfolge();
     void galtonKugel();
     void linien();
     void exportDichte();
+
+private:
+    QHash<const QWidget*, Schriftbild> m_gebaut;
 };
 
 void TstPixelverhaeltnis::bilder_data()
@@ -195,6 +234,63 @@ void TstPixelverhaeltnis::fenster()
             QVERIFY(Einpassung::passt(f));
         }
     });
+}
+
+void TstPixelverhaeltnis::eingepassteSchriften_data() { fenster_data(); }
+
+// A window scaled down to fit its screen shows the layout it was built with: every
+// caption, group box and field in the font it has at 1x (the window's bold Arial,
+// not the platform's font) and in its place.
+void TstPixelverhaeltnis::eingepassteSchriften()
+{
+    QFETCH(int, nr);
+    serieIn(nr, 20, [&](SimFenster* f) {
+        QWidget* flaeche = f->flaeche();
+        // The test screen is too small for every window at a ratio above 1.
+        QCOMPARE(Einpassung::eingepasst(f), verhaeltnis() > 1);
+        int fett = 0;
+        for (QWidget* w : flaeche->findChildren<QWidget*>()) {
+            if (!m_gebaut.contains(w))
+                continue;
+            const Schriftbild jetzt = schriftbild(w, flaeche), vorher = m_gebaut.value(w);
+            QVERIFY2(jetzt == vorher, qPrintable(QStringLiteral("%1 „%2“: %3, built %4")
+                                                     .arg(QString::fromLatin1(w->metaObject()->className()),
+                                                          w->objectName(), text(jetzt), text(vorher))));
+            fett += jetzt.fett;
+        }
+        // Captions and group boxes have the window's font, not merely a bold one.
+        const QFontInfo fensterSchrift(f->font());
+        QVERIFY(fensterSchrift.bold());
+        for (auto* g : flaeche->findChildren<QGroupBox*>())
+            QCOMPARE(QFontInfo(g->font()).family(), fensterSchrift.family());
+        QVERIFY(fett > 0);
+    });
+}
+
+// The start page scaled down to fit has its gradient above and below it too: down
+// its left edge the grey only grows lighter, with no band of the window's grey.
+void TstPixelverhaeltnis::startseiteOhneStreifen()
+{
+    TfrmStart start;
+    start.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&start));
+    QWidget* mitte = start.centralWidget();
+    QCOMPARE(Einpassung::eingepasst(&start), verhaeltnis() > 1);
+    const QImage bild = mitte->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb fenstergrau = start.palette().color(QPalette::Window).rgb();
+    int vorher = -1;
+    for (int y = 0; y < bild.height(); ++y) {
+        const QRgb p = bild.pixel(2, y);
+        QVERIFY2(qRed(p) == qGreen(p) && qGreen(p) == qBlue(p) && p != fenstergrau,
+                 qPrintable(QStringLiteral("row %1: %2").arg(y).arg(p, 8, 16)));
+        QVERIFY2(qRed(p) >= vorher, qPrintable(QStringLiteral("row %1: %2 after %3").arg(y).arg(qRed(p)).arg(vorher)));
+        vorher = qRed(p);
+    }
+    if (auto* ansicht = qobject_cast<QGraphicsView*>(mitte)) {
+        // Room above and below the page: the screen is taller than the page's shape.
+        const QRect gezeigt = ansicht->mapFromScene(ansicht->sceneRect()).boundingRect();
+        QVERIFY(gezeigt.top() > 0 && gezeigt.bottom() < ansicht->viewport()->height() - 1);
+    }
 }
 
 void TstPixelverhaeltnis::dialogAufDemSchirm_data() { fenster_data(); }

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTimer>
@@ -103,6 +104,8 @@ private slots:
     void escWirdGezaehlt();
     void englischeSeite_data();
     void englischeSeite();
+    void ganzAufDemSchirm_data();
+    void ganzAufDemSchirm();
     void cleanup();
 };
 
@@ -409,6 +412,47 @@ void TstHilfe::englischeSeite()
     QVERIFY(t);
     QCOMPARE(t->documentTitle(), titel);
     QCOMPARE(ersteZeile(t), titel);
+}
+
+void TstHilfe::ganzAufDemSchirm_data()
+{
+    // Where the window asking for help lies, in hundredths of the free part of the
+    // screen: left, width.
+    QTest::addColumn<int>("links");
+    QTest::addColumn<int>("breite");
+    QTest::addColumn<bool>("daneben"); // room for the help beside it
+    QTest::newRow("ganzer Schirm") << 0 << 100 << false;
+    QTest::newRow("links schmal") << 0 << 20 << true;
+    QTest::newRow("rechts schmal") << 80 << 20 << true;
+    QTest::newRow("Mitte breit") << 10 << 80 << false;
+}
+
+// The help's frame, not only its inside, lies on the screen's free part, beside
+// the window it helps with where there is room, over it at the right edge where not.
+void TstHilfe::ganzAufDemSchirm()
+{
+    QFETCH(int, links);
+    QFETCH(int, breite);
+    QFETCH(bool, daneben);
+    const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget wirt;
+    wirt.setWindowModality(Qt::ApplicationModal);
+    wirt.setGeometry(frei.left() + frei.width() * links / 100, frei.top() + 40, frei.width() * breite / 100, 200);
+    wirt.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wirt));
+    Hilfe::zeigen(100);
+    QVERIFY(hilfeText());
+    QWidget* hilfe = hilfeText()->window();
+    QVERIFY(QTest::qWaitForWindowExposed(hilfe));
+    const QRect aussen = hilfe->frameGeometry();
+    QVERIFY2(aussen.size() != hilfe->size(), "the platform shows no frame");
+    QVERIFY2(frei.contains(aussen), qPrintable(QStringLiteral("%1,%2 %3×%4 in %5×%6")
+                                                   .arg(aussen.x()).arg(aussen.y()).arg(aussen.width())
+                                                   .arg(aussen.height()).arg(frei.width()).arg(frei.height())));
+    QCOMPARE(hilfe->size(), QSize(560, 640));
+    QCOMPARE(aussen.intersects(wirt.frameGeometry()), !daneben);
+    // Without room beside it, against the screen's right edge.
+    QCOMPARE(aussen.right() == frei.right(), !daneben);
 }
 
 QTEST_MAIN(TstHilfe)

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QtTest>
 
 namespace {
@@ -115,6 +116,8 @@ private slots:
     void neuZeichnenNachEsc();
     void hilfe();
     void trichter();
+    void trichterBild_data();
+    void trichterBild();
 };
 
 void TstGrenzwertFenster::initTestCase()
@@ -508,6 +511,106 @@ void TstGrenzwertFenster::trichter()
         QVERIFY(!f->menTrichter->isChecked());
         QCOMPARE(graf.bild(), ohne);
     });
+}
+
+void TstGrenzwertFenster::trichterBild_data()
+{
+    QTest::addColumn<qreal>("verhaeltnis");
+    QTest::addColumn<int>("auswahl");
+    const char* namen[] = {"Münze", "Würfel", "Glücksrad"};
+    for (qreal v : {1.0, 1.5, 2.0})
+        for (int auswahl = 0; auswahl < 3; ++auswahl)
+            QTest::addRow("%s bei %g", namen[auswahl], v) << v << auswahl;
+}
+
+// The funnel alone, on a canvas at the ratio: inside the plot area and clear of the
+// axis's title; the band the coin's or the die's outcomes share once in grey, the
+// wheel's four in their outcomes' colours; each edge an unbroken line as many device
+// pixels thick as the canvas's one-pixel rules.
+void TstGrenzwertFenster::trichterBild()
+{
+    QFETCH(qreal, verhaeltnis);
+    QFETCH(int, auswahl);
+    const qreal v = verhaeltnis;
+    using M = GrenzwertModell;
+    const M m(GrenzwertWerte{auswahl, 500});
+    Leinwand ohne(QSize(1000, 396), v), mit(QSize(1000, 396), v);
+    for (Leinwand* c : {&ohne, &mit}) {
+        c->loeschen(Qt::white);
+        Fenster::GrafikZeichnen(*c, m);
+    }
+    Fenster::TrichterZeichnen(mit, m);
+    const QImage& a = ohne.bild();
+    const QImage& b = mit.bild();
+    QCOMPARE(b.size(), a.size());
+
+    // Whether a device pixel's middle lies in a logical rectangle.
+    const auto in = [v](const QRect& r, int x, int y) {
+        const qreal lx = (x + 0.5) / v, ly = (y + 0.5) / v;
+        return lx >= r.left() && lx < r.right() + 1 && ly >= r.top() && ly < r.bottom() + 1;
+    };
+    const QRect flaeche = m.Zeichenflaeche();
+    // Independent of the model's own rectangle: right of the y-axis, over the x-axis,
+    // and no higher than the relative frequency 1 nor the axis's top.
+    QCOMPARE(flaeche.left(), M::X0 + 1);
+    QCOMPARE(flaeche.right(), m.punktX(m.Versuchsanzahl()));
+    QCOMPARE(flaeche.bottom(), M::AchseY - 2);
+    QCOMPARE(flaeche.top(), auswahl == 0 ? m.yMarken().constLast().y : int(M::Y0));
+    const QRect titel = Fenster::AchsenTitelKasten(ohne);
+    QSet<QRgb> farben;
+    int geaendert = 0;
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x) {
+            if (a.pixel(x, y) == b.pixel(x, y))
+                continue;
+            ++geaendert;
+            farben << (b.pixel(x, y) & 0xFFFFFF);
+            QVERIFY2(in(flaeche, x, y) && !in(titel, x, y), qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+        }
+    QVERIFY(geaendert > 0);
+    QSet<QRgb> erwartet;
+    if (auswahl == 2)
+        for (int i = 0; i < 4; ++i)
+            erwartet << M::AusgangsFarbe(i);
+    else
+        erwartet << M::TrichterGrau;
+    QCOMPARE(farben, erwartet);
+
+    // The canvas's own one-pixel rule where it lies on whole device pixels.
+    Leinwand regel(QSize(20, 20), v);
+    regel.loeschen(Qt::white);
+    regel.bewegeZu(0, 10);
+    regel.linieZu(20, 10);
+    int dicke = 0;
+    for (int y = 0; y < regel.bild().height(); ++y)
+        dicke += (regel.bild().pixel(qRound(5 * v), y) & 0xFFFFFF) == 0;
+    QCOMPARE(dicke, qMax(1, qRound(v)));
+    // Runs of the funnel's pixels along a device column or row.
+    const auto laeufe = [&](bool spalte, int nr, int von, int bis) {
+        QList<int> l;
+        bool davor = false;
+        for (int i = von; i < bis; ++i) {
+            const int x = spalte ? nr : i, y = spalte ? i : nr;
+            const bool neu = a.pixel(x, y) != b.pixel(x, y);
+            if (neu && !davor)
+                l << 0;
+            if (neu)
+                ++l.last();
+            davor = neu;
+        }
+        return l;
+    };
+    if (auswahl == 2)
+        return;
+    // The coin's and the die's band (one each) along its flatter half: in every
+    // device column two runs, its lower and its upper edge, each that thick.
+    for (int x = qCeil(m.punktX(250) * v); x < qFloor(m.punktX(500) * v); ++x)
+        QCOMPARE(laeufe(true, x, 0, b.height()), QList<int>({dicke, dicke}));
+    // The coin's lower edge where it rises steeply from the axis (its first dozen
+    // trials): in every device row one run across, that thick.
+    if (auswahl == 0)
+        for (int y = qCeil(300 * v); y < qFloor(360 * v); ++y)
+            QCOMPARE(laeufe(false, y, 0, qFloor(120 * v)), QList<int>({dicke}));
 }
 
 QTEST_MAIN(TstGrenzwertFenster)

@@ -39,6 +39,8 @@ private slots:
     void ueberschrift();
     void trichter_data();
     void trichter();
+    void trichterBaender_data();
+    void trichterBaender();
 };
 
 void TstGrenzwertModell::schrittweite_data()
@@ -387,6 +389,33 @@ void TstGrenzwertModell::trichter()
     QCOMPARE(m.trichterY(i, t, -1), yUnten);
     QCOMPARE(m.trichterY(i, t, 1), yOben);
     QVERIFY(m.trichterY(i, t, 1) < m.trichterY(i, t, -1));
+}
+
+// One band per probability: the coin's two outcomes and the die's six share theirs,
+// drawn in grey; the wheel's four sectors differ, each band in its sector's colour.
+void TstGrenzwertModell::trichterBaender_data()
+{
+    QTest::addColumn<int>("auswahl");
+    QTest::addColumn<QList<int>>("ausgaenge");
+    QTest::addColumn<QList<uint>>("farben");
+    QTest::newRow("Münze") << 0 << QList<int>{0} << QList<uint>{0x808080};
+    QTest::newRow("Würfel") << 1 << QList<int>{0} << QList<uint>{0x808080};
+    QTest::newRow("Glücksrad") << 2 << QList<int>{0, 1, 2, 3} << QList<uint>{0xFF0066, 0x669933, 0x6633FF, 0xFF6633};
+}
+
+void TstGrenzwertModell::trichterBaender()
+{
+    QFETCH(int, auswahl);
+    QFETCH(QList<int>, ausgaenge);
+    QFETCH(QList<uint>, farben);
+    QList<int> a;
+    QList<uint> f;
+    for (const GrenzwertModell::Trichterband& b : modell(auswahl, 500).TrichterBaender()) {
+        a << b.ausgang;
+        f << b.farbe;
+    }
+    QCOMPARE(a, ausgaenge);
+    QCOMPARE(f, farben);
 }
 
 QTEST_GUILESS_MAIN(TstGrenzwertModell)
