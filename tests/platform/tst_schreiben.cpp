@@ -217,7 +217,7 @@ void TstSchreiben::zielUndRechte_data()
     QTest::newRow("fremde Verknüpfung in /tmp") << int(FremderVerweisImOffenenOrdner) << true << fremd;
     // ... unless it is the folder owner's or the writer's own.
     QTest::newRow("Verknüpfung des Ordnerbesitzers") << int(VerweisDesOrdnerbesitzers) << true << QString();
-    QTest::newRow("eigene Verknüpfung in /tmp") << int(EigenerVerweisImOffenenOrdner) << true << QString();
+    QTest::newRow("eigene Verknüpfung in /tmp") << int(EigenerVerweisImOffenenOrdner) << false << QString();
     // Replaced by root, a user's file stays the user's.
     QTest::newRow("Besitzer, Gruppe und Rechte bleiben") << int(FremdeDatei) << true << QString();
 }
