@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 
 #ifdef Q_OS_UNIX
@@ -115,30 +116,52 @@ QByteArray ordnerVon(const QByteArray& pfad)
 
 bool zielFinden(const QString& pfad, Ziel* ziel, QString* grund)
 {
-    QByteArray p = QFile::encodeName(QFileInfo(pfad).absoluteFilePath());
-    for (int tiefe = 0;; ++tiefe) {
+    // The path is walked name by name, as the kernel walks it, so that every link
+    // on the way (a folder's too: /tmp/bilder -> /etc) meets the rule below.
+    QList<QByteArray> offen = QFile::encodeName(QFileInfo(pfad).absoluteFilePath()).split('/');
+    QByteArray erreicht; // the part walked so far, without any link; empty for "/"
+    int verweise = 0;
+    while (!offen.isEmpty()) {
+        const QByteArray name = offen.takeFirst();
+        if (name.isEmpty() || name == ".")
+            continue;
+        if (name == "..") {
+            erreicht = ordnerVon(erreicht.isEmpty() ? QByteArray("/") : erreicht);
+            if (erreicht == "/")
+                erreicht.clear();
+            continue;
+        }
+        const bool letzter = std::all_of(offen.cbegin(), offen.cend(),
+                                         [](const QByteArray& n) { return n.isEmpty() || n == "."; });
+        const QByteArray p = erreicht + '/' + name;
         struct stat l;
         if (::lstat(p.constData(), &l) != 0) {
-            // Not there yet (or its folder is missing, which creating will say).
-            if (errno != ENOENT)
+            // Not there yet: a file to create. A missing folder on the way is said as such.
+            if (errno != ENOENT || !letzter)
                 return scheitern(errno, grund);
             ziel->pfad = p;
             return true;
         }
         if (!S_ISLNK(l.st_mode)) {
-            ziel->pfad = p;
-            ziel->vorhanden = true;
-            ziel->alt = l;
-            break;
+            if (!letzter && !S_ISDIR(l.st_mode))
+                return scheitern(ENOTDIR, grund);
+            erreicht = p;
+            if (letzter) {
+                ziel->pfad = p;
+                ziel->vorhanden = true;
+                ziel->alt = l;
+            }
+            continue;
         }
-        if (tiefe == 40)
+        if (++verweise > 40)
             return scheitern(ELOOP, grund);
-        const QByteArray ordner = ordnerVon(p);
+        const QByteArray ordner = erreicht.isEmpty() ? QByteArray("/") : erreicht;
         struct stat o;
         if (::stat(ordner.constData(), &o) != 0)
             return scheitern(errno, grund);
         // The kernel's rule (fs.protected_symlinks), which our own reading of the
-        // link would otherwise pass by: a link planted in /tmp by someone else
+        // links would otherwise pass by, and which holds here also where the
+        // machine has it switched off: a link planted in /tmp by someone else
         // leads nowhere.
         const bool offenerOrdner = (o.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
         if (offenerOrdner && l.st_uid != ::geteuid() && l.st_uid != o.st_uid)
@@ -152,7 +175,13 @@ bool zielFinden(const QString& pfad, Ziel* ziel, QString* grund)
         if (n == verweis.size())
             return scheitern(ENAMETOOLONG, grund);
         verweis.truncate(n);
-        p = verweis.startsWith('/') ? verweis : ordner + '/' + verweis;
+        if (verweis.startsWith('/'))
+            erreicht.clear();
+        offen = verweis.split('/') + offen;
+    }
+    if (!ziel->vorhanden && ziel->pfad.isEmpty()) {
+        // The path named the root folder itself.
+        return scheitern(EISDIR, grund);
     }
 
     const struct stat& alt = ziel->alt;

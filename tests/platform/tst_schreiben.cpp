@@ -168,6 +168,7 @@ enum Fall {
     VerweisDesOrdnerbesitzers,
     EigenerVerweisImOffenenOrdner,
     FremdeDatei,
+    FremderOrdnerverweis,
 };
 
 #ifdef Q_OS_UNIX
@@ -215,6 +216,8 @@ void TstSchreiben::zielUndRechte_data()
     QTest::newRow("0444 als root") << int(NurLesenAlsRoot) << true << Schreiben::fehlerText(EACCES);
     // A link planted in a folder like /tmp by another user is not followed ...
     QTest::newRow("fremde Verknüpfung in /tmp") << int(FremderVerweisImOffenenOrdner) << true << fremd;
+    // The same for a link to a folder on the way (/tmp/bilder -> /etc): no new file there.
+    QTest::newRow("fremde Ordnerverknüpfung in /tmp") << int(FremderOrdnerverweis) << true << fremd;
     // ... unless it is the folder owner's or the writer's own.
     QTest::newRow("Verknüpfung des Ordnerbesitzers") << int(VerweisDesOrdnerbesitzers) << true << QString();
     QTest::newRow("eigene Verknüpfung in /tmp") << int(EigenerVerweisImOffenenOrdner) << false << QString();
@@ -273,6 +276,13 @@ void TstSchreiben::zielUndRechte()
         if (fall == VerweisDesOrdnerbesitzers)
             QCOMPARE(::chown(name("offen"), niemand, niemand), 0);
         break;
+    case FremderOrdnerverweis:
+        QVERIFY(dir.mkdir(QStringLiteral("etc")));
+        QCOMPARE(::symlink(name("etc"), name("offen/bilder")), 0);
+        QCOMPARE(::lchown(name("offen/bilder"), niemand, niemand), 0);
+        ziel = name("offen/bilder/neu.jpg");
+        echt = name("etc/neu.jpg");
+        break;
     case FremdeDatei:
         QCOMPARE(::chown(ziel, niemand, niemand), 0);
         QCOMPARE(::chmod(ziel, 0640), 0);
@@ -280,8 +290,8 @@ void TstSchreiben::zielUndRechte()
     }
     const QMap<QString, QByteArray> vorher = bestand(temp.path());
     const QMap<QString, Eintrag> vorherEintraege = eintraege(temp.path());
-    struct stat alt;
-    QCOMPARE(::stat(echt, &alt), 0);
+    struct stat alt {};
+    QCOMPARE(::stat(echt, &alt) == 0, fall != FremderOrdnerverweis);
 
     QString gemeldet;
     const bool ok = Schreiben::dateiErsetzen(QFile::decodeName(ziel), "neu", &gemeldet);
