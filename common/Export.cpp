@@ -177,7 +177,8 @@ bool druckerWaehlen(QWidget* eltern, QPrinter& drucker)
         if (b->window() == &dlg)
             knoepfe = b;
     const int qtPruefung = dlg.metaObject()->indexOfMethod("_q_checkFields()");
-    if (feld && knoepfe && qtPruefung >= 0 && QObject::disconnect(knoepfe, &QDialogButtonBox::accepted, &dlg, nullptr)) {
+    if (feld && knoepfe && qtPruefung >= 0
+        && QObject::disconnect(knoepfe, &QDialogButtonBox::accepted, &dlg, nullptr)) {
         QObject::connect(knoepfe, &QDialogButtonBox::accepted, &dlg, [&dlg, feld, qtPruefung] {
             QString grund;
             if (feld->isEnabled() && !Schreiben::zielPruefen(feld->text(), &grund)) {

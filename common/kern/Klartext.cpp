@@ -1,7 +1,10 @@
 #include "Klartext.h"
 
 namespace {
-QString hex(char32_t c, int stellen) { return QString::number(uint(c), 16).toUpper().rightJustified(stellen, QLatin1Char('0')); }
+QString hex(char32_t c, int stellen)
+{
+    return QString::number(uint(c), 16).toUpper().rightJustified(stellen, QLatin1Char('0'));
+}
 
 QString zeichenSichtbar(char32_t c)
 {
