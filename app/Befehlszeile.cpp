@@ -1,12 +1,73 @@
 #include "Befehlszeile.h"
 
+#include "Klartext.h"
 #include "Simulationen.h"
 #include "Zufall.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QTranslator>
+
+#include <memory>
 
 namespace {
+
+// The language the texts of this unit come in. They are wanted before any
+// application object exists (which Qt's translation lookup needs), so the
+// English ones are read from the translation file directly.
+Sprache textSprache = Sprache::Deutsch;
+
+struct Texte {
+    static QString translate(const char* kontext, const char* quelle)
+    {
+        if (textSprache == Sprache::Englisch) {
+            static const std::unique_ptr<QTranslator> englisch = [] {
+                auto t = std::make_unique<QTranslator>();
+                if (!t->load(QStringLiteral(":/i18n/kubarix_en.qm")))
+                    t.reset();
+                return t;
+            }();
+            if (englisch) {
+                const QString text = englisch->translate(kontext, quelle);
+                if (!text.isEmpty())
+                    return text;
+            }
+        }
+        return QString::fromUtf8(quelle);
+    }
+};
+
+// --sprache as the line gives it, looked for before anything else is read, so
+// that every message about the rest of the line is in that language: anywhere
+// before "--", in each spelling the parser takes. Given twice with two
+// languages, or with a value that is no language, it decides nothing.
+std::optional<Sprache> spracheDerZeile(const QStringList& argumente)
+{
+    std::optional<Sprache> gefunden;
+    bool zweifelhaft = false;
+    for (qsizetype i = 1; i < argumente.size(); ++i) {
+        const QString& a = argumente[i];
+        if (a == QLatin1String("--"))
+            break;
+        QString wert;
+        if (a == QLatin1String("--sprache") || a == QLatin1String("-sprache")) {
+            if (i + 1 >= argumente.size())
+                break;
+            wert = argumente[++i];
+        } else if (a.startsWith(QLatin1String("--sprache=")) || a.startsWith(QLatin1String("-sprache="))) {
+            wert = a.section(QLatin1Char('='), 1);
+        } else {
+            continue;
+        }
+        const std::optional<Sprache> s = SpracheAusKuerzel(wert);
+        zweifelhaft = zweifelhaft || !s || (gefunden && *gefunden != *s);
+        gefunden = s;
+    }
+    return zweifelhaft ? std::nullopt : gefunden;
+}
+
+// An argument as a message may quote it.
+QString zitat(const QString& text) { return Klartext(text, 60); }
 
 // The options QGuiApplication and QApplication read (and take out of argv) themselves.
 struct QtOption {
@@ -31,17 +92,33 @@ constexpr QtOption qtOptionen[] = {
     {"widgetcount", false, false},
 };
 
-QString fehler(const QString& grund)
+QString aufruf()
 {
-    return QStringLiteral("kubarix: %1\n%2\n")
-        .arg(grund,
-            QCoreApplication::translate("Befehlszeile", "Aufruf: kubarix [--seed Zahl] [--sprache de|en] [--skalierung Faktor] – mehr mit „kubarix --help“."));
+    return Texte::translate("Befehlszeile",
+        "Aufruf: kubarix [--seed Zahl] [--sprache de|en] [--skalierung Faktor] – mehr mit „kubarix --help“.");
 }
+
+QString fehler(const QString& grund) { return QStringLiteral("kubarix: %1\n%2\n").arg(grund, aufruf()); }
+
+// A whole sentence of its own (it begins "kubarix: " and ends with a line break),
+// with the usage line below as every fault has.
+QString mitAufruf(const QString& satz) { return satz + aufruf() + QLatin1Char('\n'); }
 
 } // namespace
 
+std::optional<double> SkalierungAusText(const QString& text)
+{
+    bool ok = false;
+    const double f = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    // The negated test also turns away NaN.
+    if (!ok || !(f >= 1 && f <= 3))
+        return std::nullopt;
+    return f;
+}
+
 Befehlszeile BefehlszeileLesen(const QStringList& argumente)
 {
+    textSprache = spracheDerZeile(argumente).value_or(SpracheDesSystems());
     QCommandLineParser p;
     // Qt's options take one dash ("-platform"); ours are read the same way ("-seed").
     p.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -83,16 +160,16 @@ Befehlszeile BefehlszeileLesen(const QStringList& argumente)
         if (!a.startsWith(QLatin1Char('-')) || !a.contains(QLatin1Char('=')))
             continue;
         if (ohneWert.contains(name)) {
-            b.text = fehler(QCoreApplication::translate("Befehlszeile", "„%1“ nimmt keinen Wert an.")
-                                .arg(a.section(QLatin1Char('='), 0, 0)));
+            b.text = fehler(Texte::translate("Befehlszeile", "„%1“ nimmt keinen Wert an.")
+                                .arg(zitat(a.section(QLatin1Char('='), 0, 0))));
             return b;
         }
         // "-platform=xcb" would pass the parser, but Qt reads such a value only for these two.
         for (const QtOption& o : qtOptionen)
             if (name == QLatin1String(o.name) && o.wert && !o.gleichWert) {
-                b.text = fehler(QCoreApplication::translate(
+                b.text = fehler(Texte::translate(
                     "Befehlszeile", "bei „-%1“ folgt der Wert nach einem Leerzeichen, nicht nach „=“.")
-                                    .arg(name));
+                                    .arg(zitat(name)));
                 return b;
             }
     }
@@ -101,45 +178,45 @@ Befehlszeile BefehlszeileLesen(const QStringList& argumente)
         const QStringList unbekannt = p.unknownOptionNames();
         if (!unbekannt.isEmpty()) {
             b.text
-                = fehler(QCoreApplication::translate("Befehlszeile", "unbekannte Option „%1“.").arg(unbekannt.first()));
+                = fehler(Texte::translate("Befehlszeile", "unbekannte Option „%1“.").arg(zitat(unbekannt.first())));
         } else {
             // The only other fault: the last option lacks its value.
             const QString name = argumente.last().section(QLatin1Char('-'), -1);
             b.text = fehler(name == seed.names().first()
-                    ? QCoreApplication::translate("Befehlszeile", "bei --seed fehlt die Zahl.")
+                    ? Texte::translate("Befehlszeile", "bei --seed fehlt die Zahl.")
                     : name == sprache.names().first()
-                    ? QCoreApplication::translate("Befehlszeile", "bei --sprache fehlt die Sprache.")
+                    ? Texte::translate("Befehlszeile", "bei --sprache fehlt die Sprache.")
                     : name == skalierung.names().first()
-                    ? QCoreApplication::translate("Befehlszeile", "bei --skalierung fehlt der Faktor.")
-                    : QCoreApplication::translate("Befehlszeile", "bei „-%1“ fehlt der Wert.").arg(name));
+                    ? Texte::translate("Befehlszeile", "bei --skalierung fehlt der Faktor.")
+                    : Texte::translate("Befehlszeile", "bei „-%1“ fehlt der Wert.").arg(zitat(name)));
         }
         return b;
     }
     if (!p.positionalArguments().isEmpty()) {
-        b.text = fehler(QCoreApplication::translate("Befehlszeile", "unerwartetes Argument „%1“.")
-                            .arg(p.positionalArguments().first()));
+        b.text = fehler(Texte::translate("Befehlszeile", "unerwartetes Argument „%1“.")
+                            .arg(zitat(p.positionalArguments().first())));
         return b;
     }
     for (const QCommandLineOption& o : einmalig)
         if (p.values(o).size() > 1) {
             b.text = fehler(
-                QCoreApplication::translate("Befehlszeile", "--%1 ist mehrfach angegeben.").arg(o.names().first()));
+                Texte::translate("Befehlszeile", "--%1 ist mehrfach angegeben.").arg(o.names().first()));
             return b;
         }
     if (p.isSet(sprache)) {
         const QString wert = p.value(sprache);
         b.sprache = SpracheAusKuerzel(wert);
         if (!b.sprache) {
-            b.text = QCoreApplication::translate("Befehlszeile", "kubarix: „%1“ ist keine Sprache für --sprache "
-                                                                 "(erlaubt sind de und en).\n")
-                         .arg(wert);
+            b.text = mitAufruf(Texte::translate("Befehlszeile", "kubarix: „%1“ ist keine Sprache für --sprache "
+                                                                "(erlaubt sind de und en).\n")
+                                   .arg(zitat(wert)));
             return b;
         }
     }
     b.aktion = Befehlszeile::Starten;
     if (p.isSet(hilfe)) {
         b.aktion = Befehlszeile::HilfeZeigen;
-        b.text = QCoreApplication::translate("Befehlszeile",
+        b.text = Texte::translate("Befehlszeile",
             "Aufruf: kubarix [Optionen]\n"
             "Kubarix – Simulationen zur Wahrscheinlichkeitsrechnung: %1.\n\n"
             "Optionen:\n"
@@ -161,7 +238,7 @@ Befehlszeile BefehlszeileLesen(const QStringList& argumente)
             "Dazu die Optionen jedes Qt-Programms, etwa -platform <Name>, -display <Anzeige>,\n"
             "-style <Stil> und -reverse.\n\n"
             "Umgebung:\n"
-            "  KUBARIX_SEED   wie --seed, wenn --seed fehlt.\n").arg(SimulationenAufgezaehlt());
+            "  KUBARIX_SEED   wie --seed, wenn --seed fehlt.\n").arg(SimulationenAufgezaehlt(&Texte::translate));
         return b;
     }
     if (p.isSet(version)) {
@@ -172,28 +249,25 @@ Befehlszeile BefehlszeileLesen(const QStringList& argumente)
     b.plattform = p.value(QStringLiteral("platform"));
     if (p.isSet(skalierung)) {
         const QString wert = p.value(skalierung);
-        bool ok = false;
-        const double f = QString(wert).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-        // The negated test also turns away NaN.
-        if (!ok || !(f >= 1 && f <= 3)) {
+        b.skalierung = SkalierungAusText(wert);
+        if (!b.skalierung) {
             b.aktion = Befehlszeile::Fehler;
-            b.text = QCoreApplication::translate("Befehlszeile",
+            b.text = mitAufruf(Texte::translate("Befehlszeile",
                 "kubarix: „%1“ ist kein gültiger Faktor für --skalierung (erlaubt ist eine Zahl "
                 "von 1 bis 3, etwa 1,5).\n")
-                         .arg(wert);
+                                   .arg(zitat(wert)));
             return b;
         }
-        b.skalierung = f;
     }
     if (p.isSet(seed)) {
         const QString wert = p.value(seed);
         b.startwert = Zufall::startwertAusText(wert.toStdString());
         if (!b.startwert) {
             b.aktion = Befehlszeile::Fehler;
-            b.text = QCoreApplication::translate("Befehlszeile",
+            b.text = mitAufruf(Texte::translate("Befehlszeile",
                 "kubarix: „%1“ ist kein gültiger Startwert für --seed (erlaubt ist eine ganze "
                 "Zahl von 0 bis 18446744073709551615).\n")
-                         .arg(wert);
+                                   .arg(zitat(wert)));
         }
     }
     return b;
@@ -201,6 +275,7 @@ Befehlszeile BefehlszeileLesen(const QStringList& argumente)
 
 QString KeineAnzeige(const Befehlszeile& b)
 {
+    textSprache = AktuelleSprache();
     const QString plattform = !b.plattform.isEmpty()
         ? b.plattform
         : qEnvironmentVariable("QT_QPA_PLATFORM").section(QLatin1Char(':'), 0, 0);
@@ -208,19 +283,34 @@ QString KeineAnzeige(const Befehlszeile& b)
     const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
     QString grund;
     if (!plattform.isEmpty())
-        grund = QCoreApplication::translate("Befehlszeile", "die Qt-Plattform „%1“ ließ sich nicht starten")
-                    .arg(plattform);
+        grund = Texte::translate("Befehlszeile", "die Qt-Plattform „%1“ ließ sich nicht starten")
+                    .arg(zitat(plattform));
     else if (display.isEmpty() && wayland.isEmpty())
-        grund = QCoreApplication::translate("Befehlszeile", "weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt");
+        grund = Texte::translate("Befehlszeile", "weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt");
     else if (!display.isEmpty())
         grund
-            = QCoreApplication::translate("Befehlszeile", "die Anzeige „%1“ aus DISPLAY antwortet nicht").arg(display);
+            = Texte::translate("Befehlszeile", "die Anzeige „%1“ aus DISPLAY antwortet nicht").arg(zitat(display));
     else
-        grund = QCoreApplication::translate(
+        grund = Texte::translate(
             "Befehlszeile", "die Wayland-Anzeige „%1“ aus WAYLAND_DISPLAY antwortet nicht")
-                    .arg(wayland);
-    return QCoreApplication::translate("Befehlszeile",
+                    .arg(zitat(wayland));
+    return Texte::translate("Befehlszeile",
         "kubarix: Keine grafische Anzeige gefunden (%1). Kubarix braucht eine grafische Oberfläche "
         "(X11 oder Wayland); ohne sie antworten nur „kubarix --help“ und „kubarix --version“.\n")
         .arg(grund);
+}
+
+QString SkalierungDerUmgebung(const QByteArray& wert, std::optional<double>* faktor)
+{
+    *faktor = std::nullopt;
+    if (wert.isEmpty())
+        return {};
+    *faktor = SkalierungAusText(QString::fromLocal8Bit(wert));
+    if (*faktor)
+        return {};
+    textSprache = AktuelleSprache();
+    return Texte::translate("Befehlszeile",
+        "kubarix: QT_SCALE_FACTOR=„%1“ wird nicht beachtet (erlaubt ist wie bei --skalierung eine Zahl von 1 "
+        "bis 3, etwa 1.5); Kubarix erscheint in normaler Größe.\n")
+        .arg(zitat(QString::fromLocal8Bit(wert)));
 }

@@ -1,12 +1,15 @@
 #include "Simulationen.h"
 
-QString SimulationenAufgezaehlt()
+QString SimulationenAufgezaehlt(Uebersetzer uebersetzen)
 {
+    const auto text = [uebersetzen](const char* quelle) {
+        return uebersetzen ? uebersetzen("Simulationen", quelle) : QCoreApplication::translate("Simulationen", quelle);
+    };
     QStringList namen;
     for (const Simulation& s : Simulationen())
-        namen << s.imSatzText();
+        namen << text(s.angabe->imSatz);
     if (namen.size() < 2)
         return namen.value(0);
     const QString letzter = namen.takeLast();
-    return QCoreApplication::translate("Simulationen", "%1 und %2").arg(namen.join(QStringLiteral(", ")), letzter);
+    return text("%1 und %2").arg(namen.join(QStringLiteral(", ")), letzter);
 }

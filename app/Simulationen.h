@@ -25,8 +25,11 @@ struct Simulation {
 
 const QList<Simulation>& Simulationen();
 
-// Every simulation in running text, "Würfel, Münzen … und das Gesetz der großen Zahlen".
-QString SimulationenAufgezaehlt();
+// Every simulation in running text, "Würfel, Münzen … und das Gesetz der großen Zahlen";
+// `uebersetzen` looks up a text by context and source (the command line asks before
+// any application object, and so any translator, exists).
+using Uebersetzer = QString (*)(const char* kontext, const char* quelle);
+QString SimulationenAufgezaehlt(Uebersetzer uebersetzen = nullptr);
 
 // One row of the registry: the description and the classes of its dialog and window.
 template <class Dlg, class Fenster>

@@ -52,21 +52,25 @@ int main(int argc, char* argv[])
     Befehlszeile b = BefehlszeileLesen(argumente);
     SpracheSetzen(b.sprache.value_or(SpracheDesSystems()));
     if (b.aktion != Befehlszeile::Starten) {
-        // Help and errors in English need our texts, and those an application object;
-        // German, the source language, needs neither.
-        std::optional<QCoreApplication> kurz;
-        if (AktuelleSprache() != Sprache::Deutsch) {
-            kurz.emplace(argc, argv);
-            UebersetzungenLaden();
-            b = BefehlszeileLesen(argumente);
-        }
+        // Already in the interface language: no application object is needed for it.
         std::fputs(b.text.toUtf8().constData(), b.aktion == Befehlszeile::Fehler ? stderr : stdout);
         return b.aktion == Befehlszeile::Fehler ? 2 : 0;
     }
     Zufall::festerStartwertSetzen(b.startwert);
-    // Qt reads the factor when the application object is made.
-    if (b.skalierung)
-        qputenv("QT_SCALE_FACTOR", QByteArray::number(*b.skalierung));
+    // Qt reads the factor when the application object is made. One from the
+    // environment is checked as --skalierung is, and ignored with a word when
+    // it is none: the variable may be set for a whole desktop session, where a
+    // refusal to start would leave a program that silently does not open.
+    std::optional<double> skalierung = b.skalierung;
+    if (!skalierung && qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+        const QString meldung = SkalierungDerUmgebung(qgetenv("QT_SCALE_FACTOR"), &skalierung);
+        if (!skalierung) {
+            qunsetenv("QT_SCALE_FACTOR");
+            std::fputs(meldung.toUtf8().constData(), stderr);
+        }
+    }
+    if (skalierung)
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(*skalierung));
 
     keineAnzeige = KeineAnzeige(b);
     qInstallMessageHandler(waehrendDesStarts);

@@ -11,11 +11,15 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QMetaMethod>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QWidget>
 
@@ -159,6 +163,35 @@ bool alsPdf(const QPrinter& drucker, const QImage& bild, QString* fehler)
 }
 
 } // namespace
+
+bool druckerWaehlen(QWidget* eltern, QPrinter& drucker)
+{
+    QPrintDialog dlg(&drucker, eltern);
+    // Qt's dialog checks a file to print into by opening it for appending when OK
+    // is pressed (its private slot _q_checkFields, called by the button box's
+    // accepted signal); the field it reads is enabled only while a file is the
+    // target. Our check goes first, and passes the rest on to Qt's.
+    auto* feld = dlg.findChild<QLineEdit*>(QStringLiteral("filename"));
+    QDialogButtonBox* knoepfe = nullptr;
+    for (QDialogButtonBox* b : dlg.findChildren<QDialogButtonBox*>())
+        if (b->window() == &dlg)
+            knoepfe = b;
+    const int qtPruefung = dlg.metaObject()->indexOfMethod("_q_checkFields()");
+    if (feld && knoepfe && qtPruefung >= 0
+        && QObject::disconnect(knoepfe, &QDialogButtonBox::accepted, &dlg, nullptr)) {
+        QObject::connect(knoepfe, &QDialogButtonBox::accepted, &dlg, [&dlg, feld, qtPruefung] {
+            QString grund;
+            if (feld->isEnabled() && !Schreiben::zielPruefen(feld->text(), &grund)) {
+                Meldung::fehler(&dlg, Schreiben::nichtGeschrieben(feld->text(), grund));
+                feld->setFocus();
+                feld->selectAll();
+                return;
+            }
+            dlg.metaObject()->method(qtPruefung).invoke(&dlg);
+        });
+    }
+    return dlg.exec() == QDialog::Accepted;
+}
 
 bool drucken(QWidget* eltern, QPrinter& drucker, const QImage& bild)
 {

@@ -30,6 +30,12 @@ bool alsCsv(QWidget* eltern, const QList<QStringList>& tabelle, const QString& s
 bool csvSchreiben(QWidget* eltern, const QList<QStringList>& tabelle, const QString& gewaehlt,
                   const QString& standardName);
 
+// The print dialog for drucker; true when accepted. A file to print into is
+// checked as every export checks its target (Schreiben::zielPruefen) before the
+// dialog's own check opens it, which would block on a named pipe for good: a
+// refused one is reported over the dialog, which stays open.
+bool druckerWaehlen(QWidget* eltern, QPrinter& drucker);
+
 // One page: the picture scaled to fit the printable area, aspect ratio kept.
 // Printing into a file replaces the file only when it was written completely;
 // any failure is reported with its reason.

@@ -18,7 +18,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
 #include <QShortcut>
@@ -389,8 +388,7 @@ void SimFenster::DruckenClick()
     if (m_serie || !Drucken->isEnabled())
         return;
     const QImage bild = Export::fensterBild(m_flaeche);
-    QPrintDialog dlg(&drucker(), this);
-    if (dlg.exec() != QDialog::Accepted)
+    if (!Export::druckerWaehlen(this, drucker()))
         return;
     Export::drucken(this, drucker(), bild);
 }

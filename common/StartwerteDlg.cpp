@@ -191,14 +191,16 @@ void StartwerteDlg::formActivate()
     if (m_art.fokusAnzahl) {
         // Showing the dialog moves the focus into the field more than once (the dialog
         // announces its focus widget again when it becomes visible): that is one
-        // activation, and its check runs once, when the dialog is up.
+        // activation, and its check runs once, when the dialog is up. It can only
+        // meet a count left from a cancelled showing, which the user has not typed
+        // now: it is put back to the default without a message.
         m_aktivierung = m_art.pruefenBeiFokus;
         edtAnzahl->setFocus();
         if (m_art.pruefenBeiFokus)
             QTimer::singleShot(0, this, [this] {
                 m_aktivierung = false;
                 if (isVisible() && focusWidget() == edtAnzahl && !m_pruefungLaeuft)
-                    FehlerPruefung();
+                    FehlerPruefung(false);
             });
     } else if (m_ersteAnzeige)
         btnOk->setFocus();
@@ -211,7 +213,7 @@ void StartwerteDlg::ScrFaktorChange(int wert)
     lblWert->setText(QString::number(wert));
 }
 
-bool StartwerteDlg::FehlerPruefung()
+bool StartwerteDlg::FehlerPruefung(bool melden)
 {
     // The message box takes the focus, and the check gives it back to the field:
     // neither may start the check again.
@@ -221,7 +223,8 @@ bool StartwerteDlg::FehlerPruefung()
         m_anzahl = p.wert;
     if (p.ergebnis == AnzahlPruefung::Gueltig)
         return true;
-    Meldung::fehler(this, p.ergebnis == AnzahlPruefung::Leer ? MeldungLeer() : MeldungBereich());
+    if (melden)
+        Meldung::fehler(this, p.ergebnis == AnzahlPruefung::Leer ? MeldungLeer() : MeldungBereich());
     edtAnzahl->setText(m_art.standard);
     edtAnzahl->setFocus();
     return false;

@@ -66,7 +66,8 @@ public:
     const DialogArt& art() const { return m_art; }
 
 public slots:
-    bool FehlerPruefung();
+    // The count's check; a failure puts the default back and, where melden, says why.
+    bool FehlerPruefung(bool melden = true);
     void btnOkClick();
     void btnAbbruchClick();
     void ScrFaktorChange(int wert);

@@ -143,6 +143,12 @@ Environment:
         <translation>kubarix: &quot;%1&quot; is not a valid factor for --skalierung (it must be a number from 1 to 3, such as 1.5).
 </translation>
     </message>
+    <message>
+        <source>kubarix: QT_SCALE_FACTOR=„%1“ wird nicht beachtet (erlaubt ist wie bei --skalierung eine Zahl von 1 bis 3, etwa 1.5); Kubarix erscheint in normaler Größe.
+</source>
+        <translation>kubarix: QT_SCALE_FACTOR=&quot;%1&quot; is ignored (as with --skalierung, it must be a number from 1 to 3, such as 1.5); Kubarix appears at its normal size.
+</translation>
+    </message>
 </context>
 <context>
     <name>Eingabe</name>
@@ -647,6 +653,18 @@ Environment:
     <message>
         <source>Die Datei „%1“ konnte nicht geschrieben werden: %2</source>
         <translation>The file &quot;%1&quot; could not be written: %2</translation>
+    </message>
+    <message>
+        <source>Die symbolische Verknüpfung gehört einem anderen Benutzer und liegt in einem Ordner, in den alle schreiben dürfen; ihr wird nicht gefolgt.</source>
+        <translation>The symbolic link belongs to another user and lies in a folder everyone may write to, so it is not followed.</translation>
+    </message>
+    <message>
+        <source>An dieser Stelle steht keine gewöhnliche Datei, sondern eine benannte Pipe, ein Gerät oder ein Socket.</source>
+        <translation>This is not an ordinary file but a named pipe, a device or a socket.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat weitere Namen (harte Verknüpfungen) und wird nicht ersetzt, damit sie nicht von ihnen getrennt wird.</source>
+        <translation>The file has further names (hard links), so it is not replaced: that would separate it from them.</translation>
     </message>
 </context>
 <context>
@@ -2074,6 +2092,10 @@ Environment:
     <message>
         <source>Kubarix: KUBARIX_SEED=„%1“ ist kein gültiger Startwert (erlaubt ist eine ganze Zahl von 0 bis %2); diese Serie verwendet den Startwert %3 aus der Uhrzeit, der auch oben rechts im Fenster steht.</source>
         <translation>Kubarix: KUBARIX_SEED=&quot;%1&quot; is not a valid seed (it must be a whole number from 0 to %2); this series uses seed %3, taken from the clock, which is also shown at the top right of the window.</translation>
+    </message>
+    <message>
+        <source> Jede weitere Serie nimmt ebenso einen eigenen Startwert aus der Uhrzeit; das wird nicht bei jeder Serie wiederholt.</source>
+        <translation> Every further series likewise takes a seed of its own from the clock; this is not repeated for each series.</translation>
     </message>
 </context>
 </TS>

@@ -6,9 +6,11 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 
 #ifdef Q_OS_UNIX
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -86,47 +88,159 @@ bool scheitern(int fehlernummer, QString* grund)
         *grund = fehlerText(fehlernummer);
     return false;
 }
+
+bool scheitern(const QString& text, QString* grund)
+{
+    if (grund)
+        *grund = text;
+    return false;
+}
 } // namespace
 
 #ifdef Q_OS_UNIX
 
+namespace {
+
+// The file a save really replaces or creates, as zielPruefen found it.
+struct Ziel {
+    QByteArray pfad;     // no symbolic link at its end
+    bool vorhanden = false;
+    struct stat alt {};  // the file as it was, when vorhanden
+};
+
+QByteArray ordnerVon(const QByteArray& pfad)
+{
+    const qsizetype schnitt = pfad.lastIndexOf('/');
+    return schnitt <= 0 ? QByteArray("/") : pfad.left(schnitt);
+}
+
+bool zielFinden(const QString& pfad, Ziel* ziel, QString* grund)
+{
+    // The path is walked name by name, as the kernel walks it, so that every link
+    // on the way (a folder's too: /tmp/bilder -> /etc) meets the rule below.
+    QList<QByteArray> offen = QFile::encodeName(QFileInfo(pfad).absoluteFilePath()).split('/');
+    QByteArray erreicht; // the part walked so far, without any link; empty for "/"
+    int verweise = 0;
+    while (!offen.isEmpty()) {
+        const QByteArray name = offen.takeFirst();
+        if (name.isEmpty() || name == ".")
+            continue;
+        if (name == "..") {
+            erreicht = ordnerVon(erreicht.isEmpty() ? QByteArray("/") : erreicht);
+            if (erreicht == "/")
+                erreicht.clear();
+            continue;
+        }
+        const bool letzter = std::all_of(offen.cbegin(), offen.cend(),
+                                         [](const QByteArray& n) { return n.isEmpty() || n == "."; });
+        const QByteArray p = erreicht + '/' + name;
+        struct stat l;
+        if (::lstat(p.constData(), &l) != 0) {
+            // Not there yet: a file to create. A missing folder on the way is said as such.
+            if (errno != ENOENT || !letzter)
+                return scheitern(errno, grund);
+            ziel->pfad = p;
+            return true;
+        }
+        if (!S_ISLNK(l.st_mode)) {
+            if (!letzter && !S_ISDIR(l.st_mode))
+                return scheitern(ENOTDIR, grund);
+            erreicht = p;
+            if (letzter) {
+                ziel->pfad = p;
+                ziel->vorhanden = true;
+                ziel->alt = l;
+            }
+            continue;
+        }
+        if (++verweise > 40)
+            return scheitern(ELOOP, grund);
+        const QByteArray ordner = erreicht.isEmpty() ? QByteArray("/") : erreicht;
+        struct stat o;
+        if (::stat(ordner.constData(), &o) != 0)
+            return scheitern(errno, grund);
+        // The kernel's rule (fs.protected_symlinks), which our own reading of the
+        // links would otherwise pass by, and which holds here also where the
+        // machine has it switched off: a link planted in /tmp by someone else
+        // leads nowhere.
+        const bool offenerOrdner = (o.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
+        if (offenerOrdner && l.st_uid != ::geteuid() && l.st_uid != o.st_uid)
+            return scheitern(SchreibenTexte::tr("Die symbolische Verknüpfung gehört einem anderen Benutzer und liegt "
+                                                "in einem Ordner, in den alle schreiben dürfen; ihr wird nicht gefolgt."),
+                             grund);
+        QByteArray verweis(PATH_MAX, Qt::Uninitialized);
+        const ssize_t n = ::readlink(p.constData(), verweis.data(), size_t(verweis.size()));
+        if (n < 0)
+            return scheitern(errno, grund);
+        if (n == verweis.size())
+            return scheitern(ENAMETOOLONG, grund);
+        verweis.truncate(n);
+        if (verweis.startsWith('/'))
+            erreicht.clear();
+        offen = verweis.split('/') + offen;
+    }
+    if (!ziel->vorhanden && ziel->pfad.isEmpty()) {
+        // The path named the root folder itself.
+        return scheitern(EISDIR, grund);
+    }
+
+    const struct stat& alt = ziel->alt;
+    if (S_ISDIR(alt.st_mode))
+        return scheitern(EISDIR, grund);
+    if (!S_ISREG(alt.st_mode))
+        return scheitern(SchreibenTexte::tr("An dieser Stelle steht keine gewöhnliche Datei, sondern eine benannte "
+                                            "Pipe, ein Gerät oder ein Socket."),
+                         grund);
+    // Root passes every permission check of the kernel, so for root the mode
+    // itself decides: a file nobody may write stays. Everyone else is asked about
+    // as the kernel decides (mode bits of the user's class, access lists), without
+    // opening the file.
+    if (::geteuid() == 0 && (alt.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return scheitern(EACCES, grund);
+    if (::faccessat(AT_FDCWD, ziel->pfad.constData(), W_OK, AT_EACCESS) != 0)
+        return scheitern(errno, grund);
+    if (alt.st_nlink > 1)
+        return scheitern(SchreibenTexte::tr("Die Datei hat weitere Namen (harte Verknüpfungen) und wird nicht ersetzt, "
+                                            "damit sie nicht von ihnen getrennt wird."),
+                         grund);
+    return true;
+}
+
+} // namespace
+
+bool zielPruefen(const QString& pfad, QString* grund)
+{
+    Ziel ziel;
+    return zielFinden(pfad, &ziel, grund);
+}
+
 bool dateiErsetzen(const QString& pfad, const QByteArray& daten, QString* grund)
 {
-    // As QSaveFile does: a symbolic link is followed, so the file it names is
-    // replaced and the link stays; even when that file does not exist yet.
-    QFileInfo ziel(pfad);
-    for (int tiefe = 0; ziel.isSymLink(); ++tiefe) {
-        if (tiefe == 40)
-            return scheitern(ELOOP, grund);
-        ziel.setFile(ziel.symLinkTarget());
-    }
-    const QByteArray zielName = QFile::encodeName(ziel.absoluteFilePath());
-    const QString ordner = ziel.absolutePath();
-
-    // A file the user may not write is refused, not replaced behind its back by
-    // a rename that the folder's permissions would allow.
-    struct stat alt;
-    const bool vorhanden = ::stat(zielName.constData(), &alt) == 0 && S_ISREG(alt.st_mode);
-    if (vorhanden) {
-        const int probe = ::open(zielName.constData(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
-        if (probe < 0)
-            return scheitern(errno, grund);
-        ::close(probe);
-    }
+    Ziel ziel;
+    if (!zielFinden(pfad, &ziel, grund))
+        return false;
+    const QByteArray& zielName = ziel.pfad;
+    const QByteArray ordner = ordnerVon(zielName);
 
     // In the target's own folder, so the final rename never crosses file systems.
     QByteArray temp;
     int fd = -1;
     for (int versuch = 0; fd < 0; ++versuch) {
-        temp = QFile::encodeName(ordner + QStringLiteral("/.kubarix-%1.tmp")
+        temp = ordner + QFile::encodeName(QStringLiteral("/.kubarix-%1.tmp")
                                               .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
         fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && (errno != EEXIST || versuch == 20))
             return scheitern(errno, grund);
     }
-    // An overwritten file keeps its permissions.
-    if (vorhanden)
-        ::fchmod(fd, alt.st_mode & 07777);
+    // A replaced file keeps its owner and group where the process may give them
+    // (root; a user for a group of his), then its permissions: chown clears set-id bits.
+    if (ziel.vorhanden) {
+        struct stat neu;
+        if (::fstat(fd, &neu) == 0 && (neu.st_uid != ziel.alt.st_uid || neu.st_gid != ziel.alt.st_gid)
+            && ::fchown(fd, ziel.alt.st_uid, ziel.alt.st_gid) != 0)
+            (void)::fchown(fd, uid_t(-1), ziel.alt.st_gid);
+        ::fchmod(fd, ziel.alt.st_mode & 0777);
+    }
 
     int fehler = 0;
     const char* p = daten.constData();
@@ -158,8 +272,22 @@ bool dateiErsetzen(const QString& pfad, const QByteArray& daten, QString* grund)
 
 #else
 
+bool zielPruefen(const QString& pfad, QString* grund)
+{
+    const QFileInfo ziel(pfad);
+    if (ziel.isDir())
+        return scheitern(EISDIR, grund);
+    if (ziel.exists() && !ziel.isFile())
+        return scheitern(SchreibenTexte::tr("An dieser Stelle steht keine gewöhnliche Datei, sondern eine benannte "
+                                            "Pipe, ein Gerät oder ein Socket."),
+                         grund);
+    return true;
+}
+
 bool dateiErsetzen(const QString& pfad, const QByteArray& daten, QString* grund)
 {
+    if (!zielPruefen(pfad, grund))
+        return false;
     QSaveFile datei(pfad);
     if (datei.open(QIODevice::WriteOnly) && datei.write(daten) == daten.size() && datei.commit())
         return true;

@@ -23,8 +23,12 @@ inline QMap<QString, QByteArray> bestand(const QString& ordner)
     while (it.hasNext()) {
         const QString pfad = it.next();
         QFile f(pfad);
-        ergebnis.insert(pfad, it.fileInfo().isDir() ? QByteArray("<Ordner>")
-                                                    : (f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<?>")));
+        const QFileInfo& info = it.fileInfo();
+        // A named pipe is never opened: reading one would wait for a writer.
+        ergebnis.insert(pfad, info.isDir()                       ? QByteArray("<Ordner>")
+                              : info.exists() && !info.isFile() ? QByteArray("<keine Datei>")
+                              : f.open(QIODevice::ReadOnly)     ? f.readAll()
+                                                                : QByteArray("<?>"));
     }
     return ergebnis;
 }

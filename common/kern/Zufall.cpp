@@ -1,5 +1,7 @@
 #include "Zufall.h"
 
+#include "Klartext.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -36,16 +38,27 @@ std::uint64_t uhrzeit()
 }
 
 // Names the seed this series really runs from: it is the one shown in the window too.
+// The value is shown cut and with its control characters escaped: it may be long,
+// or hold sequences a terminal would obey.
 std::string warnungUngueltig(std::string_view text, std::uint64_t benutzt)
 {
-    return QCoreApplication::translate("Zufall", "Kubarix: KUBARIX_SEED=„%1“ ist kein gültiger Startwert (erlaubt ist "
-                                                 "eine ganze Zahl von 0 bis %2); diese Serie verwendet den Startwert %3 "
-                                                 "aus der Uhrzeit, der auch oben rechts im Fenster steht.")
-               .arg(QString::fromUtf8(text.data(), qsizetype(text.size())))
-               .arg(std::numeric_limits<std::uint64_t>::max())
-               .arg(benutzt)
+    return (QCoreApplication::translate("Zufall", "Kubarix: KUBARIX_SEED=„%1“ ist kein gültiger Startwert (erlaubt ist "
+                                                  "eine ganze Zahl von 0 bis %2); diese Serie verwendet den Startwert %3 "
+                                                  "aus der Uhrzeit, der auch oben rechts im Fenster steht.")
+                   .arg(Klartext(QString::fromUtf8(text.data(), qsizetype(text.size()))))
+                   .arg(std::numeric_limits<std::uint64_t>::max())
+                   .arg(benutzt)
+               + QCoreApplication::translate("Zufall", " Jede weitere Serie nimmt ebenso einen eigenen Startwert aus "
+                                                       "der Uhrzeit; das wird nicht bei jeder Serie wiederholt."))
                .toStdString()
            + '\n';
+}
+
+// The value last warned about: a value is named once, not at every series.
+std::string& gemeldet()
+{
+    static std::string text;
+    return text;
 }
 } // namespace
 
@@ -80,7 +93,8 @@ std::uint64_t startwertWaehlen(bool warnen)
     // for each series, as each takes a seed of its own from the clock.
     // Set but empty counts as not set, as shells make it easy to write.
     const std::string_view text = umgebung();
-    if (warnen && !fest && !text.empty()) {
+    if (warnen && !fest && !text.empty() && text != gemeldet()) {
+        gemeldet() = text;
         std::fputs(warnungUngueltig(text, startwert).c_str(), stderr);
         std::fflush(stderr);
     }

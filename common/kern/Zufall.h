@@ -15,8 +15,9 @@ void festerStartwertSetzen(std::optional<std::uint64_t> startwert);
 // Seeds a series: with the seed fixed for the run, else KUBARIX_SEED when it
 // holds a seed, else with a fresh one from the clock. Returns the seed, which
 // replays the series when fixed. A KUBARIX_SEED that is set but no seed is not
-// ignored in silence: a line on standard error names the clock seed this series
-// uses instead.
+// ignored in silence: at the first series that meets it, a line on standard error
+// names it (cut, control characters escaped) and the clock seed that series uses
+// instead; later series meet it without a word until the value changes.
 std::uint64_t serieSaeen();
 
 // Seeds a window's opening as serieSaeen does, without a word: no series runs

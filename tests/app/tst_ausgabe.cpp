@@ -7,6 +7,7 @@
 #include "SimFenster.h"
 #include "Simulationen.h"
 #include "Simulationshilfe.h"
+#include "Sprache.h"
 #include "StartU.h"
 #include "StartwerteDlg.h"
 #include "Zufall.h"
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -50,6 +52,15 @@ private slots:
     void startwertFalschInDerUmgebung();
     void ohneBildschirm_data();
     void ohneBildschirm();
+    void meldungInDerSprache_data();
+    void meldungInDerSprache();
+    void meldungImProgramm_data();
+    void meldungImProgramm();
+    void skalierungDerUmgebung_data();
+    void skalierungDerUmgebung();
+    void skalierungDerUmgebungImProgramm_data();
+    void skalierungDerUmgebungImProgramm();
+    void startwertEinmalGenannt();
 };
 
 void TstAusgabe::csvText_data()
@@ -413,6 +424,230 @@ void TstAusgabe::sprachwahl()
         QVERIFY2(aus.startsWith(ausgabe), qPrintable(aus));
     else
         QVERIFY2(aus.contains(ausgabe), qPrintable(aus));
+}
+
+namespace {
+// A text of the command line in English, as the translation file has it.
+QString englisch(const char* quelle)
+{
+    static QTranslator t;
+    static const bool geladen = t.load(QStringLiteral(":/i18n/kubarix_en.qm"));
+    const QString text = geladen ? t.translate("Befehlszeile", quelle) : QString();
+    return text.isEmpty() ? QStringLiteral("<keine Übersetzung für: %1>").arg(QString::fromUtf8(quelle)) : text;
+}
+
+const char* const aufrufDe
+    = "Aufruf: kubarix [--seed Zahl] [--sprache de|en] [--skalierung Faktor] – mehr mit „kubarix --help“.";
+
+// "kubarix: grund" and the usage line, as every fault ends.
+QString fehlerEn(const QString& grund) { return QStringLiteral("kubarix: %1\n%2\n").arg(grund, englisch(aufrufDe)); }
+} // namespace
+
+// With --sprache en anywhere on the line every fault is told in English, and each
+// ends with the usage line.
+void TstAusgabe::meldungInDerSprache_data()
+{
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<QString>("meldung");
+    QTest::newRow("--seed doppelt") << QStringList{"--sprache", "en", "--seed", "1", "--seed", "2"}
+                                    << fehlerEn(englisch("--%1 ist mehrfach angegeben.").arg("seed"));
+    QTest::newRow("unbekannte Option vor --sprache")
+        << QStringList{"--farbe", "--sprache", "en"} << fehlerEn(englisch("unbekannte Option „%1“.").arg("farbe"));
+    QTest::newRow("Argument ohne Option") << QStringList{"--sprache=en", "2"}
+                                          << fehlerEn(englisch("unerwartetes Argument „%1“.").arg("2"));
+    QTest::newRow("--seed ohne Zahl") << QStringList{"-sprache", "en", "--seed"}
+                                      << fehlerEn(englisch("bei --seed fehlt die Zahl."));
+    QTest::newRow("--help=x") << QStringList{"--help=x", "--sprache", "en"}
+                              << fehlerEn(englisch("„%1“ nimmt keinen Wert an.").arg("--help"));
+    QTest::newRow("-platform=xcb")
+        << QStringList{"-platform=xcb", "-sprache=en"}
+        << fehlerEn(englisch("bei „-%1“ folgt der Wert nach einem Leerzeichen, nicht nach „=“.").arg("platform"));
+    QTest::newRow("--seed abc")
+        << QStringList{"--sprache", "en", "--seed", "abc"}
+        << englisch("kubarix: „%1“ ist kein gültiger Startwert für --seed (erlaubt ist eine ganze Zahl von 0 bis "
+                    "18446744073709551615).\n")
+                   .arg("abc")
+               + englisch(aufrufDe) + "\n";
+    QTest::newRow("--skalierung 4")
+        << QStringList{"--skalierung", "4", "--sprache", "en"}
+        << englisch("kubarix: „%1“ ist kein gültiger Faktor für --skalierung (erlaubt ist eine Zahl von 1 bis 3, etwa "
+                    "1,5).\n")
+                   .arg("4")
+               + englisch(aufrufDe) + "\n";
+    // The system's language where the line decides nothing (it is German here).
+    QTest::newRow("deutsch") << QStringList{"--seed", "1", "--seed", "2"}
+                             << QStringLiteral("kubarix: --seed ist mehrfach angegeben.\n%1\n").arg(aufrufDe);
+    QTest::newRow("--sprache fr mit Aufruf")
+        << QStringList{"--sprache", "fr"}
+        << QStringLiteral("kubarix: „fr“ ist keine Sprache für --sprache (erlaubt sind de und en).\n%1\n").arg(aufrufDe);
+    QTest::newRow("zwei Sprachen") << QStringList{"--sprache", "en", "--sprache", "de"}
+                                   << QStringLiteral("kubarix: --sprache ist mehrfach angegeben.\n%1\n").arg(aufrufDe);
+    QTest::newRow("nach -- zählt nichts")
+        << QStringList{"--", "--sprache", "en"}
+        << QStringLiteral("kubarix: unerwartetes Argument „--sprache“.\n%1\n").arg(aufrufDe);
+    // What a terminal would obey is shown, not sent; a long value is cut.
+    QTest::newRow("Steuerzeichen") << QStringList{"--seed", "1\x1b[2J\n"}
+                                   << QStringLiteral("kubarix: „1\\x1B[2J\\n“ ist kein gültiger Startwert für --seed "
+                                                     "(erlaubt ist eine ganze Zahl von 0 bis "
+                                                     "18446744073709551615).\n%1\n")
+                                          .arg(aufrufDe);
+    QTest::newRow("langes Argument") << QStringList{"--seed", "1", QString(100000, QLatin1Char('x'))}
+                                     << QStringLiteral("kubarix: unerwartetes Argument „%1…“.\n%2\n")
+                                            .arg(QString(60, QLatin1Char('x')), aufrufDe);
+}
+
+void TstAusgabe::meldungInDerSprache()
+{
+    QFETCH(QStringList, argumente);
+    QFETCH(QString, meldung);
+    const Befehlszeile b = BefehlszeileLesen(QStringList{"kubarix"} + argumente);
+    QCOMPARE(int(b.aktion), int(Befehlszeile::Fehler));
+    QCOMPARE(b.text, meldung);
+}
+
+// The program itself prints them so, with no display and no application object,
+// and says in English that it found no display.
+void TstAusgabe::meldungImProgramm_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<int>("code");
+    QTest::newRow("--seed doppelt") << "de_DE.UTF-8" << QStringList{"--sprache", "en", "--seed", "1", "--seed", "2"}
+                                    << 2;
+    QTest::newRow("-platform=xcb") << "de_DE.UTF-8" << QStringList{"-platform=xcb", "--sprache", "en"} << 2;
+    QTest::newRow("unbekannt, LANG=en") << "en_US.UTF-8" << QStringList{"--farbe"} << 2;
+    QTest::newRow("keine Anzeige, --sprache en") << "de_DE.UTF-8" << QStringList{"--sprache", "en"} << 1;
+    QTest::newRow("keine Anzeige, LANG=en") << "en_US.UTF-8" << QStringList{} << 1;
+}
+
+void TstAusgabe::meldungImProgramm()
+{
+    QFETCH(QString, lang);
+    QFETCH(QStringList, argumente);
+    QFETCH(int, code);
+    QString erwartet;
+    if (code == 2) {
+        erwartet = BefehlszeileLesen(QStringList{"kubarix"} + argumente).text;
+        if (lang.startsWith(QLatin1String("en")))
+            erwartet = fehlerEn(englisch("unbekannte Option „%1“.").arg("farbe"));
+    } else {
+        erwartet = englisch("kubarix: Keine grafische Anzeige gefunden (%1). Kubarix braucht eine grafische Oberfläche "
+                            "(X11 oder Wayland); ohne sie antworten nur „kubarix --help“ und „kubarix --version“.\n")
+                       .arg(englisch("weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt"));
+    }
+    QVERIFY2(!erwartet.contains(QLatin1String("Aufruf")) && !erwartet.contains(QLatin1String("Anzeige")),
+             qPrintable(erwartet));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* n : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(n));
+    env.insert(QStringLiteral("LANG"), lang);
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(KUBARIX_PROGRAMM), argumente);
+    QVERIFY(p.waitForFinished(20000));
+    QCOMPARE(p.exitCode(), code);
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()), erwartet);
+}
+
+void TstAusgabe::skalierungDerUmgebung_data()
+{
+    QTest::addColumn<QByteArray>("wert");
+    QTest::addColumn<double>("faktor"); // 0: ignored with a message
+    QTest::newRow("leer") << QByteArray() << 0.0;
+    QTest::newRow("1.5") << QByteArray("1.5") << 1.5;
+    QTest::newRow("2,5 mit Komma") << QByteArray("2,5") << 2.5;
+    QTest::newRow("1") << QByteArray("1") << 1.0;
+    QTest::newRow("3") << QByteArray("3") << 3.0;
+    for (const char* falsch : {"0", "-1", "nan", "inf", "100", "0.5", "3.01", "zwei", "1\x1b[2J"})
+        QTest::newRow(falsch) << QByteArray(falsch) << 0.0;
+}
+
+// QT_SCALE_FACTOR is held to the range of --skalierung; anything else is named
+// (escaped) and ignored.
+void TstAusgabe::skalierungDerUmgebung()
+{
+    QFETCH(QByteArray, wert);
+    QFETCH(double, faktor);
+    std::optional<double> f = 42.0;
+    const QString meldung = SkalierungDerUmgebung(wert, &f);
+    QCOMPARE(f.value_or(0), faktor);
+    if (faktor != 0 || wert.isEmpty()) {
+        QCOMPARE(meldung, QString());
+        return;
+    }
+    QVERIFY2(meldung.startsWith(QStringLiteral("kubarix: QT_SCALE_FACTOR=„%1“ wird nicht beachtet")
+                                    .arg(QString::fromLatin1(wert).replace(QLatin1Char('\x1b'), QLatin1String("\\x1B")))),
+             qPrintable(meldung));
+    QVERIFY(meldung.endsWith(QLatin1Char('\n')));
+}
+
+void TstAusgabe::skalierungDerUmgebungImProgramm_data()
+{
+    QTest::addColumn<QByteArray>("wert");
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<bool>("gemeldet");
+    QTest::newRow("0") << QByteArray("0") << QStringList{} << true;
+    QTest::newRow("nan, englisch") << QByteArray("nan") << QStringList{"--sprache", "en"} << true;
+    QTest::newRow("100") << QByteArray("100") << QStringList{} << true;
+    QTest::newRow("1,5") << QByteArray("1,5") << QStringList{} << false;
+    // --skalierung decides over the environment.
+    QTest::newRow("-1 mit --skalierung") << QByteArray("-1") << QStringList{"--skalierung", "2"} << false;
+}
+
+// The program starts at its normal size instead of an invisible window, and says so.
+void TstAusgabe::skalierungDerUmgebungImProgramm()
+{
+    QFETCH(QByteArray, wert);
+    QFETCH(QStringList, argumente);
+    QFETCH(bool, gemeldet);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(wert));
+    env.insert(QStringLiteral("KUBARIX_STARTMESSUNG"), QStringLiteral("1")); // ends after the start window's first paint
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(KUBARIX_PROGRAMM), argumente);
+    QVERIFY(p.waitForFinished(20000));
+    QCOMPARE(p.exitCode(), 0);
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    std::optional<double> f;
+    const Sprache vorher = AktuelleSprache();
+    SpracheSetzen(argumente.contains(QLatin1String("en")) ? Sprache::Englisch : Sprache::Deutsch);
+    const QString meldung = SkalierungDerUmgebung(wert, &f);
+    SpracheSetzen(vorher);
+    QCOMPARE(err.contains(meldung) && !meldung.isEmpty(), gemeldet);
+    if (argumente.contains(QLatin1String("en")))
+        QVERIFY2(err.contains(QLatin1String("QT_SCALE_FACTOR=\"nan\" ")), qPrintable(err));
+    // A sane peak: a factor of 100 would want gigabytes at the first paint.
+    const QString aus = QString::fromUtf8(p.readAllStandardOutput());
+    const qint64 kb = aus.section(QLatin1String("erstes-bild speicher-kb "), 1).section(QLatin1Char('\n'), 0, 0).toLongLong();
+    QVERIFY2(kb > 0 && kb < 500000, qPrintable(aus));
+}
+
+// A wrong KUBARIX_SEED is named at the first series only, shown cut and escaped.
+void TstAusgabe::startwertEinmalGenannt()
+{
+#ifdef Q_OS_UNIX
+    const QByteArray umgebung = qgetenv("KUBARIX_SEED");
+    const QByteArray lang = "\x1b]0;Titel\x07" + QByteArray(100000, '7');
+    qputenv("KUBARIX_SEED", lang);
+    QString warnung;
+    {
+        Fehlerausgabe fehler;
+        serieIn(0, 10, [](SimFenster*) {});
+        serieIn(0, 10, [](SimFenster*) {});
+        warnung = fehler.text();
+    }
+    qputenv("KUBARIX_SEED", umgebung);
+    QCOMPARE(warnung.count(QStringLiteral("KUBARIX_SEED=")), 1);
+    QVERIFY2(warnung.contains(QStringLiteral("KUBARIX_SEED=„\\x1B]0;Titel\\x07") + QString(24, QLatin1Char('7'))
+                              + QStringLiteral("…“ ist kein gültiger Startwert")),
+             qPrintable(warnung));
+    QVERIFY2(!warnung.contains(QLatin1Char('\x1b')) && !warnung.contains(QLatin1Char('\x07')), qPrintable(warnung));
+    QVERIFY2(warnung.size() < 500, qPrintable(warnung.left(600)));
+#else
+    QSKIP("needs file descriptors to catch standard error");
+#endif
 }
 
 QTEST_MAIN(TstAusgabe)

@@ -289,7 +289,9 @@ void TstSimulationsliste::englischWieBeschrieben()
         QCOMPARE(s.titelText(), QString::fromUtf8(s.angabe->titelEn));
         QCOMPARE(s.imSatzText(), QString::fromUtf8(s.angabe->imSatzEn));
     }
-    const QString hilfe = BefehlszeileLesen({QStringLiteral("kubarix"), QStringLiteral("--help")}).text;
+    const QString hilfe
+        = BefehlszeileLesen({QStringLiteral("kubarix"), QStringLiteral("--sprache"), QStringLiteral("en"), QStringLiteral("--help")})
+              .text;
     // The list in running text ends "… and <the last one>."
     const QString letzte = QString::fromUtf8(Simulationen().last().angabe->imSatzEn);
     QVERIFY2(hilfe.contains(QStringLiteral(" and ") + letzte + QLatin1Char('.')), qPrintable(hilfe));

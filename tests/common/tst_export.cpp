@@ -11,6 +11,7 @@
 #include "WuerfelU.h"
 
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -27,7 +28,9 @@
 #include <cerrno>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -76,6 +79,10 @@ private slots:
     void ausgabeScheitert();
     void schreibziele_data();
     void schreibziele();
+    void keineDatei_data();
+    void keineDatei();
+    void druckdialogPrueftDatei_data();
+    void druckdialogPrueftDatei();
 
 private:
     QTemporaryDir m_ordner;
@@ -317,16 +324,20 @@ void TstExport::schreibziele_data()
     QTest::addColumn<QString>("datei");   // the file really meant (a link's target)
     QTest::addColumn<QString>("grund");   // empty: written
     QTest::addColumn<int>("rechte");      // the file's mode, before and after
+    QTest::addColumn<bool>("alsRoot");    // as root, where the tests run as root; else as the user nobody
 
     for (const char* art : {"csv", "jpg", "pdf"}) {
         const QString e = QString::fromLatin1(art);
-        QTest::addRow("%s, schreibgeschützte Datei", art)
-            << e << QStringLiteral("alt.") + e << QStringLiteral("alt.") + e << Schreiben::fehlerText(EACCES) << 0444;
+        QTest::addRow("%s, schreibgeschützte Datei", art) << e << QStringLiteral("alt.") + e << QStringLiteral("alt.") + e
+                                                          << Schreiben::fehlerText(EACCES) << 0444 << false;
+        QTest::addRow("%s, schreibgeschützte Datei als root", art)
+            << e << QStringLiteral("alt.") + e << QStringLiteral("alt.") + e << Schreiben::fehlerText(EACCES) << 0444
+            << true;
         QTest::addRow("%s, symbolische Verknüpfung", art)
-            << e << QStringLiteral("verknuepfung.") + e << QStringLiteral("echt.") + e << QString() << 0640;
+            << e << QStringLiteral("verknuepfung.") + e << QStringLiteral("echt.") + e << QString() << 0640 << false;
         QTest::addRow("%s, schreibgeschützter Ordner", art)
             << e << QStringLiteral("nurlesen/alt.") + e << QStringLiteral("nurlesen/alt.") + e
-            << Schreiben::fehlerText(EACCES) << 0644;
+            << Schreiben::fehlerText(EACCES) << 0644 << false;
     }
 }
 
@@ -340,6 +351,9 @@ void TstExport::schreibziele()
     QFETCH(QString, datei);
     QFETCH(QString, grund);
     QFETCH(int, rechte);
+    QFETCH(bool, alsRoot);
+    if (alsRoot && ::geteuid() != 0)
+        QSKIP("needs root");
 
     QTemporaryDir ordner;
     QVERIFY(ordner.isValid());
@@ -367,9 +381,12 @@ void TstExport::schreibziele()
     Meldung::protokoll().clear();
     bool ok = false;
     {
-        AlsNiemand niemand(ordner.path());
-        if (!niemand.geschuetzt())
-            QSKIP(niemand.grund());
+        std::optional<AlsNiemand> niemand;
+        if (!alsRoot) {
+            niemand.emplace(ordner.path());
+            if (!niemand->geschuetzt())
+                QSKIP(niemand->grund());
+        }
         if (!grund.isEmpty())
             beiModal<QMessageBox>([](QMessageBox* m) { m->accept(); });
         if (art == QLatin1String("csv"))
@@ -407,6 +424,122 @@ void TstExport::schreibziele()
     QCOMPARE(QApplication::overrideCursor(), nullptr);
 #else
     QSKIP("write protection is tested with POSIX modes");
+#endif
+}
+
+namespace {
+const QString keineDateiGrund = QStringLiteral(
+    "An dieser Stelle steht keine gewöhnliche Datei, sondern eine benannte Pipe, ein Gerät oder ein Socket.");
+
+#ifdef Q_OS_UNIX
+// A named pipe with a reader that never blocks held open, so that a write that
+// wrongly opens it fails the test instead of hanging it.
+struct PipeMitLeser {
+    explicit PipeMitLeser(const QString& pfad)
+    {
+        if (::mkfifo(QFile::encodeName(pfad).constData(), 0644) == 0)
+            fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NONBLOCK);
+    }
+    ~PipeMitLeser()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    int fd = -1;
+};
+#endif
+} // namespace
+
+void TstExport::keineDatei_data()
+{
+    QTest::addColumn<QString>("art");
+    for (const char* art : {"csv", "jpg", "pdf"})
+        QTest::newRow(art) << QString::fromLatin1(art);
+}
+
+// A named pipe in the chosen file's place is refused with its reason and stays a
+// pipe: before, JPEG and CSV replaced it by a plain file, and printing hung on it.
+void TstExport::keineDatei()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, art);
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const QString pfad = QDir(ordner.path()).filePath(QStringLiteral("Würfel.") + art);
+    const PipeMitLeser pipe(pfad);
+    QVERIFY(pipe.fd >= 0);
+    const QMap<QString, QByteArray> vorher = bestand(ordner.path());
+    QImage bild(30, 20, QImage::Format_RGB32);
+    bild.fill(Qt::darkCyan);
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(pfad);
+    Meldung::protokoll().clear();
+    beiModal<QMessageBox>([](QMessageBox* m) { m->accept(); });
+    const bool ok = art == QLatin1String("csv")
+        ? Export::csvSchreiben(nullptr, {{QStringLiteral("1"), QStringLiteral("50,00%")}}, pfad, QStringLiteral("Würfel"))
+        : art == QLatin1String("jpg") ? Export::jpgSchreiben(nullptr, bild, pfad, QStringLiteral("Würfel"))
+                                      : Export::drucken(nullptr, drucker, bild);
+    QVERIFY(!ok);
+    QCOMPARE(Meldung::protokoll(), QStringList{Schreiben::nichtGeschrieben(pfad, keineDateiGrund)});
+    QCOMPARE(bestand(ordner.path()), vorher);
+    char c;
+    QCOMPARE(::read(pipe.fd, &c, 1), ssize_t(0)); // nothing came through it either
+    QVERIFY(QFileInfo(pfad).exists() && !QFileInfo(pfad).isFile());
+#else
+    QSKIP("named pipes are POSIX");
+#endif
+}
+
+void TstExport::druckdialogPrueftDatei_data()
+{
+    QTest::addColumn<QString>("ziel");
+    QTest::addColumn<QString>("grund"); // empty: the dialog is accepted
+    QTest::newRow("benannte Pipe") << QStringLiteral("pipe.pdf") << keineDateiGrund;
+    QTest::newRow("neue Datei") << QStringLiteral("neu.pdf") << QString();
+}
+
+// Qt's print dialog opens the file it is to print into when OK is pressed, and a
+// named pipe kept it waiting for good; ours is refused before, the dialog stays open.
+void TstExport::druckdialogPrueftDatei()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, ziel);
+    QFETCH(QString, grund);
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const PipeMitLeser pipe(QDir(ordner.path()).filePath(QStringLiteral("pipe.pdf")));
+    QVERIFY(pipe.fd >= 0);
+    const QString pfad = QDir(ordner.path()).filePath(ziel);
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(pfad);
+    Meldung::protokoll().clear();
+    bool offenNachOk = false, feldAktiv = false;
+    beiModal<QPrintDialog>([&](QPrintDialog* d) {
+        feldAktiv = d->findChild<QLineEdit*>(QStringLiteral("filename"))->isEnabled();
+        QPushButton* ok = nullptr;
+        for (auto* knoepfe : d->findChildren<QDialogButtonBox*>())
+            if (knoepfe->window() == d)
+                ok = knoepfe->button(QDialogButtonBox::Ok);
+        QVERIFY(ok);
+        if (!grund.isEmpty())
+            beiModal<QMessageBox>([](QMessageBox* m) { m->accept(); });
+        ok->click();
+        offenNachOk = d->isVisible();
+        if (offenNachOk)
+            d->reject();
+    });
+    const bool angenommen = Export::druckerWaehlen(nullptr, drucker);
+    QVERIFY(feldAktiv);
+    QCOMPARE(angenommen, grund.isEmpty());
+    QCOMPARE(offenNachOk, !grund.isEmpty());
+    QCOMPARE(Meldung::protokoll(), grund.isEmpty() ? QStringList() : QStringList{Schreiben::nichtGeschrieben(pfad, grund)});
+    if (angenommen)
+        QCOMPARE(drucker.outputFileName(), pfad);
+    QVERIFY(!QFileInfo::exists(QDir(ordner.path()).filePath(QStringLiteral("neu.pdf")))); // Qt's probe leaves none
+#else
+    QSKIP("named pipes are POSIX");
 #endif
 }
 

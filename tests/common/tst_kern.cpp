@@ -2,6 +2,7 @@
 #include "Dateihilfe.h"
 #include "Eingabe.h"
 #include "Kennzahlen.h"
+#include "Klartext.h"
 #include "Skala.h"
 #include "Sprache.h"
 #include "Vergleich.h"
@@ -48,8 +49,38 @@ private slots:
     void sprachformate();
     void sprachkuerzel_data();
     void sprachkuerzel();
+    void klartext_data();
+    void klartext();
     void cleanup();
 };
+
+void TstKern::klartext_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("hoechstens");
+    QTest::addColumn<QString>("sichtbar");
+    QTest::newRow("Umlaute bleiben") << QStringLiteral("zwölf €") << 40 << QStringLiteral("zwölf €");
+    QTest::newRow("Escape, Zeilenende, Tab") << QStringLiteral("a\x1b[31m\n\t\r") << 40
+                                              << QStringLiteral("a\\x1B[31m\\n\\t\\r");
+    QTest::newRow("Backslash") << QStringLiteral("a\\n") << 40 << QStringLiteral("a\\\\n");
+    QTest::newRow("DEL und C1-CSI") << QString::fromUtf16(u"\u007f\u009b2J") << 40 << QStringLiteral("\\x7F\\u009B2J");
+    QTest::newRow("Bidi-Umkehr, Zeilentrenner") << QString::fromUtf16(u"\u202eabc\u2028") << 40
+                                                << QStringLiteral("\\u202Eabc\\u2028");
+    QTest::newRow("Zeichen außerhalb der BMP") << QString::fromUtf16(u"\U0001F3B2") << 40
+                                               << QString::fromUtf16(u"\U0001F3B2");
+    QTest::newRow("gekürzt") << QString(100, QLatin1Char('9')) << 5 << QStringLiteral("99999…");
+    // An escape is never cut in two.
+    QTest::newRow("gekürzt vor einem Escape") << QStringLiteral("abc\x1b") << 5 << QStringLiteral("abc…");
+    QTest::newRow("genau so lang") << QStringLiteral("abcde") << 5 << QStringLiteral("abcde");
+}
+
+void TstKern::klartext()
+{
+    QFETCH(QString, text);
+    QFETCH(int, hoechstens);
+    QFETCH(QString, sichtbar);
+    QCOMPARE(Klartext(text, hoechstens), sichtbar);
+}
 
 void TstKern::cleanup() { SpracheSetzen(Sprache::Deutsch); }
 

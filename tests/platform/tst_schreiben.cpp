@@ -10,6 +10,7 @@
 #include <optional>
 
 #ifdef Q_OS_UNIX
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -20,6 +21,8 @@ private slots:
     void fehlerText();
     void dateiErsetzen_data();
     void dateiErsetzen();
+    void zielUndRechte_data();
+    void zielUndRechte();
 };
 
 void TstSchreiben::fehlerText_data()
@@ -154,6 +157,167 @@ void TstSchreiben::dateiErsetzen()
         QCOMPARE(QFile::permissions(pfad) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), rechte);
     if (ziel == QLatin1String("geschuetzt.jpg"))
         QCOMPARE(QFile::permissions(pfad) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), QFile::ReadOwner);
+}
+
+namespace {
+enum Fall {
+    Pipe,
+    HarteVerknuepfung,
+    NurLesenAlsRoot,
+    FremderVerweisImOffenenOrdner,
+    VerweisDesOrdnerbesitzers,
+    EigenerVerweisImOffenenOrdner,
+    FremdeDatei,
+    FremderOrdnerverweis,
+};
+
+#ifdef Q_OS_UNIX
+// What ls -li would show of every entry: a refused save must change none of it.
+struct Eintrag {
+    ino_t inode;
+    mode_t modus;
+    uid_t besitzer;
+    gid_t gruppe;
+    nlink_t namen;
+    bool operator==(const Eintrag&) const = default;
+};
+
+QMap<QString, Eintrag> eintraege(const QString& ordner)
+{
+    QMap<QString, Eintrag> ergebnis;
+    QDirIterator it(ordner, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString pfad = it.next();
+        struct stat st;
+        if (::lstat(QFile::encodeName(pfad).constData(), &st) == 0)
+            ergebnis.insert(pfad, {st.st_ino, st.st_mode, st.st_uid, st.st_gid, st.st_nlink});
+    }
+    return ergebnis;
+}
+#endif
+} // namespace
+
+void TstSchreiben::zielUndRechte_data()
+{
+    QTest::addColumn<int>("fall");
+    QTest::addColumn<bool>("nurRoot");
+    QTest::addColumn<QString>("grund"); // empty: written
+
+    const QString pipe = QStringLiteral(
+        "An dieser Stelle steht keine gewöhnliche Datei, sondern eine benannte Pipe, ein Gerät oder ein Socket.");
+    const QString fremd = QStringLiteral("Die symbolische Verknüpfung gehört einem anderen Benutzer und liegt in einem "
+                                         "Ordner, in den alle schreiben dürfen; ihr wird nicht gefolgt.");
+    const QString hart = QStringLiteral(
+        "Die Datei hat weitere Namen (harte Verknüpfungen) und wird nicht ersetzt, damit sie nicht von ihnen getrennt wird.");
+    QTest::newRow("benannte Pipe") << int(Pipe) << false << pipe;
+    QTest::newRow("harte Verknüpfung") << int(HarteVerknuepfung) << false << hart;
+    // Root may open any file for writing: the mode decides.
+    QTest::newRow("0444 als root") << int(NurLesenAlsRoot) << true << Schreiben::fehlerText(EACCES);
+    // A link planted in a folder like /tmp by another user is not followed ...
+    QTest::newRow("fremde Verknüpfung in /tmp") << int(FremderVerweisImOffenenOrdner) << true << fremd;
+    // The same for a link to a folder on the way (/tmp/bilder -> /etc): no new file there.
+    QTest::newRow("fremde Ordnerverknüpfung in /tmp") << int(FremderOrdnerverweis) << true << fremd;
+    // ... unless it is the folder owner's or the writer's own.
+    QTest::newRow("Verknüpfung des Ordnerbesitzers") << int(VerweisDesOrdnerbesitzers) << true << QString();
+    QTest::newRow("eigene Verknüpfung in /tmp") << int(EigenerVerweisImOffenenOrdner) << false << QString();
+    // Replaced by root, a user's file stays the user's.
+    QTest::newRow("Besitzer, Gruppe und Rechte bleiben") << int(FremdeDatei) << true << QString();
+}
+
+// Targets an export must refuse, or follow, whoever runs it; root's rows need
+// root, as only root makes files of other users.
+void TstSchreiben::zielUndRechte()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(int, fall);
+    QFETCH(bool, nurRoot);
+    QFETCH(QString, grund);
+    if (nurRoot && ::geteuid() != 0)
+        QSKIP("needs root to make files of other users");
+    constexpr uid_t niemand = 65534;
+
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    QDir dir(temp.path());
+    const auto name = [&](const char* n) { return QFile::encodeName(dir.filePath(QString::fromUtf8(n))); };
+    // A copy of a file that matters, a folder everyone may write (as /tmp).
+    const QByteArray wichtig("root:x:0:0:root:/root:/bin/bash\n");
+    {
+        QFile f(dir.filePath(QStringLiteral("passwd")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(wichtig);
+    }
+    QCOMPARE(::chmod(name("passwd"), 0644), 0);
+    QVERIFY(dir.mkdir(QStringLiteral("offen")));
+    QCOMPARE(::chmod(name("offen"), 01777), 0);
+
+    QByteArray ziel = name("passwd");
+    QByteArray echt = ziel; // the file a written save changes
+    switch (Fall(fall)) {
+    case Pipe:
+        ziel = name("pipe.jpg");
+        QCOMPARE(::mkfifo(ziel, 0644), 0);
+        break;
+    case HarteVerknuepfung:
+        ziel = name("zweiter-name.jpg");
+        QCOMPARE(::link(name("passwd"), ziel), 0);
+        break;
+    case NurLesenAlsRoot:
+        QCOMPARE(::chmod(ziel, 0444), 0);
+        break;
+    case FremderVerweisImOffenenOrdner:
+    case VerweisDesOrdnerbesitzers:
+    case EigenerVerweisImOffenenOrdner:
+        ziel = name("offen/bild.jpg");
+        QCOMPARE(::symlink(name("passwd"), ziel), 0);
+        if (fall != EigenerVerweisImOffenenOrdner)
+            QCOMPARE(::lchown(ziel, niemand, niemand), 0);
+        if (fall == VerweisDesOrdnerbesitzers)
+            QCOMPARE(::chown(name("offen"), niemand, niemand), 0);
+        break;
+    case FremderOrdnerverweis:
+        QVERIFY(dir.mkdir(QStringLiteral("etc")));
+        QCOMPARE(::symlink(name("etc"), name("offen/bilder")), 0);
+        QCOMPARE(::lchown(name("offen/bilder"), niemand, niemand), 0);
+        ziel = name("offen/bilder/neu.jpg");
+        echt = name("etc/neu.jpg");
+        break;
+    case FremdeDatei:
+        QCOMPARE(::chown(ziel, niemand, niemand), 0);
+        QCOMPARE(::chmod(ziel, 0640), 0);
+        break;
+    }
+    const QMap<QString, QByteArray> vorher = bestand(temp.path());
+    const QMap<QString, Eintrag> vorherEintraege = eintraege(temp.path());
+    struct stat alt {};
+    QCOMPARE(::stat(echt, &alt) == 0, fall != FremderOrdnerverweis);
+
+    QString gemeldet;
+    const bool ok = Schreiben::dateiErsetzen(QFile::decodeName(ziel), "neu", &gemeldet);
+    QCOMPARE(gemeldet, grund);
+    QCOMPARE(ok, grund.isEmpty());
+    if (!ok) {
+        // Byte for byte, name for name, mode for mode as before.
+        QCOMPARE(bestand(temp.path()), vorher);
+        QCOMPARE(eintraege(temp.path()), vorherEintraege);
+        return;
+    }
+    QMap<QString, QByteArray> erwartet = vorher;
+    erwartet.insert(QFile::decodeName(echt), "neu");
+    if (ziel != echt)
+        erwartet.insert(QFile::decodeName(ziel), "neu");
+    QCOMPARE(bestand(temp.path()), erwartet);
+    struct stat neu, verweis;
+    QCOMPARE(::stat(echt, &neu), 0);
+    QCOMPARE(neu.st_uid, alt.st_uid);
+    QCOMPARE(neu.st_gid, alt.st_gid);
+    QCOMPARE(neu.st_mode, alt.st_mode);
+    QCOMPARE(::lstat(ziel, &verweis), 0);
+    QCOMPARE(S_ISLNK(verweis.st_mode), ziel != echt);
+#else
+    QSKIP("modes, owners and links are POSIX");
+#endif
 }
 
 QTEST_GUILESS_MAIN(TstSchreiben)

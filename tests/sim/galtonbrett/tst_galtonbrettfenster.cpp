@@ -95,6 +95,7 @@ private slots:
     void dialogAufbau();
     void pruefungBeimEintreten_data();
     void pruefungBeimEintreten();
+    void pruefungBeimZeigen_data();
     void pruefungBeimZeigen();
     void abbruch_data();
     void abbruch();
@@ -216,28 +217,46 @@ void TstGaltonbrettFenster::pruefungBeimEintreten()
     QCOMPARE(fokus, static_cast<QWidget*>(TfrmGaltonbrettDlg::instanz().edtAnzahl));
 }
 
+void TstGaltonbrettFenster::pruefungBeimZeigen_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0") << "0";
+    QTest::newRow("10001") << "10001";
+    QTest::newRow("leer") << "";
+}
+
+// A bad count left behind by Abbrechen is put back to the default when the dialog
+// shows again, without a message before the user has typed anything; entering the
+// field still checks what the user then types.
 void TstGaltonbrettFenster::pruefungBeimZeigen()
 {
-    // A bad count left behind by Abbrechen is reported when the dialog shows again.
-    beiModal<TfrmGaltonbrettDlg>([](TfrmGaltonbrettDlg* d) {
-        d->edtAnzahl->setText(QStringLiteral("10001"));
+    QFETCH(QString, text);
+    beiModal<TfrmGaltonbrettDlg>([&](TfrmGaltonbrettDlg* d) {
+        d->edtAnzahl->setText(text);
         d->btnAbbruch->click();
     });
     QVERIFY(!TfrmGaltonbrettDlg::instanz().ausfuehren());
     QVERIFY(Meldung::protokoll().isEmpty());
     QString feld;
-    beiModal<QMessageBox>([&](QMessageBox* m) {
-        m->accept();
-        // Read once the message has closed and the check has finished.
-        spaeter(20, [&] {
-            TfrmGaltonbrettDlg& d = TfrmGaltonbrettDlg::instanz();
-            feld = d.edtAnzahl->text();
-            d.btnAbbruch->click();
-        });
+    QStringList beimZeigen;
+    QWidget* fokus = nullptr;
+    meldungenBeantworten();
+    beiModal<TfrmGaltonbrettDlg>([&](TfrmGaltonbrettDlg* d) {
+        QTest::qWait(50);
+        beimZeigen = Meldung::protokoll();
+        feld = d->edtAnzahl->text();
+        fokus = d->focusWidget();
+        d->edtAnzahl->setText(QStringLiteral("5"));
+        d->scrFaktor->setFocus();
+        QTest::keyClick(d->windowHandle(), Qt::Key_Tab, Qt::ShiftModifier);
+        QTest::qWait(30);
+        d->btnAbbruch->click();
     });
     TfrmGaltonbrettDlg::instanz().ausfuehren();
-    QCOMPARE(Meldung::protokoll(), QStringList{MeldungBereich()});
+    QCOMPARE(beimZeigen, QStringList());
     QCOMPARE(feld, QStringLiteral("100"));
+    QCOMPARE(fokus, static_cast<QWidget*>(TfrmGaltonbrettDlg::instanz().edtAnzahl));
+    QCOMPARE(Meldung::protokoll(), QStringList{MeldungBereich()});
 }
 
 void TstGaltonbrettFenster::abbruch_data()
