@@ -1,5 +1,6 @@
 #include "Export.h"
 #include "GlobalU.h"
+#include "Serienziehung.h"
 #include "Hilfe.h"
 #include "SimFenster.h"
 #include "Simulationen.h"
@@ -10,6 +11,8 @@
 #include "Zufall.h"
 
 #include <QClipboard>
+#include <QFontInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -52,6 +55,7 @@ private slots:
     void freigabe();
     void dialogNachEsc_data();
     void dialogNachEsc();
+    void dialogTabulatorUndGroesse();
 };
 
 void TstVergleich::freigabe_data()
@@ -178,6 +182,60 @@ void TstVergleich::dialogNachEsc()
         QCOMPARE(kontext, TfrmVergleichDlg::Hilfekontext);
         QVERIFY(!Hilfe::offen());
         QCOMPARE(QApplication::clipboard()->image().size(), groesse);
+    });
+}
+
+// The coin's two-row table in the dialog: one Tab stop, arrow keys inside, Tab out
+// again; the program's font, not the system's; as tall as its rows, no scroll bar;
+// and a name for a screen reader.
+void TstVergleich::dialogTabulatorUndGroesse()
+{
+    int nr = 0;
+    while (Simulationen()[nr].name != QLatin1String("muenzen"))
+        ++nr;
+    oeffnen(nr, [](StartwerteDlg* d) { annehmen(d, QStringLiteral("100")); }, [&](SimFenster* f) {
+        f->SimulationClick();
+        QList<QWidget*> kette, soll;
+        int zeileNachPfeil = -1;
+        bool pfeilBleibt = false;
+        QString familie, tabellenFamilie, name, tabellenName;
+        int luecke = -1;
+        bool rollbalken = true;
+        beiModal<TfrmVergleichDlg>([&](TfrmVergleichDlg* d) {
+            d->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            soll = {d->tabelle, d->btnKopieren, d->btnErklaerung, d->btnOk, d->tabelle, d->btnKopieren};
+            kette << QApplication::focusWidget();
+            for (int i = 0; i < 6; ++i) {
+                taste(d, Qt::Key_Tab);
+                kette << QApplication::focusWidget();
+                if (QApplication::focusWidget() == d->tabelle && zeileNachPfeil < 0) {
+                    taste(d, Qt::Key_Down);
+                    zeileNachPfeil = d->tabelle->currentRow();
+                    pfeilBleibt = QApplication::focusWidget() == d->tabelle;
+                }
+            }
+            familie = QFontInfo(d->lblSatz->font()).family();
+            tabellenFamilie = QFontInfo(d->tabelle->font()).family();
+            name = d->accessibleName();
+            tabellenName = d->tabelle->accessibleName();
+            const int letzte = d->tabelle->rowCount() - 1;
+            luecke = d->tabelle->viewport()->height() - d->tabelle->rowViewportPosition(letzte)
+                     - d->tabelle->rowHeight(letzte);
+            rollbalken = d->tabelle->verticalScrollBar()->isVisible();
+            d->btnOk->click();
+        });
+        f->VergleichClick();
+        // From OK: the table, then out of it to the buttons and round again.
+        QCOMPARE(kette, QList<QWidget*>{soll.value(3)} + soll);
+        QCOMPARE(zeileNachPfeil, 1);
+        QVERIFY(pfeilBleibt);
+        const QString programm = QFontInfo(QFont(Schriftart)).family();
+        QCOMPARE(familie, programm);
+        QCOMPARE(tabellenFamilie, programm);
+        QVERIFY(!name.isEmpty() && !tabellenName.isEmpty());
+        QCOMPARE(luecke, 0);
+        QVERIFY(!rollbalken);
     });
 }
 
