@@ -5,6 +5,8 @@
 #include "SimFenster.h"
 #include "Simulationen.h"
 #include "Simulationshilfe.h"
+#include "Csv.h"
+#include "Sprache.h"
 #include "StartU.h"
 #include "StartwerteDlg.h"
 #include "VergleichDlgU.h"
@@ -56,6 +58,7 @@ private slots:
     void dialogNachEsc_data();
     void dialogNachEsc();
     void dialogTabulatorUndGroesse();
+    void csvAufEnglisch();
 };
 
 void TstVergleich::freigabe_data()
@@ -237,6 +240,30 @@ void TstVergleich::dialogTabulatorUndGroesse()
         QCOMPARE(luecke, 0);
         QVERIFY(!rollbalken);
     });
+}
+
+// The comparison's rows in English, as the CSV file gets them: the decimal point,
+// the comma between fields, a sentence with a comma quoted.
+void TstVergleich::csvAufEnglisch()
+{
+    SpracheSetzen(Sprache::Englisch);
+    UebersetzungenLaden();
+    const Vergleich v = VergleichBerechnen({{"heads", 0.5L, 60}, {"tails", 0.5L, 40}}, 100, 4711, 10000);
+    const QList<QStringList> t = v.alsText();
+    const QString text = QString::fromUtf8(CsvText(t));
+    const QString anteil = v.anteilText();
+    SpracheSetzen(Sprache::Deutsch);
+    UebersetzungenLaden();
+    QCOMPARE(t.value(7), (QStringList{"Share of simulated series with a χ² at least this large", anteil}));
+    QVERIFY(anteil.startsWith(QLatin1String("0.0")));
+    QCOMPARE(t.value(8), (QStringList{"Simulated series", "10000"}));
+    QCOMPARE(t.value(9), (QStringList{"Approximation (χ² distribution)", "0.0455"}));
+    QCOMPARE(t.value(10).value(0), QStringLiteral("In words"));
+    QVERIFY2(t.value(10).value(1).startsWith(QLatin1String("In this random experiment a difference at least this "
+                                                            "large comes up in about 5.")),
+             qPrintable(t.value(10).value(1)));
+    QVERIFY(t.value(10).value(1).endsWith(QLatin1String("% of all series of 100 trials.")));
+    QVERIFY(text.contains(QStringLiteral("\r\nApproximation (χ² distribution),0.0455\r\n")));
 }
 
 QTEST_MAIN(TstVergleich)
