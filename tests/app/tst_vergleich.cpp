@@ -1,5 +1,7 @@
 #include "Export.h"
 #include "GlobalU.h"
+#include "GrenzwertDlgU.h"
+#include "Radiogruppe.h"
 #include "Serienziehung.h"
 #include "Hilfe.h"
 #include "SimFenster.h"
@@ -19,6 +21,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QtTest>
@@ -59,6 +62,7 @@ private slots:
     void dialogNachEsc();
     void dialogTabulatorUndGroesse();
     void csvAufEnglisch();
+    void einmalGerundetImFenster();
 };
 
 void TstVergleich::freigabe_data()
@@ -264,6 +268,43 @@ void TstVergleich::csvAufEnglisch()
              qPrintable(t.value(10).value(1)));
     QVERIFY(t.value(10).value(1).endsWith(QLatin1String("% of all series of 100 trials.")));
     QVERIFY(text.contains(QStringLiteral("\r\nApproximation (χ² distribution),0.0455\r\n")));
+}
+
+// Seed 8, law of large numbers, coin, 500 trials: 243 to 257, χ² = 0,392 and
+// p = erfc(√0,196) = 0,531249986, which rounded once is 0,5312 in the dialog and
+// in the CSV file (not 0,5313, as through seven significant digits first).
+void TstVergleich::einmalGerundetImFenster()
+{
+    int nr = 0;
+    while (Simulationen()[nr].name != QLatin1String("grenzwert"))
+        ++nr;
+    Zufall::festerStartwertSetzen(8);
+    QString pText;
+    QList<QStringList> csv;
+    Vergleich v;
+    oeffnen(
+        nr,
+        [](StartwerteDlg* d) {
+            static_cast<TfrmGrenzwertDlg*>(d)->grpAuswahl->knopf(0)->click();
+            annehmen(d, QStringLiteral("500"));
+        },
+        [&](SimFenster* f) {
+            f->SimulationClick();
+            v = f->vergleich();
+            csv = f->csvAusgabe();
+            beiModal<TfrmVergleichDlg>([&](TfrmVergleichDlg* d) {
+                pText = d->lblP->text();
+                d->btnOk->click();
+            });
+            f->VergleichClick();
+        });
+    Zufall::festerStartwertSetzen(std::nullopt);
+    QCOMPARE(v.zeilen.size(), 2);
+    QCOMPARE(v.zeilen[0].anzahl + v.zeilen[1].anzahl, 500);
+    QCOMPARE(std::min(v.zeilen[0].anzahl, v.zeilen[1].anzahl), 243);
+    QVERIFY(std::abs(v.pWert - std::erfc(std::sqrt(0.196))) < 1e-12);
+    QCOMPARE(pText, QStringLiteral("0,5312"));
+    QVERIFY(csv.contains(QStringList{"Näherung (χ²-Verteilung)", "0,5312"}));
 }
 
 QTEST_MAIN(TstVergleich)
