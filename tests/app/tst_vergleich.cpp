@@ -202,7 +202,7 @@ void TstVergleich::dialogTabulatorUndGroesse()
         ++nr;
     oeffnen(nr, [](StartwerteDlg* d) { annehmen(d, QStringLiteral("100")); }, [&](SimFenster* f) {
         f->SimulationClick();
-        QList<QWidget*> kette, soll;
+        QStringList kette; // the focus after each Tab, by name: the widgets are gone once the dialog closes
         int zeileNachPfeil = -1;
         bool pfeilBleibt = false;
         QString familie, tabellenFamilie, name, tabellenName;
@@ -211,11 +211,18 @@ void TstVergleich::dialogTabulatorUndGroesse()
         beiModal<TfrmVergleichDlg>([&](TfrmVergleichDlg* d) {
             d->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(d));
-            soll = {d->tabelle, d->btnKopieren, d->btnErklaerung, d->btnOk, d->tabelle, d->btnKopieren};
-            kette << QApplication::focusWidget();
+            const auto fokus = [d] {
+                const QWidget* w = QApplication::focusWidget();
+                return w == d->tabelle ? QStringLiteral("Tabelle")
+                       : w == d->btnKopieren ? QStringLiteral("Kopieren")
+                       : w == d->btnErklaerung ? QStringLiteral("Erklärung")
+                       : w == d->btnOk ? QStringLiteral("OK")
+                                       : QStringLiteral("anderes");
+            };
+            kette << fokus();
             for (int i = 0; i < 6; ++i) {
                 taste(d, Qt::Key_Tab);
-                kette << QApplication::focusWidget();
+                kette << fokus();
                 if (QApplication::focusWidget() == d->tabelle && zeileNachPfeil < 0) {
                     taste(d, Qt::Key_Down);
                     zeileNachPfeil = d->tabelle->currentRow();
@@ -234,7 +241,7 @@ void TstVergleich::dialogTabulatorUndGroesse()
         });
         f->VergleichClick();
         // From OK: the table, then out of it to the buttons and round again.
-        QCOMPARE(kette, QList<QWidget*>{soll.value(3)} + soll);
+        QCOMPARE(kette, (QStringList{"OK", "Tabelle", "Kopieren", "Erklärung", "OK", "Tabelle", "Kopieren"}));
         QCOMPARE(zeileNachPfeil, 1);
         QVERIFY(pfeilBleibt);
         const QString programm = QFontInfo(QFont(Schriftart)).family();
