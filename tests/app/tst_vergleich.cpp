@@ -16,6 +16,7 @@
 
 #include <QClipboard>
 #include <QFontInfo>
+#include <QScreen>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,6 +64,7 @@ private slots:
     void dialogTabulatorUndGroesse();
     void csvAufEnglisch();
     void einmalGerundetImFenster();
+    void langeTabelleRollt();
 };
 
 void TstVergleich::freigabe_data()
@@ -312,6 +314,26 @@ void TstVergleich::einmalGerundetImFenster()
     QVERIFY(std::abs(v.pWert - std::erfc(std::sqrt(0.196))) < 1e-12);
     QCOMPARE(pText, QStringLiteral("0,5312"));
     QVERIFY(csv.contains(QStringList{"Näherung (χ²-Verteilung)", "0,5312"}));
+}
+
+// Roulette's 37 rows and more: the dialog stays on the screen and only then its
+// table scrolls; a die's seven rows need no scroll bar.
+void TstVergleich::langeTabelleRollt()
+{
+    const auto dialog = [](int ergebnisse, bool rollt) {
+        QList<VergleichsWert> werte;
+        for (int i = 0; i < ergebnisse; ++i)
+            werte << VergleichsWert{QString::number(i), 1.0L / ergebnisse, 100};
+        TfrmVergleichDlg d(VergleichBerechnen(werte, 100 * ergebnisse), nullptr);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        const int frei = d.screen()->availableGeometry().height();
+        QVERIFY2(d.frameGeometry().height() <= frei, qPrintable(QString::number(d.frameGeometry().height())));
+        QCOMPARE(d.tabelle->verticalScrollBar()->isVisible(), rollt);
+    };
+    dialog(6, false);
+    const int zeilenhoehe = QFontMetrics(QFont(Schriftart)).height() + 6;
+    dialog(QGuiApplication::primaryScreen()->availableGeometry().height() / zeilenhoehe + 5, true);
 }
 
 QTEST_MAIN(TstVergleich)
