@@ -11,5 +11,6 @@ QString SimulationenAufgezaehlt(Uebersetzer uebersetzen)
     if (namen.size() < 2)
         return namen.value(0);
     const QString letzter = namen.takeLast();
-    return text("%1 und %2").arg(namen.join(QStringLiteral(", ")), letzter);
+    static const char* const Und = QT_TRANSLATE_NOOP("Simulationen", "%1 und %2");
+    return text(Und).arg(namen.join(QStringLiteral(", ")), letzter);
 }
