@@ -7,6 +7,7 @@
 #include "SimFenster.h"
 #include "Simulationen.h"
 #include "Simulationshilfe.h"
+#include "Sprache.h"
 #include "StartU.h"
 #include "StartwerteDlg.h"
 #include "Zufall.h"
@@ -33,7 +34,7 @@ QByteArray lesen(const QString& pfad)
 class TstAusgabe : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { ProgrammEinrichten(); }
+    void initTestCase();
     void cleanup() { Zufall::festerStartwertSetzen(std::nullopt); }
     void csvText_data();
     void csvText();
@@ -51,6 +52,21 @@ private slots:
     void ohneBildschirm_data();
     void ohneBildschirm();
 };
+
+// Pictures of the windows after a seeded series, for comparing two builds pixel by
+// pixel (tools/bildvergleich.sh): KUBARIX_BILDER_AUSGABE names their folder, and
+// KUBARIX_BILDER_SPRACHE=en takes them in English, whose CSV this test does not hold.
+namespace {
+QString bilderOrdner() { return qEnvironmentVariable("KUBARIX_BILDER_AUSGABE"); }
+bool bilderEnglisch() { return !bilderOrdner().isEmpty() && qEnvironmentVariable("KUBARIX_BILDER_SPRACHE") == "en"; }
+} // namespace
+
+void TstAusgabe::initTestCase()
+{
+    if (bilderEnglisch())
+        SpracheSetzen(Sprache::Englisch);
+    ProgrammEinrichten();
+}
 
 void TstAusgabe::csvText_data()
 {
@@ -96,12 +112,11 @@ void TstAusgabe::csvDerSimulationen()
         QVERIFY(Export::csvSchreiben(f, f->csvAusgabe(), ordner.filePath(QStringLiteral("tabelle.txt")),
                                      QStringLiteral("x")));
         text = lesen(ordner.filePath(QStringLiteral("tabelle.csv")));
-        // Pictures of the windows after a seeded series, for comparing two builds
-        // pixel by pixel (compare -metric AE).
-        const QString bilder = qEnvironmentVariable("KUBARIX_BILDER_AUSGABE");
-        if (!bilder.isEmpty())
-            QVERIFY(f->grab().save(QStringLiteral("%1/%2.png").arg(bilder).arg(nr)));
+        if (!bilderOrdner().isEmpty())
+            QVERIFY(f->grab().save(QStringLiteral("%1/%2.png").arg(bilderOrdner()).arg(nr)));
     });
+    if (bilderEnglisch())
+        return;
     if (qEnvironmentVariableIsSet("KUBARIX_CSV_NEU")) {
         QFile f(datei);
         QVERIFY(f.open(QIODevice::WriteOnly));
