@@ -26,8 +26,18 @@ mkdir -p "$neu"
 laufzeit=$(mktemp -d)
 chmod 700 "$laufzeit"
 ziel=$neu
+# At another ratio the offscreen screen is 1280 × 1024 logical pixels, so that the
+# windows show at their size rather than fitted into its default 800 × 600 device pixels.
+plattform=offscreen
+if [ "$verhaeltnis" != 1 ]; then
+  breite=$(awk -v v="$verhaeltnis" 'BEGIN { printf "%d", 1280 * v }')
+  hoehe=$(awk -v v="$verhaeltnis" 'BEGIN { printf "%d", 1024 * v }')
+  printf '{ "screens": [ { "name": "schirm", "x": 0, "y": 0, "width": %s, "height": %s, "logicalDpi": 96 } ] }\n' \
+    "$breite" "$hoehe" >"$laufzeit/schirm.json"
+  plattform="offscreen:configfile=$laufzeit/schirm.json"
+fi
 [ -n "$(ls -A "$ref" 2>/dev/null)" ] || { mkdir -p "$ref"; ziel=$ref; }
-(cd "$build/tests/app" && env QT_QPA_PLATFORM=offscreen QT_ENABLE_HIGHDPI_SCALING=0 QT_FONT_DPI=96 \
+(cd "$build/tests/app" && env QT_QPA_PLATFORM="$plattform" QT_ENABLE_HIGHDPI_SCALING=0 QT_FONT_DPI=96 \
   QT_SCALE_FACTOR="$verhaeltnis" LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 XDG_RUNTIME_DIR="$laufzeit" \
   KUBARIX_SEED=4711 KUBARIX_BILDER_AUSGABE="$ziel" KUBARIX_BILDER_SPRACHE="$sprache" \
   ./tst_ausgabe csvDerSimulationen >/dev/null)
