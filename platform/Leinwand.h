@@ -143,14 +143,6 @@ private:
     // draws it right (right-to-left, control characters) or off the GUI thread.
     const Satz* gesetzt(const QString& text) const;
     const QFont& metrikSchrift() const;
-    // Sets the pixels of a small polygon it drew before, without a painter; false
-    // where only the painter can draw it.
-    bool formSetzen(const QList<QPoint>& punkte);
-    // Puts a shaped text together from its glyphs' pictures on a ground of colour
-    // grund where the painter would draw the same pixels, and gives where it drew;
-    // false where only the painter can draw it.
-    bool glyphenSetzen(const Satz& s, QPointF ort, QRgb grund, const std::function<bool(const QRect&)>& einheitlich,
-                       QRect& feld);
     void textMerken(const QRect& kasten, const QString& text);
     void protokollVerdichten();
     // The device pixels per logical one where the canvas may set pixels itself (its
