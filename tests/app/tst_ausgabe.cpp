@@ -66,6 +66,10 @@ void TstAusgabe::initTestCase()
     if (bilderEnglisch())
         SpracheSetzen(Sprache::Englisch);
     ProgrammEinrichten();
+    if (!bilderOrdner().isEmpty()) {
+        TfrmStart start;
+        QVERIFY(start.grab().save(bilderOrdner() + QStringLiteral("/start.png")));
+    }
 }
 
 void TstAusgabe::csvText_data()
@@ -112,8 +116,19 @@ void TstAusgabe::csvDerSimulationen()
         QVERIFY(Export::csvSchreiben(f, f->csvAusgabe(), ordner.filePath(QStringLiteral("tabelle.txt")),
                                      QStringLiteral("x")));
         text = lesen(ordner.filePath(QStringLiteral("tabelle.csv")));
-        if (!bilderOrdner().isEmpty())
+        if (!bilderOrdner().isEmpty()) {
             QVERIFY(f->grab().save(QStringLiteral("%1/%2.png").arg(bilderOrdner()).arg(nr)));
+            // The key figures of the series, where the window offers them.
+            if (f->art().drittes == DrittesMenue::Kennzahlen) {
+                bool gezeigt = false;
+                beiModal<TfrmKennzahlenDlg>([&](TfrmKennzahlenDlg* d) {
+                    gezeigt = d->grab().save(QStringLiteral("%1/%2_kennzahlen.png").arg(bilderOrdner()).arg(nr));
+                    d->accept();
+                });
+                f->KennzahlenClick();
+                QVERIFY(gezeigt);
+            }
+        }
     });
     if (bilderEnglisch())
         return;
