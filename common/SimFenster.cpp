@@ -2,7 +2,8 @@
 
 #include "Einpassung.h"
 #include "Export.h"
-#include "GlobalU.h"
+#include "Tabellenmaler.h"
+#include "Leinwand.h"
 #include "Hilfe.h"
 #include "KennzahlenDlgU.h"
 #include "Malflaeche.h"
@@ -151,7 +152,7 @@ void SimFenster::ueberschriftSetzen(const QString& text, bool titel)
 {
     // The title large and maroon in the middle; the description navy, as body text.
     QPalette pal = lblOben->palette();
-    pal.setColor(QPalette::WindowText, titel ? FarbeMaroon : FarbeNavy);
+    pal.setColor(QPalette::WindowText, titel ? alsFarbe(Farbe::Maroon) : alsFarbe(Farbe::Navy));
     lblOben->setPalette(pal);
     QFont f = lblOben->font();
     f.setPixelSize(titel ? 32 : 16);
@@ -175,7 +176,7 @@ void SimFenster::formActivate()
     z.Abbruch = false;
     z.Laeuft = true;
     z.ErgebnisDa = false;
-    Faktor = m_art.faktor;
+    z.Faktor = m_art.faktor;
     Simulation->setEnabled(false);
     exportFreigeben(false);
     menVergleich->setEnabled(false);
@@ -195,7 +196,8 @@ void SimFenster::StartwerteClick()
     ergebnisMenueFreigeben(false);
 
     StartwerteDlg& dlg = startwerteDialog();
-    const bool angenommen = dlg.ausfuehren();
+    const bool angenommen = dlg.ausfuehren(z.Faktor);
+    z.Faktor = dlg.faktor();
     // Only an accepted dialog's count: a cancelled one may hold one that failed its check.
     if (angenommen)
         z.Wiederholungen = dlg.anzahl();

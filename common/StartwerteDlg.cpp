@@ -2,7 +2,8 @@
 
 #include "Einpassung.h"
 #include "Eingabe.h"
-#include "GlobalU.h"
+#include "Tastatur.h"
+#include "Leinwand.h"
 #include "Hilfe.h"
 #include "Bilder.h"
 #include "Malflaeche.h"
@@ -131,8 +132,9 @@ void StartwerteDlg::tabReihenfolge(const QList<QWidget*>& eigene, const QList<QW
         setTabOrder(kette[i], kette[i + 1]);
 }
 
-bool StartwerteDlg::ausfuehren()
+bool StartwerteDlg::ausfuehren(int faktor)
 {
+    m_faktor = faktor;
     // Centred on the window it is shown over: the modal simulation window.
     QWidget* fenster = QApplication::activeModalWidget();
     if (!fenster || fenster == this)
@@ -185,7 +187,7 @@ void StartwerteDlg::formActivate()
     if (m_art.capsAus)
         CapsLockAus();
     lblWH->setText(m_art.bereich);
-    scrFaktor->setValue(qBound(0, Faktor, 20));
+    scrFaktor->setValue(qBound(0, m_faktor, 20));
     ScrFaktorChange(scrFaktor->value());
     eigeneAktivierung();
     if (m_art.fokusAnzahl) {
@@ -207,7 +209,7 @@ void StartwerteDlg::formActivate()
 
 void StartwerteDlg::ScrFaktorChange(int wert)
 {
-    Faktor = wert;
+    m_faktor = wert;
     lblWert->setText(QString::number(wert));
 }
 

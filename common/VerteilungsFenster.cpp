@@ -97,7 +97,7 @@ void VerteilungsFenster::simulieren()
             if (const Auspraegung* a = zu[k])
                 Verteilungsanzeige::ergebnisZeichnen(tab, graf, v, *a, m_haeufigkeit[k], z.Wiederholungen, skalaMax);
         }
-        Lauf::warten();
+        Lauf::warten(z);
         Verteilungsanzeige::summeZeichnen(tab, v, i, z.Wiederholungen);
     };
     Lauf::serie(z, z.Wiederholungen, serie);

@@ -15,6 +15,9 @@
 class QPainter;
 class QFontMetrics;
 
+// The program's one font, "Arial" (Liberation Sans stands in for it, metrically the same).
+inline const QString Schriftart = QStringLiteral("Arial");
+
 enum class StiftStil { Durchgehend, Punktiert, Keiner };
 enum class PinselStil { Voll, Keiner };
 enum class Rasterop { Kopieren, Und, Xor };
@@ -36,7 +39,7 @@ public:
         PinselStil stil = PinselStil::Voll;
     };
     struct Schrift {
-        QString name = QStringLiteral("Arial");
+        QString name = Schriftart;
         int groesse = 8; // points at 96 dpi
         bool fett = false;
         QColor farbe = Qt::black;

@@ -1,5 +1,4 @@
 #include "Export.h"
-#include "GlobalU.h"
 #include "Hilfe.h"
 #include "SimFenster.h"
 #include "Simulationen.h"

@@ -1,4 +1,4 @@
-#include "GlobalU.h"
+#include "Leinwand.h"
 #include "Lauf.h"
 #include "KennzahlenDlgU.h"
 #include "Malflaeche.h"

@@ -1,4 +1,4 @@
-#include "GlobalU.h"
+#include "Leinwand.h"
 #include "KennzahlenDlgU.h"
 #include "Malflaeche.h"
 #include "Tabellenmaler.h"
