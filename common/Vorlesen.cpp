@@ -1,6 +1,5 @@
 #include "Vorlesen.h"
 
-#include "GlobalU.h"
 #include "Malflaeche.h"
 #include "SimFenster.h"
 #include "Tabellenmaler.h"
