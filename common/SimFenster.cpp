@@ -2,6 +2,7 @@
 
 #include "Einpassung.h"
 #include "Export.h"
+#include "Fensterplatz.h"
 #include "Tabellenmaler.h"
 #include "Leinwand.h"
 #include "Hilfe.h"
@@ -16,12 +17,10 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 
@@ -120,11 +119,7 @@ void SimFenster::zeigenModal()
     } else {
         adjustSize();
         setFixedSize(size()); // like the dialogs: no resizing over unpainted ground
-        if (QScreen* s = QGuiApplication::primaryScreen()) {
-            QRect r = frameGeometry();
-            r.moveCenter(s->availableGeometry().center());
-            move(r.topLeft());
-        }
+        Fensterplatz::aufSchirmMitte(this);
         show();
     }
     m_offen = true;

@@ -1,6 +1,7 @@
 #include "StartwerteDlg.h"
 
 #include "Einpassung.h"
+#include "Fensterplatz.h"
 #include "Eingabe.h"
 #include "Tastatur.h"
 #include "Leinwand.h"
@@ -163,8 +164,7 @@ void StartwerteDlg::mittigSetzen()
         ziel = s->availableGeometry();
     if (ziel.isEmpty())
         return;
-    QRect r(QPoint(), size());
-    r.moveCenter(ziel.center());
+    QRect r = Fensterplatz::mittig(QRect(QPoint(), size()), ziel);
     // Fitted to the screen's free part, it stays on it whole, title bar included.
     if (const QScreen* s = screen(); s && Einpassung::dialogEingepasst(this)) {
         const int titel = frameGeometry().height() > height() ? geometry().top() - frameGeometry().top() : 30;
