@@ -10,6 +10,9 @@
 #include "Sprache.h"
 #include "StartU.h"
 #include "StartwerteDlg.h"
+#include "Radiogruppe.h"
+#include "UrneDlgU.h"
+#include "UrneU.h"
 #include "Zufall.h"
 
 #include <QDialog>
@@ -19,6 +22,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -127,6 +131,19 @@ void TstAusgabe::csvDerSimulationen()
                 });
                 f->KennzahlenClick();
                 QVERIFY(gezeigt);
+            }
+            // The urn's additional calculation, after a series of three draws of three colours.
+            if (auto* urne = qobject_cast<TfrmUrne*>(f)) {
+                beiModal<TfrmUrneDlg>([](TfrmUrneDlg* d) {
+                    d->GrpZiehungen->knopf(2)->click();
+                    d->GrpFarben->knopf(1)->click();
+                    d->scrFaktor->setValue(0);
+                    d->btnOk->click();
+                });
+                urne->StartwerteClick();
+                urne->SimulationClick();
+                urne->DrittesClick();
+                QVERIFY(urne->grab().save(QStringLiteral("%1/%2_zusatz.png").arg(bilderOrdner()).arg(nr)));
             }
         }
     });
