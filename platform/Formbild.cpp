@@ -33,13 +33,13 @@ struct FormSchluessel {
     QRgb stiftFarbe, pinselFarbe;
     int stiftBreite; // -1: no pen
     bool gefuellt;
-    int faktor;
+    int verhaeltnis;
     bool operator==(const FormSchluessel&) const = default;
 };
 
 size_t qHash(const FormSchluessel& f, size_t seed = 0)
 {
-    size_t h = qHashMulti(seed, f.stiftFarbe, f.pinselFarbe, f.stiftBreite, f.gefuellt, f.faktor);
+    size_t h = qHashMulti(seed, f.stiftFarbe, f.pinselFarbe, f.stiftBreite, f.gefuellt, f.verhaeltnis);
     for (const QPoint& p : f.punkte)
         h = qHashMulti(h, p.x(), p.y());
     return h;

@@ -185,7 +185,7 @@ void Leinwand::rechteck(int links, int oben, int rechts, int unten)
 
 void Leinwand::polygon(const QList<QPoint>& punkte)
 {
-    if (Formbild::setzen(m_bild, m_ursprung, ganzerFaktor(), stift, qtStift(), pinsel, punkte)) {
+    if (Formbild::setzen(m_bild, m_ursprung, ganzesVerhaeltnis(), stift, qtStift(), pinsel, punkte)) {
         geaendert();
         return;
     }
@@ -338,7 +338,7 @@ const Leinwand::Satz* Leinwand::gesetzt(const QString& text) const
     return s;
 }
 
-int Leinwand::ganzerFaktor() const
+int Leinwand::ganzesVerhaeltnis() const
 {
     if (m_maler || m_bild.format() != QImage::Format_RGB32)
         return 0;
@@ -349,7 +349,7 @@ int Leinwand::ganzerFaktor() const
 
 void Leinwand::fuellen(const QRect& r, const QColor& farbe)
 {
-    const int f = ganzerFaktor();
+    const int f = ganzesVerhaeltnis();
     const QRgba64 wert = farbe.rgba64();
     if (f == 0 || !wert.isOpaque()) {
         Zug z(*this);
@@ -377,7 +377,7 @@ void Leinwand::textAus(int x, int y, const QString& text)
     if (pinsel.stil == PinselStil::Voll)
         fuellen(kasten, pinsel.farbe);
     const QPointF ort = s ? QPointF(x, y + oberlaenge - s->grundlinie) : QPointF();
-    const int f = ganzerFaktor();
+    const int f = ganzesVerhaeltnis();
     if (s && s->umriss.isEmpty() && f > 0) {
         textMerken(kasten, text); // blanks only: nothing to draw
         return;

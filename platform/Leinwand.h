@@ -150,7 +150,7 @@ private:
     void protokollVerdichten();
     // The device pixels per logical one where the canvas may set pixels itself (its
     // own opaque picture at a whole ratio); 0 elsewhere.
-    int ganzerFaktor() const;
+    int ganzesVerhaeltnis() const;
     // Fills a rectangle, an opaque colour straight into the picture where it can.
     void fuellen(const QRect& r, const QColor& farbe);
     void vorbereiten(QPainter& p) const;

@@ -29,12 +29,12 @@ struct Probe {
     bool amRand() const { return !bild[0].rect().adjusted(1, 1, -1, -1).contains(feld); }
 };
 
-inline Probe probieren(QSize groesse, int faktor, QRgb grund, const std::function<void(QPainter&)>& malen)
+inline Probe probieren(QSize groesse, int verhaeltnis, QRgb grund, const std::function<void(QPainter&)>& malen)
 {
     Probe pr{{}, {grund, 0xFF000000u | ~grund}, {}};
     for (int b = 0; b < 2; ++b) {
-        pr.bild[b] = QImage(groesse * faktor, QImage::Format_RGB32);
-        pr.bild[b].setDevicePixelRatio(faktor);
+        pr.bild[b] = QImage(groesse * verhaeltnis, QImage::Format_RGB32);
+        pr.bild[b].setDevicePixelRatio(verhaeltnis);
         pr.bild[b].fill(pr.grund[b]);
         QPainter p(&pr.bild[b]);
         p.setRenderHint(QPainter::Antialiasing, false);

@@ -32,7 +32,7 @@ struct GlyphSchluessel {
     int schrift;
     quint64 farbe;
     QRgb grund;
-    int faktor;
+    int verhaeltnis;
     QVarLengthArray<quint32, 2> glyphen;
     // Per glyph x and y of its origin in device pixels, from the first one's rounded down.
     QVarLengthArray<qreal, 4> orte;
@@ -41,7 +41,7 @@ struct GlyphSchluessel {
 
 size_t qHash(const GlyphSchluessel& g, size_t seed = 0)
 {
-    return qHashMulti(seed, g.schrift, g.farbe, g.grund, g.faktor, g.glyphen, g.orte);
+    return qHashMulti(seed, g.schrift, g.farbe, g.grund, g.verhaeltnis, g.glyphen, g.orte);
 }
 
 QCache<GlyphSchluessel, Glyphbild>* glyphCache() { return cacheMit<GlyphSchluessel, Glyphbild>(GlyphKostenGrenze); }
@@ -55,7 +55,7 @@ constexpr qsizetype LaengsterZusammengesetzterText = 12;
 // Draws glyphs i … i + anzahl - 1 of run l at ort as the painter draws them on a
 // ground of one colour, alone, and keeps what they change.
 std::unique_ptr<Glyphbild> glyphBildMachen(const Leinwand::Satz::Lauf& l, qsizetype i, qsizetype anzahl,
-                                                  QPointF ort, QPoint ursprung, int faktor, const QColor& farbe,
+                                                  QPointF ort, QPoint ursprung, int verhaeltnis, const QColor& farbe,
                                                   QRgb grund)
 {
     const QRawFont rf = l.glyphen.rawFont();
@@ -76,7 +76,7 @@ std::unique_ptr<Glyphbild> glyphBildMachen(const Leinwand::Satz::Lauf& l, qsizet
     auswahl.setFlags(l.glyphen.flags());
     auswahl.setGlyphIndexes(glyphen);
     auswahl.setPositions(orte);
-    const Probe pr = probieren(groesse, faktor, grund, [&](QPainter& p) {
+    const Probe pr = probieren(groesse, verhaeltnis, grund, [&](QPainter& p) {
         p.translate(ursprung - verschiebung);
         p.setPen(farbe);
         p.drawGlyphRun(ort, auswahl);
@@ -94,7 +94,7 @@ std::unique_ptr<Glyphbild> glyphBildMachen(const Leinwand::Satz::Lauf& l, qsizet
         for (int x = feld.left(); x <= feld.right(); ++x)
             g->pixel.append(pr.beruehrt(x, y) ? pr.pixel(0, x, y) : 0);
     // Around the first origin rounded down, which differs from the canvas's by whole pixels.
-    const QPointF geraet = (ursprungLogisch - QPointF(verschiebung)) * faktor;
+    const QPointF geraet = (ursprungLogisch - QPointF(verschiebung)) * verhaeltnis;
     g->feld = feld.translated(-qFloor(geraet.x()), -qFloor(geraet.y()));
     return g;
 }

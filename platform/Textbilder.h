@@ -30,11 +30,11 @@ struct BildSchluessel {
     quint64 satz;
     quint64 farbe;
     QRgb grund;
-    int faktor;
+    int verhaeltnis;
     bool operator==(const BildSchluessel&) const = default;
 };
 
-inline size_t qHash(const BildSchluessel& b, size_t seed = 0) { return qHashMulti(seed, b.satz, b.farbe, b.grund, b.faktor); }
+inline size_t qHash(const BildSchluessel& b, size_t seed = 0) { return qHashMulti(seed, b.satz, b.farbe, b.grund, b.verhaeltnis); }
 
 // The kept text pictures, shared by every canvas of the GUI thread.
 QCache<BildSchluessel, Textbild>* bildCache();

@@ -313,7 +313,7 @@ void TstAusgabe::befehlszeile()
 void TstAusgabe::skalierung_data()
 {
     QTest::addColumn<QStringList>("argumente");
-    QTest::addColumn<double>("faktor");
+    QTest::addColumn<double>("skalierung");
     QTest::newRow("2") << QStringList{"--skalierung", "2"} << 2.0;
     QTest::newRow("1,5 mit Komma") << QStringList{"--skalierung", "1,5"} << 1.5;
     QTest::newRow("1.25 mit Punkt") << QStringList{"--skalierung=1.25"} << 1.25;
@@ -326,10 +326,10 @@ void TstAusgabe::skalierung_data()
 void TstAusgabe::skalierung()
 {
     QFETCH(QStringList, argumente);
-    QFETCH(double, faktor);
+    QFETCH(double, skalierung);
     const Befehlszeile b = BefehlszeileLesen(QStringList{"kubarix"} + argumente);
     QCOMPARE(int(b.aktion), int(Befehlszeile::Starten));
-    QCOMPARE(b.skalierung.value_or(0), faktor);
+    QCOMPARE(b.skalierung.value_or(0), skalierung);
 }
 
 // A wrong KUBARIX_SEED is named with the seed that the series then shows and replays.
