@@ -53,8 +53,8 @@ QCache<FormSchluessel, Form>* formCache() { return cacheMit<FormSchluessel, Form
 
 namespace Formbild {
 
-bool setzen(QImage& bild, QPoint ursprung, int f, const Leinwand::Stift& stift, const QPen& stiftQt,
-            const Leinwand::Pinsel& pinsel, const QList<QPoint>& punkte)
+bool setzen(QImage& bild, QPoint ursprung, int f, const Zeichenzustand::Stift& stift, const QPen& stiftQt,
+            const Zeichenzustand::Pinsel& pinsel, const QList<QPoint>& punkte)
 {
     // The kept shapes are the GUI thread's, like the kept texts.
     if (!QCoreApplication::instance() || QThread::currentThread() != qApp->thread())

@@ -1,4 +1,6 @@
 #pragma once
+#include "Zeichenzustand.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -14,12 +16,10 @@
 
 class QPainter;
 class QFontMetrics;
+namespace Textsatz {
+struct Satz;
+}
 
-// The program's one font, "Arial" (Liberation Sans stands in for it, metrically the same).
-inline const QString Schriftart = QStringLiteral("Arial");
-
-enum class StiftStil { Durchgehend, Punktiert, Keiner };
-enum class PinselStil { Voll, Keiner };
 enum class Rasterop { Kopieren, Und, Xor };
 
 // A drawing surface with the state of a classic canvas: pen, brush, font and a
@@ -29,21 +29,9 @@ enum class Rasterop { Kopieren, Und, Xor };
 // a higher device pixel ratio so that text stays sharp on dense screens.
 class Leinwand {
 public:
-    struct Stift {
-        QColor farbe = Qt::black;
-        int breite = 1;
-        StiftStil stil = StiftStil::Durchgehend;
-    };
-    struct Pinsel {
-        QColor farbe = Qt::white;
-        PinselStil stil = PinselStil::Voll;
-    };
-    struct Schrift {
-        QString name = Schriftart;
-        int groesse = 8; // points at 96 dpi
-        bool fett = false;
-        QColor farbe = Qt::black;
-    };
+    using Stift = Zeichenzustand::Stift;
+    using Pinsel = Zeichenzustand::Pinsel;
+    using Schrift = Zeichenzustand::Schrift;
     // What a test wants to know about a text that was drawn.
     struct TextEintrag {
         QPoint pos;
@@ -138,9 +126,8 @@ public:
     // Called after every drawing operation (a paint box schedules its screen refresh).
     std::function<void()> beiAenderung;
 
-    struct Satz;
-
 private:
+    using Satz = Textsatz::Satz;
     struct Zug;
     // The text shaped in the canvas's font, from the cache; null where only drawText
     // draws it right (right-to-left, control characters) or off the GUI thread.

@@ -54,7 +54,7 @@ constexpr qsizetype LaengsterZusammengesetzterText = 12;
 
 // Draws glyphs i … i + anzahl - 1 of run l at ort as the painter draws them on a
 // ground of one colour, alone, and keeps what they change.
-std::unique_ptr<Glyphbild> glyphBildMachen(const Leinwand::Satz::Lauf& l, qsizetype i, qsizetype anzahl,
+std::unique_ptr<Glyphbild> glyphBildMachen(const Textsatz::Satz::Lauf& l, qsizetype i, qsizetype anzahl,
                                                   QPointF ort, QPoint ursprung, int verhaeltnis, const QColor& farbe,
                                                   QRgb grund)
 {
@@ -102,10 +102,10 @@ std::unique_ptr<Glyphbild> glyphBildMachen(const Leinwand::Satz::Lauf& l, qsizet
 
 QCache<BildSchluessel, Textbild>* bildCache() { return cacheMit<BildSchluessel, Textbild>(BildKostenGrenze); }
 
-bool glyphenSetzen(QImage& leinwandBild, QPoint ursprung, int f, const QColor& schriftFarbe, const Leinwand::Satz& s,
+bool glyphenSetzen(QImage& leinwandBild, QPoint ursprung, int f, const QColor& schriftFarbe, const Textsatz::Satz& s,
                    QPointF ort, QRgb grund, const std::function<bool(const QRect&)>& einheitlich, QRect& feld)
 {
-    using Satz = Leinwand::Satz;
+    using Satz = Textsatz::Satz;
     struct Teil {
         qsizetype lauf, glyph, anzahl;
         QPoint ort; // device pixel of the first glyph's origin, rounded down

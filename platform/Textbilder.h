@@ -1,7 +1,7 @@
 #pragma once
 // Pictures of glyphs and of whole texts on a ground of one colour: a text drawn
 // again is copied whole, a new one put together from its glyphs.
-#include "Leinwand.h"
+#include "Textsatz.h"
 
 #include <QCache>
 #include <QColor>
@@ -43,7 +43,7 @@ QCache<BildSchluessel, Textbild>* bildCache();
 // in bild (its own opaque picture, `verhaeltnis` device pixels per logical one,
 // drawing moved by ursprung) where the painter would draw the same pixels with
 // colour farbe, and gives where it drew; false where only the painter can draw it.
-bool glyphenSetzen(QImage& bild, QPoint ursprung, int verhaeltnis, const QColor& farbe, const Leinwand::Satz& s,
+bool glyphenSetzen(QImage& bild, QPoint ursprung, int verhaeltnis, const QColor& farbe, const Textsatz::Satz& s,
                    QPointF ort, QRgb grund, const std::function<bool(const QRect&)>& einheitlich, QRect& feld);
 
 // What the kept glyph and text pictures cost now.

@@ -27,15 +27,15 @@ size_t qHash(const SatzSchluessel& s, size_t seed = 0) { return qHashMulti(seed,
 quint64 satzRunde = 1;
 
 // Bytes, roughly: key and entry, per glyph its index and place.
-qsizetype satzKosten(const SatzSchluessel& k, const Leinwand::Satz& s)
+qsizetype satzKosten(const SatzSchluessel& k, const Textsatz::Satz& s)
 {
     qsizetype kosten = 192 + 2 * (k.text.size() + k.name.size());
-    for (const Leinwand::Satz::Lauf& l : s.laeufe)
+    for (const Textsatz::Satz::Lauf& l : s.laeufe)
         kosten += 128 + l.nummern.size() * qsizetype(2 * (sizeof(quint32) + sizeof(QPointF)));
     return kosten;
 }
 
-QCache<SatzSchluessel, Leinwand::Satz>* satzCache() { return cacheMit<SatzSchluessel, Leinwand::Satz>(Textsatz::KostenGrenze); }
+QCache<SatzSchluessel, Textsatz::Satz>* satzCache() { return cacheMit<SatzSchluessel, Textsatz::Satz>(Textsatz::KostenGrenze); }
 
 // A number for each font a run is set in: what was asked for and what was found
 // (a fallback font for a sign the asked one lacks).
@@ -222,9 +222,9 @@ const Zahlsatz& zahlsatz(const SatzSchluessel& k, const QFont& font)
 } // namespace
 
 // Shapes a text in one font and keeps it; null where only drawText draws it right.
-static const Leinwand::Satz* setzen(SatzSchluessel k, const QFont& font)
+static const Textsatz::Satz* setzen(SatzSchluessel k, const QFont& font)
 {
-    using Satz = Leinwand::Satz;
+    using Satz = Textsatz::Satz;
     const QString& text = k.text;
     QCache<SatzSchluessel, Satz>& cache = *satzCache();
     if (nurDirekt(text))
@@ -268,11 +268,11 @@ static const Leinwand::Satz* setzen(SatzSchluessel k, const QFont& font)
 
 namespace Textsatz {
 
-const Leinwand::Satz* gesetzt(const QString& text, const Leinwand::Schrift& schrift, const QFont& font)
+const Satz* gesetzt(const QString& text, const Zeichenzustand::Schrift& schrift, const QFont& font)
 {
-    QCache<SatzSchluessel, Leinwand::Satz>& cache = *satzCache();
+    QCache<SatzSchluessel, Textsatz::Satz>& cache = *satzCache();
     SatzSchluessel k{text, schrift.name, schrift.groesse, schrift.fett};
-    const Leinwand::Satz* s = cache.object(k);
+    const Textsatz::Satz* s = cache.object(k);
     if (!s)
         s = setzen(std::move(k), font);
     return s;

@@ -1,7 +1,7 @@
 #pragma once
 // Setting a text in one font: shaped once and kept, plain numbers shaped from each
 // font's measured signs, and the texts' measures.
-#include "Leinwand.h"
+#include "Zeichenzustand.h"
 
 #include <QFont>
 #include <QGlyphRun>
@@ -10,11 +10,13 @@
 #include <QRectF>
 #include <QString>
 
+namespace Textsatz {
+
 // A text shaped once in one font: its glyphs with their places and its advance.
 // Drawn again it gives the pixels drawText gives, without the font lookup and the
 // shaping that are most of what a short text costs (a roulette spin writes about
 // thirty, mostly the same as the spin before).
-struct Leinwand::Satz {
+struct Satz {
     struct Lauf {
         QGlyphRun glyphen;
         int schrift = 0;        // its font, for the glyph pictures
@@ -29,14 +31,12 @@ struct Leinwand::Satz {
     QRectF umriss;         // of the glyphs, around the point where the baseline starts
 };
 
-namespace Textsatz {
-
 // Bytes, roughly, that the kept shaped texts may take.
 inline constexpr qsizetype KostenGrenze = 512 * 1024;
 
 // The text shaped in `font` (the font of the canvas's state `schrift`), from the
 // cache; null where only drawText draws it right (right-to-left, control characters).
-const Leinwand::Satz* gesetzt(const QString& text, const Leinwand::Schrift& schrift, const QFont& font);
+const Satz* gesetzt(const QString& text, const Zeichenzustand::Schrift& schrift, const QFont& font);
 // Counts the insertions into the cache, each of which may delete entries: a shaping
 // remembered from an earlier round may be gone.
 quint64 runde();
