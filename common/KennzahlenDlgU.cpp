@@ -145,10 +145,7 @@ TfrmKennzahlenDlg::TfrmKennzahlenDlg()
     setWindowTitle(tr("Kennzahlen von Verteilungen"));
     setModal(true);
     setFixedSize(422, 333);
-    QFont f(Schriftart);
-    f.setPixelSize(16);
-    f.setBold(true);
-    setFont(f);
+    setFont(Leinwand::qtSchrift({Schriftart, 12, true})); // bold Arial of 16 pixels
 
     auto block = [this](QGroupBox*& grp, Malflaeche*& pnt, const QString& titel, int oben, bool haeufigkeit) {
         auto malen = haeufigkeit ? &pntHPaint : &pntWPaint;

@@ -30,10 +30,7 @@ SimFenster::SimFenster(const FensterArt& art, QWidget* eltern)
       m_art(art)
 {
     setWindowTitle(art.titel);
-    QFont f(Schriftart);
-    f.setPixelSize(16);
-    f.setBold(true);
-    setFont(f);
+    setFont(Leinwand::qtSchrift({Schriftart, 12, true})); // bold Arial of 16 pixels
 
     m_flaeche = new QWidget(this);
     m_flaeche->setFixedSize(art.client);

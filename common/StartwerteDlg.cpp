@@ -74,10 +74,7 @@ StartwerteDlg::StartwerteDlg(const DialogArt& art, QWidget* eltern)
     setWindowTitle(tr("Startwerte"));
     setModal(true);
     setFixedSize(art.client);
-    QFont f(Schriftart);
-    f.setPixelSize(16);
-    f.setBold(true);
-    setFont(f);
+    setFont(Leinwand::qtSchrift({Schriftart, 12, true})); // bold Arial of 16 pixels
 
     grpWH = new QGroupBox(tr(" Anzahl der Wiederholungen "), this);
     grpWH->setGeometry(art.grpWH);
