@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Pictures of the seven simulation windows after a seeded series (the CSV test's
-# series), compared pixel by pixel with those of another build:
+# series), compared pixel by pixel with those of another build, and the CSV files
+# of what they show byte by byte:
 #   tools/bildvergleich.sh [--sprache de|en] [--verhaeltnis 1|2] BUILD REFERENZORDNER [AUSGABEORDNER]
 # --sprache takes the pictures in that interface language (German unless given),
 # --verhaeltnis at that device pixel ratio (1 unless given; 2 as on a dense screen).
@@ -48,5 +49,10 @@ for b in "$ref"/*.png; do
   ae=$(compare -metric AE "$b" "$neu/$n" null: 2>&1 || true)
   echo "$n: $ae verschiedene Pixel"
   [ "$ae" = 0 ] || fehler=1
+done
+for t in "$ref"/*.csv; do
+  [ -e "$t" ] || continue
+  n=$(basename "$t")
+  if cmp -s "$t" "$neu/$n"; then echo "$n: gleich"; else echo "$n: VERSCHIEDEN"; fehler=1; fi
 done
 exit $fehler

@@ -121,7 +121,13 @@ void TstAusgabe::csvDerSimulationen()
                                      QStringLiteral("x")));
         text = lesen(ordner.filePath(QStringLiteral("tabelle.csv")));
         if (!bilderOrdner().isEmpty()) {
-            QVERIFY(f->grab().save(QStringLiteral("%1/%2.png").arg(bilderOrdner()).arg(nr)));
+            // Beside each picture the CSV file of what it shows.
+            const auto ablegen = [&](const QString& name) {
+                QVERIFY(f->grab().save(QStringLiteral("%1/%2.png").arg(bilderOrdner(), name)));
+                QVERIFY(Export::csvSchreiben(f, f->csvAusgabe(), QStringLiteral("%1/%2.txt").arg(bilderOrdner(), name),
+                                             QStringLiteral("x")));
+            };
+            ablegen(QString::number(nr));
             // The key figures of the series, where the window offers them.
             if (f->art().drittes == DrittesMenue::Kennzahlen) {
                 bool gezeigt = false;
@@ -143,7 +149,7 @@ void TstAusgabe::csvDerSimulationen()
                 urne->StartwerteClick();
                 urne->SimulationClick();
                 urne->DrittesClick();
-                QVERIFY(urne->grab().save(QStringLiteral("%1/%2_zusatz.png").arg(bilderOrdner()).arg(nr)));
+                ablegen(QStringLiteral("%1_zusatz").arg(nr));
             }
         }
     });
