@@ -7,14 +7,7 @@
 
 void Koordinaten::KoordinatenSetzen(int px0, int px1, int py0, float xmin, float xmax, float ymin, float ymax, int py1)
 {
-    this->px0 = px0;
-    this->px1 = px1;
-    this->py0 = py0;
-    this->py1 = py1;
-    this->xmin = xmin;
-    this->xmax = xmax;
-    this->ymin = ymin;
-    this->ymax = ymax;
+    *this = Koordinaten{px0, px1, py0, py1, xmin, xmax, ymin, ymax};
     const float sx = static_cast<float>((px1 - px0) / static_cast<long double>(xmax - xmin));
     const float sy = static_cast<float>((py1 - py0) / static_cast<long double>(ymax - ymin));
     ox = Runden(-static_cast<long double>(xmin) * sx);
