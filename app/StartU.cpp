@@ -1,6 +1,6 @@
 #include "StartU.h"
 
-#include "GlobalU.h"
+#include "Leinwand.h"
 #include "Bilder.h"
 #include "Einpassung.h"
 #include "Hilfe.h"
@@ -181,10 +181,10 @@ void TfrmStart::FormPaint(Leinwand& c, int aussenBreite, int aussenHoehe)
     }
     c.stift.breite = 1;
     c.stift.farbe = Qt::black;
-    KoordinatenSetzen(0, 1000, 0, -20, 20, -10, 10, 670);
+    m_koordinaten.KoordinatenSetzen(0, 1000, 0, -20, 20, -10, 10, 670);
     c.setUrsprung({8, 8}); // the titles sit on a box 8 pixels in
-    TitelSchreiben(c, tr("Wahrscheinlichkeitsrechnung"), QColor(0xFF, 0xFF, 0x99), 0, 9.5f, 36, true);
-    TitelSchreiben(c, QStringLiteral("Kubarix"), Qt::white, 0, 7, 24, true);
+    TitelSchreiben(c, m_koordinaten, tr("Wahrscheinlichkeitsrechnung"), QColor(0xFF, 0xFF, 0x99), 0, 9.5f, 36, true);
+    TitelSchreiben(c, m_koordinaten, QStringLiteral("Kubarix"), Qt::white, 0, 7, 24, true);
     c.setUrsprung({0, 0});
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "KoordU.h"
+
 #include <QImage>
 #include <QMainWindow>
 #include <future>
@@ -38,7 +40,7 @@ public:
     QAction* Beenden = nullptr;
     QAction* Erklaerung = nullptr;
 
-    static void FormPaint(Leinwand& c, int aussenBreite, int aussenHoehe);
+    void FormPaint(Leinwand& c, int aussenBreite, int aussenHoehe);
     // What lies above that painting: the picture of the dice, the version and the
     // maker's notice, each centred on its line.
     void ObenAufZeichnen(Leinwand& c) const;
@@ -60,4 +62,6 @@ private:
     // at the first paint.
     mutable std::future<QImage> m_bildLaden;
     mutable QImage m_imgWahr;
+    // The titles' world, set by each painting.
+    Koordinaten m_koordinaten;
 };

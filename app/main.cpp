@@ -1,4 +1,5 @@
 #include "Befehlszeile.h"
+#include "Fensterplatz.h"
 #include "Malflaeche.h"
 #include "Sitzungsbus.h"
 #include "Sprache.h"
@@ -7,8 +8,6 @@
 #include "Zufall.h"
 
 #include <QApplication>
-#include <QGuiApplication>
-#include <QScreen>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -79,11 +78,7 @@ int main(int argc, char* argv[])
     weitergeben();
     AnwendungEinrichten();
     TfrmStart start;
-    if (const QScreen* s = QGuiApplication::primaryScreen()) {
-        QRect r = start.frameGeometry();
-        r.moveCenter(s->availableGeometry().center());
-        start.move(r.topLeft());
-    }
+    Fensterplatz::aufSchirmMitte(&start);
     // The other windows and dialogs are created once the start window is on the
     // screen. For the benchmark (KUBARIX_STARTMESSUNG) the program reports both
     // moments and ends.

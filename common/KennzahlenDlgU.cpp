@@ -1,6 +1,7 @@
 #include "KennzahlenDlgU.h"
 
-#include "GlobalU.h"
+#include "Tabellenmaler.h"
+#include "Leinwand.h"
 #include "Hilfe.h"
 #include "Einpassung.h"
 #include "Malflaeche.h"
@@ -15,59 +16,6 @@
 #include <QShortcut>
 #include <QStyle>
 #include <cmath>
-
-namespace {
-// Draws the label, or only measures it when zeichnen is false; returns its width.
-int formel(Leinwand& c, const QString& text, int x, int y, const QColor& farbe, int groesse, bool fett, bool zeichnen)
-{
-    const int klein = Runden(groesse * 0.75L);
-    c.schrift.farbe = farbe;
-    c.schrift.groesse = groesse;
-    c.schrift.fett = fett;
-    c.pinsel.stil = PinselStil::Keiner;
-    enum { Normal, Hoch, Griechisch } modus = Normal;
-    int d = 0;
-    for (QChar z : text) {
-        c.schrift.name = Schriftart;
-        if (z == QLatin1Char('!')) {
-            modus = Griechisch;
-            continue;
-        }
-        if (z == QLatin1Char('^')) {
-            modus = Hoch;
-            continue;
-        }
-        if (modus == Normal) {
-            if (zeichnen)
-                c.textAus(x + d, y, z);
-            d += c.textBreite(z);
-        } else if (modus == Hoch) {
-            c.schrift.groesse = klein;
-            if (zeichnen)
-                c.textAus(x + d, y - klein / 2, z);
-            d += c.textBreite(z);
-            c.schrift.groesse = groesse;
-        } else {
-            // No Symbol font here: the Greek letters come from the same font.
-            QChar g = z;
-            if (z == QLatin1Char('m'))
-                g = QChar(0x03BC);
-            else if (z == QLatin1Char('s'))
-                g = QChar(0x03C3);
-            if (zeichnen)
-                c.textAus(x + d, y - 2, g);
-            d += c.textBreite(g);
-        }
-        modus = Normal;
-    }
-    return d;
-}
-} // namespace
-
-int TextSchreiben(Leinwand& c, const QString& text, int x, int y, const QColor& farbe, int groesse, bool fett)
-{
-    return formel(c, text, x, y, farbe, groesse, fett, true);
-}
 
 namespace {
 // ZahlSchreiben's lettering; draws only where `zeichnen`, and returns how far it ran.
@@ -121,12 +69,13 @@ void fuehrungslinie(Leinwand& c, int x1, int y, int x2)
 
 void TfrmKennzahlenDlg::pntHPaint(Leinwand& c, const Kennzahlen& k)
 {
+    const QColor navy = alsFarbe(Farbe::Navy);
     const QString mittelwert = tr("Mittelwert ( x )");
-    const int ende1 = 10 + TextSchreiben(c, mittelwert, 10, 10, FarbeNavy, 12, true);
-    const int ende2 = 10 + TextSchreiben(c, tr("Empirische Varianz ( s^2 )"), 10, 40, FarbeNavy, 12, true);
-    const int ende3 = 10 + TextSchreiben(c, tr("Empirische Standardabweichung ( s )"), 10, 70, FarbeNavy, 12, true);
+    const int ende1 = 10 + TextSchreiben(c, mittelwert, 10, 10, navy, 12, true);
+    const int ende2 = 10 + TextSchreiben(c, tr("Empirische Varianz ( s^2 )"), 10, 40, navy, 12, true);
+    const int ende3 = 10 + TextSchreiben(c, tr("Empirische Standardabweichung ( s )"), 10, 70, navy, 12, true);
     // The leaders start where the German labels leave room, later after a longer label.
-    c.stift.farbe = FarbeNavy;
+    c.stift.farbe = navy;
     c.stift.breite = 1;
     c.stift.stil = StiftStil::Punktiert;
     fuehrungslinie(c, qMax(120, ende1 + 3), 25, 350);
@@ -136,30 +85,31 @@ void TfrmKennzahlenDlg::pntHPaint(Leinwand& c, const Kennzahlen& k)
     c.stift.stil = StiftStil::Durchgehend;
     // The bar over x, wherever the label puts the x; a label without one gets none.
     if (const qsizetype xStelle = mittelwert.lastIndexOf(QLatin1Char('x')); xStelle >= 0) {
-        const int xLinks = 10 + formel(c, mittelwert.left(xStelle), 0, 0, FarbeNavy, 12, true, false);
+        const int xLinks = 10 + TextBreite(c, mittelwert.left(xStelle), 12, true);
         fuehrungslinie(c, xLinks, 12, xLinks + 10);
     }
     const QStringList w = werte(k, true);
-    kennzahlSchreiben(c, 20, FarbeNavy, w[0]);
-    kennzahlSchreiben(c, 50, FarbeNavy, w[1]);
-    kennzahlSchreiben(c, 80, FarbeNavy, w[2]);
+    kennzahlSchreiben(c, 20, navy, w[0]);
+    kennzahlSchreiben(c, 50, navy, w[1]);
+    kennzahlSchreiben(c, 80, navy, w[2]);
 }
 
 void TfrmKennzahlenDlg::pntWPaint(Leinwand& c, const Kennzahlen& k)
 {
-    const int ende1 = 10 + TextSchreiben(c, tr("Erwartungswert ( !m )"), 10, 10, FarbeMaroon, 12, true);
-    const int ende2 = 10 + TextSchreiben(c, tr("Varianz ( !s^2 )"), 10, 40, FarbeMaroon, 12, true);
-    const int ende3 = 10 + TextSchreiben(c, tr("Standardabweichung ( !s )"), 10, 70, FarbeMaroon, 12, true);
-    c.stift.farbe = FarbeMaroon;
+    const QColor maroon = alsFarbe(Farbe::Maroon);
+    const int ende1 = 10 + TextSchreiben(c, tr("Erwartungswert ( !m )"), 10, 10, maroon, 12, true);
+    const int ende2 = 10 + TextSchreiben(c, tr("Varianz ( !s^2 )"), 10, 40, maroon, 12, true);
+    const int ende3 = 10 + TextSchreiben(c, tr("Standardabweichung ( !s )"), 10, 70, maroon, 12, true);
+    c.stift.farbe = maroon;
     c.stift.breite = 1;
     c.stift.stil = StiftStil::Punktiert;
     fuehrungslinie(c, qMax(170, ende1 + 3), 25, 350);
     fuehrungslinie(c, qMax(115, ende2 + 3), 55, 350);
     fuehrungslinie(c, qMax(215, ende3 + 3), 85, 350);
     const QStringList w = werte(k, false);
-    kennzahlSchreiben(c, 20, FarbeMaroon, w[0]);
-    kennzahlSchreiben(c, 50, FarbeMaroon, w[1]);
-    kennzahlSchreiben(c, 80, FarbeMaroon, w[2]);
+    kennzahlSchreiben(c, 20, maroon, w[0]);
+    kennzahlSchreiben(c, 50, maroon, w[1]);
+    kennzahlSchreiben(c, 80, maroon, w[2]);
 }
 
 QStringList TfrmKennzahlenDlg::werte(const Kennzahlen& k, bool haeufigkeit)
@@ -195,10 +145,7 @@ TfrmKennzahlenDlg::TfrmKennzahlenDlg()
     setWindowTitle(tr("Kennzahlen von Verteilungen"));
     setModal(true);
     setFixedSize(422, 333);
-    QFont f(Schriftart);
-    f.setPixelSize(16);
-    f.setBold(true);
-    setFont(f);
+    setFont(Leinwand::qtSchrift({Schriftart, 12, true})); // bold Arial of 16 pixels
 
     auto block = [this](QGroupBox*& grp, Malflaeche*& pnt, const QString& titel, int oben, bool haeufigkeit) {
         auto malen = haeufigkeit ? &pntHPaint : &pntWPaint;

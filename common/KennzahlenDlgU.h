@@ -1,4 +1,5 @@
 #pragma once
+#include "Formel.h"
 #include "Kennzahlen.h"
 #include "Leinwand.h"
 
@@ -14,9 +15,6 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 
-// Labels with '^' raising the next character and '!' turning it Greek (m → μ, s → σ);
-// returns the width written.
-int TextSchreiben(Leinwand& c, const QString& text, int x, int y, const QColor& farbe, int groesse, bool fett);
 // A number text from x, centred vertically on y, bold; '.' shows as the interface
 // language's decimal sign and '-' as a
 // slightly raised en dash with room around it.

@@ -1,6 +1,5 @@
 #include "Lauf.h"
 
-#include "GlobalU.h"
 #include "Tastatur.h"
 
 #include <QAction>
@@ -13,10 +12,10 @@ namespace Lauf {
 namespace {
 // Without a delay, a thousand rounds of message processing a second keep the
 // window just as responsive and cost half as much as one round per trial.
-void verarbeiten()
+void verarbeiten(const Fensterzustand& z)
 {
     static QElapsedTimer seitVerarbeitung;
-    if (Faktor > 0 || !seitVerarbeitung.isValid() || seitVerarbeitung.nsecsElapsed() >= 1000000) {
+    if (z.Faktor > 0 || !seitVerarbeitung.isValid() || seitVerarbeitung.nsecsElapsed() >= 1000000) {
         QCoreApplication::processEvents();
         seitVerarbeitung.restart();
     }
@@ -36,7 +35,7 @@ bool schritt(Fensterzustand& z, const std::function<void()>& inPause)
     z.Abbruch = Tastatur::escGedrueckt();
     if (z.Abbruch)
         return true;
-    verarbeiten();
+    verarbeiten(z);
     while (!z.Laeuft) {
         if (inPause)
             inPause();
@@ -50,13 +49,13 @@ bool schritt(Fensterzustand& z, const std::function<void()>& inPause)
 }
 } // namespace
 
-void warten()
+void warten(const Fensterzustand& z)
 {
-    if (Faktor > 0)
-        QThread::msleep(static_cast<unsigned long>(Faktor));
+    if (z.Faktor > 0)
+        QThread::msleep(static_cast<unsigned long>(z.Faktor));
 }
 
-void zwischendurch() { verarbeiten(); }
+void zwischendurch(const Fensterzustand& z) { verarbeiten(z); }
 
 int serie(Fensterzustand& z, int anzahl, const Serie& s)
 {

@@ -13,12 +13,12 @@ namespace Lauf {
 inline constexpr const char* TextAnhalten = QT_TRANSLATE_NOOP("Lauf", "Berechnung anhalten (Abbruch mit ESC)");
 inline constexpr const char* TextFortsetzen = QT_TRANSLATE_NOOP("Lauf", "Berechnung fortsetzen (Abbruch mit ESC)");
 
-// Sleeps Faktor milliseconds (nothing for 0).
-void warten();
+// Sleeps the window's delay z.Faktor in milliseconds (nothing for 0).
+void warten(const Fensterzustand& z);
 
 // Lets the window breathe inside a trial (between the steps of an animation):
 // repaints and the pause item, without an ESC poll, since a trial is never cut short.
-void zwischendurch();
+void zwischendurch(const Fensterzustand& z);
 
 // One series on the window's state z: Abbruch := false and Laeuft := true, an ESC
 // pressed before it forgotten; then for i = 1 … anzahl, Versuch := i (where the window does not count

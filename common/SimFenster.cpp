@@ -2,7 +2,9 @@
 
 #include "Einpassung.h"
 #include "Export.h"
-#include "GlobalU.h"
+#include "Fensterplatz.h"
+#include "Tabellenmaler.h"
+#include "Leinwand.h"
 #include "Hilfe.h"
 #include "KennzahlenDlgU.h"
 #include "Malflaeche.h"
@@ -15,11 +17,9 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPrinter>
-#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 
@@ -29,10 +29,7 @@ SimFenster::SimFenster(const FensterArt& art, QWidget* eltern)
       m_art(art)
 {
     setWindowTitle(art.titel);
-    QFont f(Schriftart);
-    f.setPixelSize(16);
-    f.setBold(true);
-    setFont(f);
+    setFont(Leinwand::qtSchrift({Schriftart, 12, true})); // bold Arial of 16 pixels
 
     m_flaeche = new QWidget(this);
     m_flaeche->setFixedSize(art.client);
@@ -118,11 +115,7 @@ void SimFenster::zeigenModal()
     } else {
         adjustSize();
         setFixedSize(size()); // like the dialogs: no resizing over unpainted ground
-        if (QScreen* s = QGuiApplication::primaryScreen()) {
-            QRect r = frameGeometry();
-            r.moveCenter(s->availableGeometry().center());
-            move(r.topLeft());
-        }
+        Fensterplatz::aufSchirmMitte(this);
         show();
     }
     m_offen = true;
@@ -150,7 +143,7 @@ void SimFenster::ueberschriftSetzen(const QString& text, bool titel)
 {
     // The title large and maroon in the middle; the description navy, as body text.
     QPalette pal = lblOben->palette();
-    pal.setColor(QPalette::WindowText, titel ? FarbeMaroon : FarbeNavy);
+    pal.setColor(QPalette::WindowText, titel ? alsFarbe(Farbe::Maroon) : alsFarbe(Farbe::Navy));
     lblOben->setPalette(pal);
     QFont f = lblOben->font();
     f.setPixelSize(titel ? 32 : 16);
@@ -174,7 +167,7 @@ void SimFenster::formActivate()
     z.Abbruch = false;
     z.Laeuft = true;
     z.ErgebnisDa = false;
-    Faktor = m_art.faktor;
+    z.Faktor = m_art.faktor;
     Simulation->setEnabled(false);
     exportFreigeben(false);
     menVergleich->setEnabled(false);
@@ -194,7 +187,8 @@ void SimFenster::StartwerteClick()
     ergebnisMenueFreigeben(false);
 
     StartwerteDlg& dlg = startwerteDialog();
-    const bool angenommen = dlg.ausfuehren();
+    const bool angenommen = dlg.ausfuehren(z.Faktor);
+    z.Faktor = dlg.faktor();
     // Only an accepted dialog's count: a cancelled one may hold one that failed its check.
     if (angenommen)
         z.Wiederholungen = dlg.anzahl();

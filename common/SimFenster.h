@@ -39,7 +39,7 @@ struct FensterArt {
     QString dateiname;      // default name of a saved picture
     QString ueberschrift;   // title shown before start values are accepted
     QString ueberschriftAbbruch; // title after the dialog was cancelled; empty: the same
-    int faktor = 100;       // delay stored when the window opens
+    int faktor = 100;       // delay (Fensterzustand::Faktor) stored when the window opens
     QSize client{1016, 714};
     QString stoppenStart = QCoreApplication::translate("Lauf", Lauf::TextAnhalten);
     // ErgebnisDa only once the series has ended: while it runs, a repaint shows the

@@ -1,8 +1,10 @@
 #include "StartwerteDlg.h"
 
 #include "Einpassung.h"
+#include "Fensterplatz.h"
 #include "Eingabe.h"
-#include "GlobalU.h"
+#include "Tastatur.h"
+#include "Leinwand.h"
 #include "Hilfe.h"
 #include "Bilder.h"
 #include "Malflaeche.h"
@@ -72,10 +74,7 @@ StartwerteDlg::StartwerteDlg(const DialogArt& art, QWidget* eltern)
     setWindowTitle(tr("Startwerte"));
     setModal(true);
     setFixedSize(art.client);
-    QFont f(Schriftart);
-    f.setPixelSize(16);
-    f.setBold(true);
-    setFont(f);
+    setFont(Leinwand::qtSchrift({Schriftart, 12, true})); // bold Arial of 16 pixels
 
     grpWH = new QGroupBox(tr(" Anzahl der Wiederholungen "), this);
     grpWH->setGeometry(art.grpWH);
@@ -131,8 +130,9 @@ void StartwerteDlg::tabReihenfolge(const QList<QWidget*>& eigene, const QList<QW
         setTabOrder(kette[i], kette[i + 1]);
 }
 
-bool StartwerteDlg::ausfuehren()
+bool StartwerteDlg::ausfuehren(int faktor)
 {
+    m_faktor = faktor;
     // Centred on the window it is shown over: the modal simulation window.
     QWidget* fenster = QApplication::activeModalWidget();
     if (!fenster || fenster == this)
@@ -161,8 +161,7 @@ void StartwerteDlg::mittigSetzen()
         ziel = s->availableGeometry();
     if (ziel.isEmpty())
         return;
-    QRect r(QPoint(), size());
-    r.moveCenter(ziel.center());
+    QRect r = Fensterplatz::mittig(QRect(QPoint(), size()), ziel);
     // Fitted to the screen's free part, it stays on it whole, title bar included.
     if (const QScreen* s = screen(); s && Einpassung::dialogEingepasst(this)) {
         const int titel = frameGeometry().height() > height() ? geometry().top() - frameGeometry().top() : 30;
@@ -185,7 +184,7 @@ void StartwerteDlg::formActivate()
     if (m_art.capsAus)
         CapsLockAus();
     lblWH->setText(m_art.bereich);
-    scrFaktor->setValue(qBound(0, Faktor, 20));
+    scrFaktor->setValue(qBound(0, m_faktor, 20));
     ScrFaktorChange(scrFaktor->value());
     eigeneAktivierung();
     if (m_art.fokusAnzahl) {
@@ -209,7 +208,7 @@ void StartwerteDlg::formActivate()
 
 void StartwerteDlg::ScrFaktorChange(int wert)
 {
-    Faktor = wert;
+    m_faktor = wert;
     lblWert->setText(QString::number(wert));
 }
 

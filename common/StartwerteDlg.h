@@ -46,11 +46,15 @@ class StartwerteDlg : public QDialog {
 public:
     StartwerteDlg(const DialogArt& art, QWidget* eltern = nullptr);
 
-    // Shows the dialog modally; true when OK was accepted.
-    bool ausfuehren();
+    // Shows the dialog modally with the window's delay `faktor` (brought into the
+    // scroll bar's range 0 … 20); true when OK was accepted.
+    bool ausfuehren(int faktor);
     // The count of trials the last check read (0 before any): after an accepted
     // OK the count of the accepted start values.
     int anzahl() const { return m_anzahl; }
+    // The delay the scroll bar shows: a change counts at once, also when the dialog
+    // is then left through Abbrechen.
+    int faktor() const { return m_faktor; }
 
     QGroupBox* grpWH = nullptr;
     QLabel* lblWH = nullptr;
@@ -105,6 +109,7 @@ private:
 
     DialogArt m_art;
     int m_anzahl = 0;
+    int m_faktor = 0;
     bool m_ersteAnzeige = true;
     bool m_pruefungLaeuft = false;
     bool m_aktivierung = false;

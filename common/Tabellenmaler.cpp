@@ -1,6 +1,5 @@
 #include "Tabellenmaler.h"
 
-#include "GlobalU.h"
 #include "Zahltext.h"
 
 #include <utility>

@@ -1,7 +1,7 @@
 #include "VergleichDlgU.h"
 
 #include "Export.h"
-#include "GlobalU.h"
+#include "Zeichenzustand.h"
 #include "Hilfe.h"
 
 #include <QGridLayout>

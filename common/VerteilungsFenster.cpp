@@ -102,7 +102,7 @@ void VerteilungsFenster::simulieren()
                 Verteilungsanzeige::ergebnisZeichnen(tab, graf, v, *a, m_haeufigkeit[k], z.Wiederholungen, skalaMax);
         }
         versuchGezaehlt(i, k);
-        Lauf::warten();
+        Lauf::warten(z);
         Verteilungsanzeige::summeZeichnen(tab, v, i, z.Wiederholungen);
     };
     Lauf::serie(z, z.Wiederholungen, serie);

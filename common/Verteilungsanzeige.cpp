@@ -1,6 +1,6 @@
 #include "Verteilungsanzeige.h"
 
-#include "GlobalU.h"
+#include "Leinwand.h"
 #include "Tabellenmaler.h"
 #include "Skala.h"
 

@@ -49,3 +49,6 @@ bool dialogEinrichten(QDialog* dialog);
 bool dialogEingepasst(const QDialog* dialog);
 
 } // namespace Einpassung
+
+// Whether windows open maximised (the program's `Vollbild`): on exactly 1024 × 768.
+inline bool Vollbild() { return Einpassung::genauXga(); }

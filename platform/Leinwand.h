@@ -1,4 +1,6 @@
 #pragma once
+#include "Zeichenzustand.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -14,9 +16,10 @@
 
 class QPainter;
 class QFontMetrics;
+namespace Textsatz {
+struct Satz;
+}
 
-enum class StiftStil { Durchgehend, Punktiert, Keiner };
-enum class PinselStil { Voll, Keiner };
 enum class Rasterop { Kopieren, Und, Xor };
 
 // A drawing surface with the state of a classic canvas: pen, brush, font and a
@@ -26,21 +29,9 @@ enum class Rasterop { Kopieren, Und, Xor };
 // a higher device pixel ratio so that text stays sharp on dense screens.
 class Leinwand {
 public:
-    struct Stift {
-        QColor farbe = Qt::black;
-        int breite = 1;
-        StiftStil stil = StiftStil::Durchgehend;
-    };
-    struct Pinsel {
-        QColor farbe = Qt::white;
-        PinselStil stil = PinselStil::Voll;
-    };
-    struct Schrift {
-        QString name = QStringLiteral("Arial");
-        int groesse = 8; // points at 96 dpi
-        bool fett = false;
-        QColor farbe = Qt::black;
-    };
+    using Stift = Zeichenzustand::Stift;
+    using Pinsel = Zeichenzustand::Pinsel;
+    using Schrift = Zeichenzustand::Schrift;
     // What a test wants to know about a text that was drawn.
     struct TextEintrag {
         QPoint pos;
@@ -141,27 +132,18 @@ public:
     };
     Notiz* notiz = nullptr;
 
-    struct Satz;
-
 private:
+    using Satz = Textsatz::Satz;
     struct Zug;
     // The text shaped in the canvas's font, from the cache; null where only drawText
     // draws it right (right-to-left, control characters) or off the GUI thread.
     const Satz* gesetzt(const QString& text) const;
     const QFont& metrikSchrift() const;
-    // Sets the pixels of a small polygon it drew before, without a painter; false
-    // where only the painter can draw it.
-    bool formSetzen(const QList<QPoint>& punkte);
-    // Puts a shaped text together from its glyphs' pictures on a ground of colour
-    // grund where the painter would draw the same pixels, and gives where it drew;
-    // false where only the painter can draw it.
-    bool glyphenSetzen(const Satz& s, QPointF ort, QRgb grund, const std::function<bool(const QRect&)>& einheitlich,
-                       QRect& feld);
     void textMerken(const QRect& kasten, const QString& text);
     void protokollVerdichten();
     // The device pixels per logical one where the canvas may set pixels itself (its
     // own opaque picture at a whole ratio); 0 elsewhere.
-    int ganzerFaktor() const;
+    int ganzesVerhaeltnis() const;
     // Fills a rectangle, an opaque colour straight into the picture where it can.
     void fuellen(const QRect& r, const QColor& farbe);
     void vorbereiten(QPainter& p) const;

@@ -22,3 +22,6 @@ void escZuruecksetzen();
 bool capsLockAus();
 
 } // namespace Tastatur
+
+// The program's `CapsLockAus`: Caps Lock off where the platform allows it.
+inline void CapsLockAus() { Tastatur::capsLockAus(); }

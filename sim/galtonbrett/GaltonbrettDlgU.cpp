@@ -1,6 +1,5 @@
 #include "GaltonbrettDlgU.h"
 
-#include "GlobalU.h"
 #include "Malflaeche.h"
 #include "Radiogruppe.h"
 

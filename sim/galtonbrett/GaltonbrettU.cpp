@@ -2,7 +2,6 @@
 
 #include "Bilder.h"
 #include "GaltonbrettDlgU.h"
-#include "GlobalU.h"
 #include "Lauf.h"
 #include "Malflaeche.h"
 #include "Tabellenmaler.h"
@@ -249,12 +248,12 @@ void TfrmGaltonbrett::simulieren()
             KugelZeichnen();
             // With a delay every step is watched: the ball must be on screen where it
             // is while the loop sleeps. Without one the screen follows at its own pace.
-            if (Faktor > 0)
+            if (z.Faktor > 0)
                 fensterMalflaeche()->jetztZeigen(vorher.united(QRect(KugelX, KugelY, M::Block, M::Block)));
-            Lauf::warten();
+            Lauf::warten(z);
             if (M::reiheFertig(i)) {
                 KugelZeichnen();
-                Lauf::zwischendurch();
+                Lauf::zwischendurch(z);
             }
         }
         KugelLoeschen();

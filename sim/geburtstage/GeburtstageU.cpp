@@ -2,7 +2,6 @@
 
 #include "GeburtstageDlgU.h"
 #include "Geburtstagsbild.h"
-#include "GlobalU.h"
 #include "Malflaeche.h"
 #include "Tabellenmaler.h"
 #include "Vorlesen.h"
@@ -82,7 +81,7 @@ void TfrmGeburtstage::versuchGezaehlt(int, int)
     Geburtstagsbild::gruppeEintragen(pntTab->leinwand(), &pntGraf->leinwand(), m_geteiltTabelle,
                                      klasse, m_geteilt.value(klasse), m_haeufigkeit.value(GeburtstagsModell::Gemeinsam),
                                      z.Versuch, z.Wiederholungen);
-    if (Faktor > 0)
+    if (z.Faktor > 0)
         Geburtstagsbild::kalenderZeichnen(pntKalender->leinwand(), m_gruppe, m_modell.tage());
 }
 
@@ -128,7 +127,7 @@ QString TfrmGeburtstage::kalenderText() const
                                .arg(z.Versuch)
                                .arg(AnteilText(gemeinsam, z.Versuch));
     // Without a delay the year shows no group: too fast to follow.
-    if (m_gruppe.isEmpty() || Faktor == 0)
+    if (m_gruppe.isEmpty() || z.Faktor == 0)
         return tr("Der Kalender zeigt die Gruppen nur mit Zeitverzögerung.") + QLatin1Char(' ') + bisher;
     return tr("Letzte Gruppe: %1 Personen, %2 Tage geteilt.")
                .arg(m_gruppe.size())

@@ -1,7 +1,7 @@
 #include "Geburtstagsbild.h"
 
 #include "GeburtstagsModell.h"
-#include "GlobalU.h"
+#include "Zeichenzustand.h"
 #include "Leinwand.h"
 #include "Tabellenmaler.h"
 #include "Zahltext.h"

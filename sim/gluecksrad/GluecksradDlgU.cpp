@@ -1,6 +1,5 @@
 #include "GluecksradDlgU.h"
 
-#include "GlobalU.h"
 #include "Radbild.h"
 #include "Malflaeche.h"
 #include "Meldung.h"

@@ -1,6 +1,5 @@
 #include "GluecksradU.h"
 
-#include "GlobalU.h"
 #include "GluecksradDlgU.h"
 #include "Radbild.h"
 

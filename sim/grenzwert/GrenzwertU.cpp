@@ -1,6 +1,6 @@
 #include "GrenzwertU.h"
 
-#include "GlobalU.h"
+#include "Leinwand.h"
 #include "GrenzwertDlgU.h"
 #include "Lauf.h"
 #include "Malflaeche.h"
@@ -305,7 +305,7 @@ void TfrmGrenzwert::simulieren()
         PunkteZeichnen(graf, m_serie, t, t);
         ZaehlZeileSchreiben(tab1, zaehl, m_serie, i);
         SummeSchreiben(tab1, zaehl, m_serie);
-        Lauf::warten();
+        Lauf::warten(z);
         if (const int q = m_serie.kontrollspalte())
             KontrollspalteSchreiben(tab2, kontroll, m_serie, q);
     };

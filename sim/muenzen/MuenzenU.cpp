@@ -1,6 +1,6 @@
 #include "MuenzenU.h"
 
-#include "GlobalU.h"
+#include "Tabellenmaler.h"
 #include "MuenzenDlgU.h"
 #include "Zahltext.h"
 
@@ -30,7 +30,7 @@ TfrmMuenzen::TfrmMuenzen() : VerteilungsFenster(fensterArt(), {})
 {
     grpP = new QGroupBox(tr(" Wahrscheinlichkeit für Wappen  "), flaeche());
     grpP->setGeometry(5, 60, 280, 50);
-    lblP = wertEtikett(grpP, QRect(2, 21, 276, 27), DezimalText(0.5L, 1), FarbeMaroon);
+    lblP = wertEtikett(grpP, QRect(2, 21, 276, 27), DezimalText(0.5L, 1), alsFarbe(Farbe::Maroon));
 }
 
 StartwerteDlg& TfrmMuenzen::startwerteDialog() { return TfrmMuenzenDlg::instanz(); }

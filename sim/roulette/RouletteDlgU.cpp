@@ -1,6 +1,5 @@
 #include "RouletteDlgU.h"
 
-#include "GlobalU.h"
 #include "Malflaeche.h"
 
 #include <QLabel>

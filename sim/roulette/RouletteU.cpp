@@ -1,6 +1,6 @@
 #include "RouletteU.h"
 
-#include "GlobalU.h"
+#include "Leinwand.h"
 #include "Lauf.h"
 #include "Malflaeche.h"
 #include "RouletteDlgU.h"
@@ -121,7 +121,7 @@ void TfrmRoulette::simulieren()
     serie.inPause = drehungZeigen;
     serie.versuch = [&](int d) {
         drehung = d;
-        if (Faktor > 0) {
+        if (z.Faktor > 0) {
             // With a delay every spin is watched: its number and its lit cell must be
             // on screen while the loop sleeps.
             drehungZeigen();
@@ -131,9 +131,9 @@ void TfrmRoulette::simulieren()
             seitAnzeige.restart();
         }
         Drehung(c, m_modell, RouletteModell::drehen(), z.Wiederholungen, [this] {
-            if (Faktor > 0)
+            if (z.Faktor > 0)
                 pnt->jetztZeigen();
-            Lauf::warten();
+            Lauf::warten(z);
         });
     };
     Lauf::serie(z, z.Wiederholungen, serie);

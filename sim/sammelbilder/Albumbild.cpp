@@ -1,6 +1,6 @@
 #include "Albumbild.h"
 
-#include "GlobalU.h"
+#include "Zeichenzustand.h"
 #include "Leinwand.h"
 #include "Tabellenmaler.h"
 

@@ -1,7 +1,6 @@
 #include "SammelbilderU.h"
 
 #include "Albumbild.h"
-#include "GlobalU.h"
 #include "Lauf.h"
 #include "Malflaeche.h"
 #include "SammelbilderDlgU.h"
@@ -57,17 +56,17 @@ void TfrmSammelbilder::vorSerie()
 
 int TfrmSammelbilder::versuchZiehen()
 {
-    const int t = m_modell.Versuch(Faktor > 0 ? &m_folge : nullptr);
+    const int t = m_modell.Versuch(z.Faktor > 0 ? &m_folge : nullptr);
     m_summe += t;
     m_quadratSumme += static_cast<long double>(t) * t;
-    if (Faktor > 0) {
+    if (z.Faktor > 0) {
         // Each purchase watched: the album on the screen before the loop sleeps.
         Leinwand& c = pntTab->leinwand();
         for (m_gezeigt = 1; m_gezeigt <= m_folge.size(); ++m_gezeigt) {
             AlbumZeichnen(c, AlbumPlatz, m_modell.bilder(), m_folge, m_gezeigt);
             pntTab->jetztZeigen(AlbumPlatz);
-            QThread::msleep(static_cast<unsigned long>(std::max(1, Faktor / 4)));
-            Lauf::zwischendurch();
+            QThread::msleep(static_cast<unsigned long>(std::max(1, z.Faktor / 4)));
+            Lauf::zwischendurch(z);
         }
         m_gezeigt = int(m_folge.size());
     }

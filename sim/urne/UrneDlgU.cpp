@@ -1,6 +1,5 @@
 #include "UrneDlgU.h"
 
-#include "GlobalU.h"
 #include "Malflaeche.h"
 #include "Meldung.h"
 #include "Radiogruppe.h"

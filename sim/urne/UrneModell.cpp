@@ -249,16 +249,30 @@ Verteilung UrneModell::verteilung(int) const
     return d;
 }
 
-QList<QStringList> UrneModell::zusatzAlsText(const QList<int>& haeufigkeit, int wiederholungen) const
+UrneModell::Zusatztabelle UrneModell::zusatzTabelle(const QList<int>& haeufigkeit, int wiederholungen) const
 {
-    const auto uebersetzt = [](const char* text) { return QCoreApplication::translate("UrneModell", text); };
-    QList<QStringList> zeilen{{QCoreApplication::translate("UrneModell", "Zusatzberechnungen"), QCoreApplication::translate("UrneModell", "Anzahl"), QCoreApplication::translate("UrneModell", "Simuliert"), QCoreApplication::translate("UrneModell", "Berechnet")}};
+    const QStringList kopf{QCoreApplication::translate("UrneModell", "Zusatzberechnungen"),
+                           QCoreApplication::translate("UrneModell", "Anzahl"),
+                           QCoreApplication::translate("UrneModell", "Simuliert"),
+                           QCoreApplication::translate("UrneModell", "Berechnet")};
     const QStringList texte = zusatzZeilen();
     const QStringList codes = zusatzCodes();
+    Zusatztabelle z;
+    Tabellenlayout& t = z.layout;
+    t.x = 10;
+    t.y = 10;
+    t.spaltenBreiten = {295, 90, 90, 90};
+    t.zeilenHoehe = 26;
+    t.zeilen = int(texte.size()) + 1;
+    t.fett = false;
+    t.textLinks(0, 0, kopf[0], Farbe::Schwarz, 10);
+    for (int s = 1; s < kopf.size(); ++s)
+        t.text(0, s, kopf[s]);
+    z.zeilen << kopf;
     for (int i = 0; i < texte.size(); ++i) {
-        const QString& text = texte[i];
+        t.textLinks(i + 1, 0, texte[i], ZusatzFarbe(codes[i]), 10);
         const ZusatzSumme s = ZusatzBerechnen(codes[i], haeufigkeit, wiederholungen);
-        zeilen << QStringList{text, QString::number(s.anzahl), ProzentText(s.simuliert), ProzentText(s.berechnet)};
+        z.zeilen << QStringList{texte[i], QString::number(s.anzahl), ProzentText(s.simuliert), ProzentText(s.berechnet)};
     }
-    return zeilen;
+    return z;
 }

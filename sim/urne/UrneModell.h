@@ -95,8 +95,14 @@ public:
     QString Ueberschrift(int wiederholungen) const;
     // An outcome in words, in draw order: "rot, schwarz".
     static QString KugelnInWorten(const QString& code);
-    // The additional table as it shows: header and one row per text.
-    QList<QStringList> zusatzAlsText(const QList<int>& haeufigkeit, int wiederholungen) const;
+    // The additional table as the window shows it and a spreadsheet reads it.
+    struct Zusatztabelle {
+        // A first column of 295 for the row texts, each in the colour it names, then
+        // count, share and exact probability; rows of 26 from (10, 10).
+        Tabellenlayout layout;
+        QList<QStringList> zeilen; // the header, then per row its text, count, share and probability
+    };
+    Zusatztabelle zusatzTabelle(const QList<int>& haeufigkeit, int wiederholungen) const;
     // The outcome table of a series of this many trials (the balls are drawn beside it).
     Verteilung verteilung(int wiederholungen) const;
 

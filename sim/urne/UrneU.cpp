@@ -33,25 +33,6 @@ VerteilungsArt verteilungsArt()
     return v;
 }
 
-// The additional table: a first column of 295 for the row texts, then count,
-// share and exact probability; rows of 26 from (10, 10).
-Tabellenlayout zusatzLayout(const QStringList& zeilen, const QStringList& codes)
-{
-    Tabellenlayout t;
-    t.x = 10;
-    t.y = 10;
-    t.spaltenBreiten = {295, 90, 90, 90};
-    t.zeilenHoehe = 26;
-    t.zeilen = int(zeilen.size()) + 1;
-    t.fett = false;
-    t.textLinks(0, 0, TfrmUrne::tr("Zusatzberechnungen"), Farbe::Schwarz, 10);
-    t.text(0, 1, TfrmUrne::tr("Anzahl"));
-    t.text(0, 2, TfrmUrne::tr("Simuliert"));
-    t.text(0, 3, TfrmUrne::tr("Berechnet"));
-    for (int i = 0; i < zeilen.size(); ++i)
-        t.textLinks(i + 1, 0, zeilen[i], UrneModell::ZusatzFarbe(codes[i]), 10);
-    return t;
-}
 } // namespace
 
 TfrmUrne& TfrmUrne::instanz()
@@ -174,14 +155,13 @@ void TfrmUrne::pntTab2Paint(Leinwand& c)
 
 void TfrmUrne::ZusatzZeichnen(Leinwand& c, const UrneModell& m, const QList<int>& haeufigkeit, int wiederholungen)
 {
-    const QStringList zeilen = m.zusatzZeilen();
-    const Tabellenlayout t = zusatzLayout(zeilen, m.zusatzCodes());
+    const UrneModell::Zusatztabelle tabelle = m.zusatzTabelle(haeufigkeit, wiederholungen);
+    const Tabellenlayout& t = tabelle.layout;
     TabelleZeichnen(c, t);
-    const QList<QStringList> werte = m.zusatzAlsText(haeufigkeit, wiederholungen);
-    for (int i = 1; i < werte.size(); ++i) {
-        ZelleSchreiben(c, t, i, 1, UrneModell::FarbeAnzahl, werte[i][1], false);
-        ZelleSchreiben(c, t, i, 2, UrneModell::FarbeSimuliert, werte[i][2], false);
-        ZelleSchreiben(c, t, i, 3, UrneModell::FarbeBerechnet, werte[i][3], false);
+    for (int i = 1; i < tabelle.zeilen.size(); ++i) {
+        ZelleSchreiben(c, t, i, 1, UrneModell::FarbeAnzahl, tabelle.zeilen[i][1], false);
+        ZelleSchreiben(c, t, i, 2, UrneModell::FarbeSimuliert, tabelle.zeilen[i][2], false);
+        ZelleSchreiben(c, t, i, 3, UrneModell::FarbeBerechnet, tabelle.zeilen[i][3], false);
     }
 }
 
@@ -189,6 +169,6 @@ QList<QStringList> TfrmUrne::csvTabelle() const
 {
     QList<QStringList> zeilen = VerteilungsFenster::csvTabelle();
     if (m_zusatzDa)
-        zeilen << QStringList() << m_modell.zusatzAlsText(m_haeufigkeit, z.Wiederholungen);
+        zeilen << QStringList() << m_modell.zusatzTabelle(m_haeufigkeit, z.Wiederholungen).zeilen;
     return zeilen;
 }

@@ -1,6 +1,5 @@
 #include "WuerfelDlgU.h"
 
-#include "GlobalU.h"
 #include "Malflaeche.h"
 
 #include "Radiogruppe.h"

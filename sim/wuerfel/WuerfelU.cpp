@@ -1,6 +1,5 @@
 #include "WuerfelU.h"
 
-#include "GlobalU.h"
 #include "WuerfelDlgU.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "Ziegenbild.h"
 
-#include "GlobalU.h"
+#include "Zeichenzustand.h"
 #include "Leinwand.h"
 #include "Tabellenmaler.h"
 #include "Zahltext.h"

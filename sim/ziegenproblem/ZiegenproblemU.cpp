@@ -1,6 +1,5 @@
 #include "ZiegenproblemU.h"
 
-#include "GlobalU.h"
 #include "Malflaeche.h"
 #include "Tabellenmaler.h"
 #include "Zahltext.h"
@@ -74,7 +73,7 @@ void TfrmZiegenproblem::versuchGezaehlt(int i, int)
     Leinwand& tab = pntTab->leinwand();
     Ziegenbild::spielEintragen(tab, &pntGraf->leinwand(), m_gewinne, m_stand, i,
                                z.Wiederholungen);
-    if (Faktor > 0)
+    if (z.Faktor > 0)
         Ziegenbild::tuerenZeichnen(tab, TuerPlatz, m_modell.tueren(), m_spiel, i);
 }
 
@@ -86,13 +85,13 @@ void TfrmZiegenproblem::tabelleErgaenzen(Leinwand& c)
     if (z.ErgebnisDa)
         Ziegenbild::spielEintragen(c, nullptr, m_gewinne, m_stand, z.Versuch,
                                    z.Wiederholungen);
-    if (m_spielDa && Faktor > 0)
+    if (m_spielDa && z.Faktor > 0)
         Ziegenbild::tuerenZeichnen(c, TuerPlatz, m_modell.tueren(), m_spiel, z.Versuch);
 }
 
 QString TfrmZiegenproblem::ergaenzungText() const
 {
-    if (!m_spielDa || Faktor == 0)
+    if (!m_spielDa || z.Faktor == 0)
         return {};
     QString text = tr("Letztes Spiel: Auto hinter Tür %1, gewählt Tür %2, geöffnet Tür %3")
                        .arg(m_spiel.autoTuer + 1)

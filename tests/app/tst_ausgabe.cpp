@@ -10,6 +10,9 @@
 #include "Sprache.h"
 #include "StartU.h"
 #include "StartwerteDlg.h"
+#include "Radiogruppe.h"
+#include "UrneDlgU.h"
+#include "UrneU.h"
 #include "Zufall.h"
 
 #include <QDialog>
@@ -19,6 +22,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -35,7 +39,7 @@ QByteArray lesen(const QString& pfad)
 class TstAusgabe : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { ProgrammEinrichten(); }
+    void initTestCase();
     void cleanup() { Zufall::festerStartwertSetzen(std::nullopt); }
     void csvText_data();
     void csvText();
@@ -62,6 +66,25 @@ private slots:
     void skalierungDerUmgebungImProgramm();
     void startwertEinmalGenannt();
 };
+
+// Pictures of the windows after a seeded series, for comparing two builds pixel by
+// pixel (tools/bildvergleich.sh): KUBARIX_BILDER_AUSGABE names their folder, and
+// KUBARIX_BILDER_SPRACHE=en takes them in English, whose CSV this test does not hold.
+namespace {
+QString bilderOrdner() { return qEnvironmentVariable("KUBARIX_BILDER_AUSGABE"); }
+bool bilderEnglisch() { return !bilderOrdner().isEmpty() && qEnvironmentVariable("KUBARIX_BILDER_SPRACHE") == "en"; }
+} // namespace
+
+void TstAusgabe::initTestCase()
+{
+    if (bilderEnglisch())
+        SpracheSetzen(Sprache::Englisch);
+    ProgrammEinrichten();
+    if (!bilderOrdner().isEmpty()) {
+        TfrmStart start;
+        QVERIFY(start.grab().save(bilderOrdner() + QStringLiteral("/start.png")));
+    }
+}
 
 void TstAusgabe::csvText_data()
 {
@@ -107,12 +130,41 @@ void TstAusgabe::csvDerSimulationen()
         QVERIFY(Export::csvSchreiben(f, f->csvAusgabe(), ordner.filePath(QStringLiteral("tabelle.txt")),
                                      QStringLiteral("x")));
         text = lesen(ordner.filePath(QStringLiteral("tabelle.csv")));
-        // Pictures of the windows after a seeded series, for comparing two builds
-        // pixel by pixel (compare -metric AE).
-        const QString bilder = qEnvironmentVariable("KUBARIX_BILDER_AUSGABE");
-        if (!bilder.isEmpty())
-            QVERIFY(f->grab().save(QStringLiteral("%1/%2.png").arg(bilder).arg(nr)));
+        if (!bilderOrdner().isEmpty()) {
+            // Beside each picture the CSV file of what it shows.
+            const auto ablegen = [&](const QString& name) {
+                QVERIFY(f->grab().save(QStringLiteral("%1/%2.png").arg(bilderOrdner(), name)));
+                QVERIFY(Export::csvSchreiben(f, f->csvAusgabe(), QStringLiteral("%1/%2.txt").arg(bilderOrdner(), name),
+                                             QStringLiteral("x")));
+            };
+            ablegen(QString::number(nr));
+            // The key figures of the series, where the window offers them.
+            if (f->art().drittes == DrittesMenue::Kennzahlen) {
+                bool gezeigt = false;
+                beiModal<TfrmKennzahlenDlg>([&](TfrmKennzahlenDlg* d) {
+                    gezeigt = d->grab().save(QStringLiteral("%1/%2_kennzahlen.png").arg(bilderOrdner()).arg(nr));
+                    d->accept();
+                });
+                f->KennzahlenClick();
+                QVERIFY(gezeigt);
+            }
+            // The urn's additional calculation, after a series of three draws of three colours.
+            if (auto* urne = qobject_cast<TfrmUrne*>(f)) {
+                beiModal<TfrmUrneDlg>([](TfrmUrneDlg* d) {
+                    d->GrpZiehungen->knopf(2)->click();
+                    d->GrpFarben->knopf(1)->click();
+                    d->scrFaktor->setValue(0);
+                    d->btnOk->click();
+                });
+                urne->StartwerteClick();
+                urne->SimulationClick();
+                urne->DrittesClick();
+                ablegen(QStringLiteral("%1_zusatz").arg(nr));
+            }
+        }
     });
+    if (bilderEnglisch())
+        return;
     if (qEnvironmentVariableIsSet("KUBARIX_CSV_NEU")) {
         QFile f(datei);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -277,7 +329,7 @@ void TstAusgabe::befehlszeile()
 void TstAusgabe::skalierung_data()
 {
     QTest::addColumn<QStringList>("argumente");
-    QTest::addColumn<double>("faktor");
+    QTest::addColumn<double>("skalierung");
     QTest::newRow("2") << QStringList{"--skalierung", "2"} << 2.0;
     QTest::newRow("1,5 mit Komma") << QStringList{"--skalierung", "1,5"} << 1.5;
     QTest::newRow("1.25 mit Punkt") << QStringList{"--skalierung=1.25"} << 1.25;
@@ -290,10 +342,10 @@ void TstAusgabe::skalierung_data()
 void TstAusgabe::skalierung()
 {
     QFETCH(QStringList, argumente);
-    QFETCH(double, faktor);
+    QFETCH(double, skalierung);
     const Befehlszeile b = BefehlszeileLesen(QStringList{"kubarix"} + argumente);
     QCOMPARE(int(b.aktion), int(Befehlszeile::Starten));
-    QCOMPARE(b.skalierung.value_or(0), faktor);
+    QCOMPARE(b.skalierung.value_or(0), skalierung);
 }
 
 // A wrong KUBARIX_SEED is named with the seed that the series then shows and replays.

@@ -1,7 +1,6 @@
 // What the frame does the same way in every simulation window, and where a
 // window keeps to its own rule: the boxes that show the accepted start values and
 // the seed in the menu bar's corner.
-#include "GlobalU.h"
 #include "Meldung.h"
 #include "SimFenster.h"
 #include "Simulationen.h"

@@ -1,4 +1,3 @@
-#include "GlobalU.h"
 #include "Meldung.h"
 #include "Simulationshilfe.h"
 #include "StartU.h"
@@ -165,7 +164,7 @@ void TstRahmen::dialogVerlassen()
     QVERIFY(!simulation);
     const FensterArt& art = fenster(nr).art();
     QCOMPARE(ueberschrift, art.ueberschriftAbbruch.isEmpty() ? art.ueberschrift : art.ueberschriftAbbruch);
-    QCOMPARE(Faktor, 7);
+    QCOMPARE(fenster(nr).zustand().Faktor, 7);
     QVERIFY(Meldung::protokoll().isEmpty());
 }
 

@@ -1,3 +1,4 @@
+#include "Formel.h"
 #include "Hilfe.h"
 #include "KoordU.h"
 #include "Malflaeche.h"
@@ -47,20 +48,21 @@ void TstStart::weltZuPixel()
     QFETCH(float, x);
     QFETCH(float, y);
     QFETCH(QPoint, pixel);
-    KoordinatenSetzen(0, 1000, 0, -20, 20, -10, 10, 670);
-    const Koordinaten& k = AktuelleKoordinaten();
+    Koordinaten k;
+    k.KoordinatenSetzen(0, 1000, 0, -20, 20, -10, 10, 670);
     QCOMPARE(k.ox, 500);
     QCOMPARE(k.oy, 335);
     QCOMPARE(k.gx, 25);
     QCOMPARE(k.gy, 34);
-    QCOMPARE(WeltZuPixel(x, y), pixel);
+    QCOMPARE(k.WeltZuPixel(x, y), pixel);
 }
 
 void TstStart::formPaint()
 {
     Leinwand c(QSize(1016, 714));
     c.setProtokoll(true);
-    TfrmStart::FormPaint(c, 1016, 740);
+    TfrmStart start;
+    start.FormPaint(c, 1016, 740);
     // Five-pixel bands from dark to light grey: the band around y = 5k is 50 + k.
     QCOMPARE(c.pixel(3, 0), QColor(50, 50, 50));
     QCOMPARE(c.pixel(3, 500), QColor(150, 150, 150));
@@ -79,7 +81,7 @@ void TstStart::formPaint()
     }
     QCOMPARE(erste, QStringLiteral("Wahrscheinlichkeitsrechnung"));
     QCOMPARE(zweite, QStringLiteral("Kubarix"));
-    QCOMPARE(links, 500 - TitelBreite(c, QStringLiteral("Wahrscheinlichkeitsrechnung"), 36, true) / 2);
+    QCOMPARE(links, 500 - TextBreite(c, QStringLiteral("Wahrscheinlichkeitsrechnung"), 36, true) / 2);
     // The lettering box sits 8 pixels into the window: the yellow title is there.
     bool gelb = false;
     for (int x = 300; x < 700 && !gelb; ++x)

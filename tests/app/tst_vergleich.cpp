@@ -1,5 +1,4 @@
 #include "Export.h"
-#include "GlobalU.h"
 #include "GrenzwertDlgU.h"
 #include "Radiogruppe.h"
 #include "Serienziehung.h"

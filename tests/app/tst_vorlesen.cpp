@@ -1,6 +1,6 @@
-#include "GlobalU.h"
 #include "GluecksradU.h"
 #include "Hilfe.h"
+#include "Leinwand.h"
 #include "RouletteU.h"
 #include "UrneU.h"
 #include "Lauf.h"

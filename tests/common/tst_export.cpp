@@ -1,7 +1,6 @@
 #include "Dateihilfe.h"
 #include "Dateiname.h"
 #include "Export.h"
-#include "GlobalU.h"
 #include "Meldung.h"
 #include "Tastatur.h"
 #include "Radiogruppe.h"

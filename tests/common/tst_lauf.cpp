@@ -1,4 +1,3 @@
-#include "GlobalU.h"
 #include "Lauf.h"
 
 #include <QTimer>
@@ -27,8 +26,8 @@ void TstLauf::serieZaehlt()
 {
     QFETCH(bool, versuchZaehlen);
     QFETCH(int, versuchDanach);
-    Faktor = 0;
     Fensterzustand z;
+    z.Faktor = 0;
     z.Versuch = -1;
     z.Abbruch = true;
     z.Laeuft = false;
@@ -46,8 +45,8 @@ void TstLauf::serieZaehlt()
 
 void TstLauf::pauseRuftHaken()
 {
-    Faktor = 0;
     Fensterzustand z;
+    z.Faktor = 0;
     int pausenRunden = 0;
     int versucheInPause = 0;
     Lauf::Serie s;
@@ -72,14 +71,15 @@ void TstLauf::pauseRuftHaken()
 
 void TstLauf::zwischendurchLaesstEreignisseDurch()
 {
-    Faktor = 0;
+    Fensterzustand z;
+    z.Faktor = 0;
     bool angekommen = false;
     QTimer::singleShot(0, [&] { angekommen = true; });
     QElapsedTimer t;
     t.start();
     // Within a trial, an animation's steps keep the window answering.
     while (!angekommen && t.elapsed() < 2000)
-        Lauf::zwischendurch();
+        Lauf::zwischendurch(z);
     QVERIFY(angekommen);
 }
 

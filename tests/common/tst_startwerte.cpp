@@ -33,7 +33,7 @@ void imDialog(const QString& name, std::function<void(StartwerteDlg*)> f)
 {
     StartwerteDlg* d = dialog(name);
     beiModal<StartwerteDlg>(f);
-    d->ausfuehren();
+    d->ausfuehren(100);
 }
 
 // A key press and release as the window system delivers it, with its key text.

@@ -1,4 +1,5 @@
-#include "GlobalU.h"
+#include "Formel.h"
+#include "Leinwand.h"
 #include "KennzahlenDlgU.h"
 #include "Malflaeche.h"
 #include "Tabellenmaler.h"
@@ -57,6 +58,8 @@ private slots:
     void kennzahlenBeschriftung();
     void kennzahlAmRand_data();
     void kennzahlAmRand();
+    void formelBreite_data();
+    void formelBreite();
 };
 
 void TstZeichnen::tabellenGitter_data()
@@ -366,6 +369,38 @@ void TstZeichnen::kennzahlAmRand()
     else
         QCOMPARE(ende, 406);
     QVERIFY(anfang <= 360);
+}
+
+// The lettering measures what it writes (the start window centres its titles by it):
+// the width is where the last character ends, and a raised 2 after an f starts 3
+// pixels after the f, clear of its overhang; after other letters at once.
+void TstZeichnen::formelBreite_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("abstand"); // of the raised character from the letter before
+    QTest::newRow("x hoch 2") << QStringLiteral("x^2") << 0;
+    QTest::newRow("f hoch 2") << QStringLiteral("f^2(x)") << 3;
+    QTest::newRow("griechisch und hoch") << QStringLiteral("Varianz ( !s^2 )") << 0;
+    QTest::newRow("ohne Zeichen") << QStringLiteral("Kubarix") << 0;
+}
+
+void TstZeichnen::formelBreite()
+{
+    QFETCH(QString, text);
+    QFETCH(int, abstand);
+    Leinwand c(QSize(400, 60));
+    c.setProtokoll(true);
+    const int breite = TextSchreiben(c, text, 10, 20, Qt::black, 12, true);
+    QCOMPARE(TextBreite(c, text, 12, true), breite);
+    const QList<Leinwand::TextEintrag> texte = c.texte();
+    auto ende = [&c](const Leinwand::TextEintrag& t) {
+        c.schrift.groesse = t.groesse;
+        return t.pos.x() + c.textBreite(t.text);
+    };
+    QCOMPARE(ende(texte.last()), 10 + breite);
+    for (qsizetype i = 1; i < texte.size(); ++i)
+        if (texte[i].groesse == 9)
+            QCOMPARE(texte[i].pos.x(), ende(texte[i - 1]) + abstand);
 }
 
 QTEST_MAIN(TstZeichnen)

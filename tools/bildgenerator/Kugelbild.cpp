@@ -33,9 +33,9 @@ Kugel vergroessert(const Kugel& k)
 
 } // namespace
 
-QImage verkleinert(const QImage& gross, int faktor)
+QImage verkleinert(const QImage& gross, int vielfaches)
 {
-    return gross.scaled(gross.size() / faktor, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return gross.scaled(gross.size() / vielfaches, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 void schattenMalen(QImage& bild, const Kugel& k, double staerke)

@@ -25,9 +25,9 @@ inline const QColor kugelBlau(34, 72, 214);
 void schattenMalen(QImage& bild, const Kugel& k, double staerke = 0.45);
 void kugelMalen(QImage& bild, const Kugel& k);
 
-// A picture drawn `faktor` times larger brought down to its size: the last step of
+// A picture drawn `vielfaches` times larger brought down to its size: the last step of
 // every supersampled picture.
-QImage verkleinert(const QImage& gross, int faktor);
+QImage verkleinert(const QImage& gross, int vielfaches);
 
 // Balls with soft shadows on a plain square ground.
 QImage kugelnZeichnen(int groesse, const QColor& grund, const QList<Kugel>& kugeln);

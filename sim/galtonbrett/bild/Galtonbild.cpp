@@ -13,12 +13,12 @@ namespace {
 constexpr int ueberabtastung = 4;
 }
 
-QImage galtonZeichnen(int breite, int hoehe, int faktor)
+QImage galtonZeichnen(int breite, int hoehe, int verhaeltnis)
 {
     const int reihen = 7;
     const double dx = 25, dy = 21, kopf = 6.0;
     const double oben = (hoehe - (reihen - 1) * dy) / 2 - 5; // the pins' shafts hang below the last row
-    const double s = ueberabtastung * faktor;
+    const double s = ueberabtastung * verhaeltnis;
 
     QImage bild(breite * s, hoehe * s, QImage::Format_ARGB32_Premultiplied);
     bild.fill(hellgelb);
@@ -51,22 +51,22 @@ QImage galtonZeichnen(int breite, int hoehe, int faktor)
     return verkleinert(bild, ueberabtastung).convertToFormat(QImage::Format_RGB32);
 }
 
-QImage galtonKugel(int faktor)
+QImage galtonKugel(int verhaeltnis)
 {
     using M = GaltonbrettModell;
-    const int n = M::KugelSeite * faktor;
+    const int n = M::KugelSeite * verhaeltnis;
     QImage bild(n, n, QImage::Format_ARGB32);
     bild.fill(Qt::transparent);
     const double r = M::KugelSeite / 2.0;
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) {
-            if (faktor == 1) {
+            if (verhaeltnis == 1) {
                 if (M::aufKugel(x, y))
                     bild.setPixel(x, y, 0xFF000000u | M::KugelFarbe(x, y));
                 continue;
             }
             // The 1x disc is exactly the circle through the pixel centres.
-            const double px = (x + 0.5) / faktor, py = (y + 0.5) / faktor;
+            const double px = (x + 0.5) / verhaeltnis, py = (y + 0.5) / verhaeltnis;
             if (std::hypot(px - r, py - r) >= r)
                 continue;
             bild.setPixel(x, y, 0xFF000000u | M::KugelFarbeAn(px, py));

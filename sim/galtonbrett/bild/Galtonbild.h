@@ -3,10 +3,10 @@
 #include <QImage>
 
 // A triangle of seven rows of pins with blue ball-shaped heads on pale yellow.
-// faktor: output pixels per pixel of the picture (2 for a dense screen).
-QImage galtonZeichnen(int breite, int hoehe, int faktor = 1);
+// verhaeltnis: output pixels per pixel of the picture (2 for a dense screen).
+QImage galtonZeichnen(int breite, int hoehe, int verhaeltnis = 1);
 
-// The Galton window's falling ball, 16 pixels across at faktor 1, transparent
+// The Galton window's falling ball, 16 pixels across at verhaeltnis 1, transparent
 // outside its disc: at 1 exactly the model's ball, at 2 the same disc and colour
 // bands sampled twice as finely.
-QImage galtonKugel(int faktor);
+QImage galtonKugel(int verhaeltnis);

@@ -62,10 +62,10 @@ int ziehen(Folge& folge, const QList<double>& p)
 
 } // namespace
 
-QImage grenzwertVorschau(Grenzwertversuch art, int breite, int hoehe, int faktor)
+QImage grenzwertVorschau(Grenzwertversuch art, int breite, int hoehe, int verhaeltnis)
 {
     const Versuch v = versuchVon(art);
-    const double s = ueberabtastung * faktor;
+    const double s = ueberabtastung * verhaeltnis;
     const double x0 = 14, unten = hoehe - 12.0, oben = 8, rechts = breite - 8.0;
     const int versuche = 600;
 

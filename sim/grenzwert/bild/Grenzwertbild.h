@@ -6,5 +6,5 @@
 // frequencies of a simulated series settling on dotted lines at their probabilities.
 enum class Grenzwertversuch { Muenze, Wuerfel, Gluecksrad };
 
-// faktor: output pixels per pixel of the picture (2 for a dense screen).
-QImage grenzwertVorschau(Grenzwertversuch versuch, int breite, int hoehe, int faktor = 1);
+// verhaeltnis: output pixels per pixel of the picture (2 for a dense screen).
+QImage grenzwertVorschau(Grenzwertversuch versuch, int breite, int hoehe, int verhaeltnis = 1);

@@ -193,7 +193,7 @@ void weichzeichnen(QImage& bild, int radius)
 
 } // namespace
 
-QImage muenzenZeichnen(int groesse, int faktor)
+QImage muenzenZeichnen(int groesse, int verhaeltnis)
 {
     const double k = groesse / 168.0;
     const std::vector<Muenze> muenzen = {
@@ -204,8 +204,8 @@ QImage muenzenZeichnen(int groesse, int faktor)
         {QPointF(83, 86) * k, 30 * k, &silber, &silber, Bild::Zahl, 5, 4},
     };
 
-    const int gross = groesse * ueberabtastung * faktor;
-    const double s = ueberabtastung * faktor;
+    const int gross = groesse * ueberabtastung * verhaeltnis;
+    const double s = ueberabtastung * verhaeltnis;
     QImage leinwand(gross, gross, QImage::Format_ARGB32_Premultiplied);
     leinwand.fill(Qt::white);
     // Where coins lie already: shadows fall only onto them, never onto the ground.

@@ -5,5 +5,5 @@
 // Five gold and silver coins on a white ground, some with a coat of arms,
 // some with a number. The numbers are drawn from our own strokes, so the
 // picture does not depend on installed fonts.
-// faktor: output pixels per pixel of the picture (2 for a dense screen).
-QImage muenzenZeichnen(int groesse, int faktor = 1);
+// verhaeltnis: output pixels per pixel of the picture (2 for a dense screen).
+QImage muenzenZeichnen(int groesse, int verhaeltnis = 1);

@@ -1,7 +1,7 @@
 #include "Eingabe.h"
 #include "GaltonbrettDlgU.h"
 #include "GaltonbrettU.h"
-#include "GlobalU.h"
+#include "Tabellenmaler.h"
 #include "Hilfe.h"
 #include "KennzahlenDlgU.h"
 #include "Malflaeche.h"
@@ -135,8 +135,7 @@ void TstGaltonbrettFenster::dialogAufbau()
         d->grpEbenen->knopf(6)->click();
         d->btnOk->click();
     });
-    Faktor = 1;
-    QVERIFY(TfrmGaltonbrettDlg::instanz().ausfuehren());
+    QVERIFY(TfrmGaltonbrettDlg::instanz().ausfuehren(1));
     QCOMPARE(texte, QStringList({"1 Stiftreihe", "2 Stiftreihen", "3 Stiftreihen", "4 Stiftreihen", "5 Stiftreihen",
                                  " 6 Stiftreihen", " 7 Stiftreihen", " 8 Stiftreihen", " 9 Stiftreihen",
                                  "10 Stiftreihen"}));
@@ -155,7 +154,7 @@ void TstGaltonbrettFenster::dialogAufbau()
         QTest::keyClick(d->windowHandle(), Qt::Key_Left);
         QCOMPARE(d->lblWert->text(), QStringLiteral("0"));
         QTest::keyClick(d->windowHandle(), Qt::Key_Right);
-        QCOMPARE(Faktor, 1);
+        QCOMPARE(d->faktor(), 1);
         QTest::keyClick(d->windowHandle(), Qt::Key_Tab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d->edtAnzahl));
         // Shift+Tab on into the rows: the chosen item takes the focus, the arrows move
@@ -169,7 +168,7 @@ void TstGaltonbrettFenster::dialogAufbau()
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d->edtAnzahl));
         d->btnOk->click();
     });
-    QVERIFY(TfrmGaltonbrettDlg::instanz().ausfuehren());
+    QVERIFY(TfrmGaltonbrettDlg::instanz().ausfuehren(1));
     QCOMPARE(reiheVorher, 6);
     QCOMPARE(TfrmGaltonbrettDlg::instanz().werte().stiftreihen, 7);
     QVERIFY(Meldung::protokoll().isEmpty());
@@ -210,7 +209,7 @@ void TstGaltonbrettFenster::pruefungBeimEintreten()
         d->edtAnzahl->setText(QStringLiteral("100"));
         d->btnAbbruch->click();
     });
-    TfrmGaltonbrettDlg::instanz().ausfuehren();
+    TfrmGaltonbrettDlg::instanz().ausfuehren(1);
     const QStringList erwartet = meldung.isEmpty() ? QStringList() : QStringList{meldung};
     QCOMPARE(nachRueckkehr, erwartet);
     QCOMPARE(feld, meldung.isEmpty() ? text : QStringLiteral("100"));
@@ -235,7 +234,7 @@ void TstGaltonbrettFenster::pruefungBeimZeigen()
         d->edtAnzahl->setText(text);
         d->btnAbbruch->click();
     });
-    QVERIFY(!TfrmGaltonbrettDlg::instanz().ausfuehren());
+    QVERIFY(!TfrmGaltonbrettDlg::instanz().ausfuehren(1));
     QVERIFY(Meldung::protokoll().isEmpty());
     QString feld;
     QStringList beimZeigen;
@@ -252,7 +251,7 @@ void TstGaltonbrettFenster::pruefungBeimZeigen()
         QTest::qWait(30);
         d->btnAbbruch->click();
     });
-    TfrmGaltonbrettDlg::instanz().ausfuehren();
+    TfrmGaltonbrettDlg::instanz().ausfuehren(1);
     QCOMPARE(beimZeigen, QStringList());
     QCOMPARE(feld, QStringLiteral("100"));
     QCOMPARE(fokus, static_cast<QWidget*>(TfrmGaltonbrettDlg::instanz().edtAnzahl));
@@ -298,7 +297,7 @@ void TstGaltonbrettFenster::abbruch()
     QVERIFY(tabelleLeer);
     // Opening the window anew sets the delay to 1.
     if (!nachSerie)
-        QCOMPARE(Faktor, 1);
+        QCOMPARE(TfrmGaltonbrett::instanz().zustand().Faktor, 1);
 }
 
 void TstGaltonbrettFenster::bereit_data()
@@ -340,7 +339,7 @@ void TstGaltonbrettFenster::bereit()
             QCOMPARE(texteIn(tab, links + 80, links + 160, oben + 50, oben + 75), QStringLiteral("0,00%"));
             for (const auto& t : tab.texte())
                 if (t.text == QLatin1String("0,00%"))
-                    QCOMPARE(t.farbe, FarbeNavy);
+                    QCOMPARE(t.farbe, alsFarbe(Farbe::Navy));
             // The white box is exactly the table; beyond it the box is see-through.
             QCOMPARE(tab.pixel(links + 1, oben + 1), QColor(Qt::white));
             QCOMPARE(tab.pixel(links + 80 * (reihen + 2) - 2, oben + 98), QColor(Qt::white));

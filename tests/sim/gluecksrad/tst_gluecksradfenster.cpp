@@ -1,4 +1,3 @@
-#include "GlobalU.h"
 #include "GluecksradDlgU.h"
 #include "GluecksradU.h"
 #include "Malflaeche.h"

@@ -1,6 +1,5 @@
 #include "Eingabe.h"
 #include "Export.h"
-#include "GlobalU.h"
 #include "GrenzwertDlgU.h"
 #include "GrenzwertU.h"
 #include "Hilfe.h"
@@ -182,7 +181,7 @@ void TstGrenzwertFenster::dialogPruefung()
         if (d->isVisible())
             d->btnAbbrechen->click();
     });
-    const bool ok = Dlg::instanz().ausfuehren();
+    const bool ok = Dlg::instanz().ausfuehren(100);
     QCOMPARE(ok, meldung.isEmpty());
     QCOMPARE(Meldung::protokoll(), meldung.isEmpty() ? QStringList() : QStringList{meldung});
     QCOMPARE(feldDanach, meldung.isEmpty() ? text : QStringLiteral("500"));
@@ -224,7 +223,7 @@ void TstGrenzwertFenster::dialogTasten()
         // A focused button is pressed by Enter.
         taste(d, Qt::Key_Return);
     });
-    QVERIFY(Dlg::instanz().ausfuehren());
+    QVERIFY(Dlg::instanz().ausfuehren(100));
     QCOMPARE(fokus, static_cast<QWidget*>(Dlg::instanz().edtAnzahl));
     QCOMPARE(bereich, QStringLiteral("500–5000"));
     QCOMPARE(Dlg::instanz().werte().Versuchsanzahl, 700);
@@ -241,8 +240,8 @@ void TstGrenzwertFenster::escAufDerAuswahl()
         d->grpAuswahl->knopf(1)->setFocus();
         taste(d, Qt::Key_Escape);
     });
-    QVERIFY(!Dlg::instanz().ausfuehren());
-    QCOMPARE(Faktor, 7);
+    QVERIFY(!Dlg::instanz().ausfuehren(100));
+    QCOMPARE(Dlg::instanz().faktor(), 7);
     QVERIFY(Meldung::protokoll().isEmpty());
 }
 

@@ -1,4 +1,3 @@
-#include "GlobalU.h"
 #include "Malflaeche.h"
 #include "MuenzenDlgU.h"
 #include "MuenzenU.h"

@@ -1,4 +1,3 @@
-#include "GlobalU.h"
 #include "Hilfe.h"
 #include "KennzahlenDlgU.h"
 #include "Malflaeche.h"
@@ -140,7 +139,6 @@ void TstRouletteFenster::dialog()
 {
     QFETCH(QString, text);
     QFETCH(bool, ok);
-    Faktor = 100;
     QString bereich, wert;
     beiModal<TfrmRouletteDlg>([&](TfrmRouletteDlg* d) {
         bereich = d->lblWH->text();
@@ -153,7 +151,7 @@ void TstRouletteFenster::dialog()
             d->btnAbbruch->click();
     });
     TfrmRouletteDlg& d = TfrmRouletteDlg::instanz();
-    QCOMPARE(d.ausfuehren(), ok);
+    QCOMPARE(d.ausfuehren(100), ok);
     QCOMPARE(d.anzahl(), text.toInt());
     QCOMPARE(Meldung::protokoll().size(), ok ? 0 : 1);
     QCOMPARE(bereich, QStringLiteral("10–10000"));
@@ -197,7 +195,7 @@ void TstRouletteFenster::dialogTasten()
         wo();
         QTest::keyClick(w, Qt::Key_Return);
     });
-    QVERIFY(TfrmRouletteDlg::instanz().ausfuehren());
+    QVERIFY(TfrmRouletteDlg::instanz().ausfuehren(100));
     QCOMPARE(fokus, QStringList({"Anzahl", "Faktor", "Anzahl", "OK"}));
     QCOMPARE(TfrmRouletteDlg::instanz().anzahl(), 25);
 }
@@ -218,7 +216,7 @@ void TstRouletteFenster::abbruchBeimOeffnen()
     QCOMPARE(nachAbbruch, Leer);
     QCOMPARE(ueberschrift, QStringLiteral("Roulettesimulation"));
     QVERIFY(!anzeigen);
-    QCOMPARE(Faktor, 20);
+    QCOMPARE(TfrmRoulette::instanz().zustand().Faktor, 20);
 }
 
 // The empty table: its lettering as the canvas recorded it.

@@ -1,4 +1,3 @@
-#include "GlobalU.h"
 #include "Malflaeche.h"
 #include "Meldung.h"
 #include "Radiogruppe.h"
@@ -327,7 +326,7 @@ void TstUrneFenster::tabReihenfolge()
         d->GrpFarben->knopf(0)->click();
         d->btnAbbruch->click();
     });
-    Dlg::instanz().ausfuehren();
+    Dlg::instanz().ausfuehren(100);
     QCOMPARE(weg.join(QStringLiteral(", ")), kette);
 }
 

@@ -1,5 +1,4 @@
 #include "Eingabe.h"
-#include "GlobalU.h"
 #include "Hilfe.h"
 #include "KennzahlenDlgU.h"
 #include "Malflaeche.h"
@@ -131,7 +130,7 @@ void TstWuerfelFenster::dialogPruefung()
         if (d->isVisible())
             d->btnAbbruch->click();
     });
-    const bool ok = TfrmWuerfelDlg::instanz().ausfuehren();
+    const bool ok = TfrmWuerfelDlg::instanz().ausfuehren(100);
     QCOMPARE(ok, meldung.isEmpty());
     QCOMPARE(Meldung::protokoll(), meldung.isEmpty() ? QStringList() : QStringList{meldung});
     // A failed check shows the default again; the number read stays stored.
@@ -170,7 +169,7 @@ void TstWuerfelFenster::dialogTasten()
         QTest::keyClick(d->btnOk, Qt::Key_Return);
         geprueft = true;
     });
-    QVERIFY(TfrmWuerfelDlg::instanz().ausfuehren());
+    QVERIFY(TfrmWuerfelDlg::instanz().ausfuehren(100));
     QVERIFY(geprueft);
     QCOMPARE(TfrmWuerfelDlg::instanz().anzahl(), 200);
 }
@@ -191,7 +190,7 @@ void TstWuerfelFenster::abbruchBeimOeffnen()
     QCOMPARE(ueberschrift, QStringLiteral("Würfelsimulation"));
     QVERIFY(grafikLeer);
     // Opening the window anew sets the delay back to the slow end.
-    QCOMPARE(Faktor, 20);
+    QCOMPARE(TfrmWuerfel::instanz().zustand().Faktor, 20);
 }
 
 void TstWuerfelFenster::serieUndKennzahlen()
