@@ -47,7 +47,8 @@ void melden(QAccessibleEvent& e)
 
 void mithoeren(std::function<void(QAccessibleEvent*)> h) { hoerer() = std::move(h); }
 
-bool fokussierbar(const Beschreibung& b) { return b.art == Art::Tabelle || bool(b.zusammenfassung); }
+// A box whose tables or summary a reader speaks is reached by Tab.
+bool fokussierbar(const Beschreibung& b) { return b.art == Art::Tabelle || b.zusammenfassung || b.tabellen; }
 
 } // namespace Vorlesen
 

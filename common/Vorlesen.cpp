@@ -258,6 +258,8 @@ void tabellenBeschreiben(QWidget* box, std::function<QList<Lesetabelle>()> tabel
     if (!b)
         b = new Beschreibung(box);
     b->tabellen = std::move(tabellen);
+    if (fokussierbar(*b))
+        box->setFocusPolicy(Qt::StrongFocus);
 }
 
 QString zusammenfassung(const QWidget* box)

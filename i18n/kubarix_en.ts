@@ -968,6 +968,14 @@ Environment:
         <comment>Dateiname</comment>
         <translation>birthday-problem</translation>
     </message>
+    <message>
+        <source>Tabellen der Gruppen</source>
+        <translation>Tables of the groups</translation>
+    </message>
+    <message>
+        <source>Gemeinsamer Geburtstag</source>
+        <translation>Shared birthday</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGeburtstageDlg</name>
@@ -1442,22 +1450,6 @@ Environment:
         <translation> Trials </translation>
     </message>
     <message>
-        <source>Zusatzberechnungen</source>
-        <translation>Further probabilities</translation>
-    </message>
-    <message>
-        <source>Anzahl</source>
-        <translation>Frequency</translation>
-    </message>
-    <message>
-        <source>Simuliert</source>
-        <translation>Simulated</translation>
-    </message>
-    <message>
-        <source>Berechnet</source>
-        <translation>Exact</translation>
-    </message>
-    <message>
         <source> Anzahl der Kugeln </source>
         <translation> Number of balls </translation>
     </message>
@@ -1698,6 +1690,14 @@ Environment:
         <source>Ziegenproblem</source>
         <comment>Dateiname</comment>
         <translation>monty-hall-problem</translation>
+    </message>
+    <message>
+        <source>Tabellen und Türen</source>
+        <translation>Tables and doors</translation>
+    </message>
+    <message>
+        <source>Ausgänge der Spiele</source>
+        <translation>How the games ended</translation>
     </message>
 </context>
 <context>

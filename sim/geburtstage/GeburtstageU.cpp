@@ -34,6 +34,16 @@ TfrmGeburtstage::TfrmGeburtstage() : VerteilungsFenster(fensterArt(), {{8, 128, 
         if (z.StartwerteOk)
             Geburtstagsbild::kalenderZeichnen(c, m_gruppe, m_modell.tage());
     });
+    // Both tables in one box: a picture holding them, as the spreadsheet has them.
+    Vorlesen::beschreiben(pntTab, Vorlesen::Art::Bild, tr("Tabellen der Gruppen"));
+    Vorlesen::tabellenBeschreiben(pntTab, [this]() -> QList<Vorlesen::Lesetabelle> {
+        if (!z.StartwerteOk)
+            return {{tr("Gemeinsamer Geburtstag"), {}}, {tr("Tage, die zwei oder mehr teilen"), {}}};
+        const QList<QStringList> zeilen = csvTabelle();
+        const qsizetype leer = zeilen.indexOf(QStringList());
+        return {{tr("Gemeinsamer Geburtstag"), zeilen.mid(0, leer)},
+                {tr("Tage, die zwei oder mehr teilen"), zeilen.mid(leer + 1)}};
+    });
     Vorlesen::beschreiben(pntKalender, Vorlesen::Art::Bild, tr("Kalender der Gruppe"), [this] { return kalenderText(); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "Malflaeche.h"
 #include "Tabellenmaler.h"
+#include "Vorlesen.h"
 #include "Zahltext.h"
 #include "ZiegenproblemDlgU.h"
 #include "Ziegenbild.h"
@@ -31,6 +32,17 @@ TfrmZiegenproblem& TfrmZiegenproblem::instanz()
 // The classes' names need a wider table than the numbers' windows.
 TfrmZiegenproblem::TfrmZiegenproblem() : VerteilungsFenster(fensterArt(), {{8, 128, 480, 580}, {500, 128, 510, 580}})
 {
+    // Two tables and the doors in one box: a picture holding both tables, as the
+    // spreadsheet has them.
+    Vorlesen::beschreiben(pntTab, Vorlesen::Art::Bild, tr("Tabellen und Türen"), [this] { return ergaenzungText(); });
+    Vorlesen::tabellenBeschreiben(pntTab, [this]() -> QList<Vorlesen::Lesetabelle> {
+        if (!z.StartwerteOk)
+            return {{tr("Ausgänge der Spiele"), {}}, {tr("Gewinne unter den gültigen Spielen"), {}}};
+        const QList<QStringList> zeilen = csvTabelle();
+        const qsizetype leer = zeilen.indexOf(QStringList());
+        return {{tr("Ausgänge der Spiele"), zeilen.mid(0, leer)},
+                {tr("Gewinne unter den gültigen Spielen"), zeilen.mid(leer + 1)}};
+    });
 }
 
 StartwerteDlg& TfrmZiegenproblem::startwerteDialog() { return TfrmZiegenproblemDlg::instanz(); }

@@ -252,8 +252,10 @@ void TstVorlesen::tabellenWieGezeigt_data()
     QTest::addColumn<int>("grafiken");
     for (int nr = 0; nr < Simulationen().size(); ++nr) {
         const QString name = Simulationen()[nr].name;
-        // Roulette's numbers and chances are two tables on its painted table.
-        const bool zwei = name == QLatin1String("roulette") || name == QLatin1String("grenzwert");
+        // Roulette's numbers and chances are two tables on its painted table; the
+        // Ziegenproblem and the birthday window hold two tables in one box.
+        const bool zwei = name == QLatin1String("roulette") || name == QLatin1String("grenzwert")
+                          || name == QLatin1String("ziegenproblem") || name == QLatin1String("geburtstage");
         // The urn has its additional table where the others have their chart; roulette
         // and the Galton board are pictures with a summary.
         const bool bild = name == QLatin1String("urne") || name == QLatin1String("roulette")
