@@ -66,6 +66,33 @@ QLabel* StartwerteDlg::bild(Platte* rahmen, const QString& name, const QString& 
     return l;
 }
 
+QLabel* StartwerteDlg::bildRahmen(const QRect& r, const QString& name, const QString& zuSehen)
+{
+    auto* rahmen = new Platte(this);
+    rahmen->setGeometry(r);
+    return bild(rahmen, name, zuSehen);
+}
+
+StartwerteDlg::Regler StartwerteDlg::regler(const QString& titel, const QString& name, const QRect& r, int min,
+                                            int max, int start, int seite, std::function<void(int)> gesetzt)
+{
+    Regler g;
+    g.gruppe = new QGroupBox(titel, this);
+    g.gruppe->setGeometry(r);
+    g.balken = new Rollbalken(g.gruppe);
+    g.balken->setGeometry(15, 40, r.width() - 80, 25);
+    g.balken->setRange(min, max);
+    g.balken->setPageStep(seite);
+    g.balken->setValue(start);
+    g.balken->setAccessibleName(name);
+    g.wert = etikett(g.gruppe, QString::number(start), QRect(r.width() - 55, 43, 45, 17));
+    connect(g.balken, &QScrollBar::valueChanged, this, [wert = g.wert, gesetzt = std::move(gesetzt)](int w) {
+        wert->setText(QString::number(w));
+        gesetzt(w);
+    });
+    return g;
+}
+
 StartwerteDlg::StartwerteDlg(const DialogArt& art, QWidget* eltern)
     : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint),

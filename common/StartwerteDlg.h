@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <functional>
 
 class QGroupBox;
 class QLabel;
@@ -84,6 +85,17 @@ protected:
     // placed frame inside its 2-pixel border.
     // The picture `name` filling the frame; `zuSehen` says what it shows (a screen reader).
     static QLabel* bild(Platte* rahmen, const QString& name, const QString& zuSehen);
+    // The same in a panel of its own at r.
+    QLabel* bildRahmen(const QRect& r, const QString& name, const QString& zuSehen);
+    // A captioned group at r whose scroll bar sets one whole number from min to max,
+    // the number shown beside it; `gesetzt` hears every change.
+    struct Regler {
+        QGroupBox* gruppe;
+        QScrollBar* balken;
+        QLabel* wert;
+    };
+    Regler regler(const QString& titel, const QString& name, const QRect& r, int min, int max, int start, int seite,
+                  std::function<void(int)> gesetzt);
     // The dialog's own part of the activation (its choices, pictures).
     virtual void eigeneAktivierung() {}
     // The dialog's own part of being cancelled.

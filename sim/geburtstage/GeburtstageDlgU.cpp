@@ -1,10 +1,9 @@
 #include "GeburtstageDlgU.h"
 
-#include "Malflaeche.h"
-#include "Rollbalken.h"
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QScrollBar>
 
 namespace {
 DialogArt dialogArt()
@@ -29,21 +28,12 @@ TfrmGeburtstageDlg& TfrmGeburtstageDlg::instanz()
 
 TfrmGeburtstageDlg::TfrmGeburtstageDlg() : StartwerteDlg(dialogArt())
 {
-    GrpGruppe = new QGroupBox(tr(" Personen in einer Gruppe (2–100) "), this);
-    GrpGruppe->setGeometry(5, 20, 330, 90);
-    ScrGruppe = new Rollbalken(GrpGruppe);
-    ScrGruppe->setGeometry(15, 40, 250, 25);
-    ScrGruppe->setRange(GeburtstagsWerte::MinGruppe, GeburtstagsWerte::MaxGruppe);
-    ScrGruppe->setPageStep(10);
-    ScrGruppe->setValue(m_werte.gruppe);
-    LblGruppe = etikett(GrpGruppe, QString::number(m_werte.gruppe), QRect(275, 43, 45, 17));
-    ScrGruppe->setAccessibleName(tr("Personen in einer Gruppe"));
-    connect(ScrGruppe, &QScrollBar::valueChanged, this, [this](int wert) {
-        LblGruppe->setText(QString::number(wert));
-        m_werte.gruppe = wert;
-    });
-    auto* rahmen = new Platte(this);
-    rahmen->setGeometry(345, 28, 160, 160);
-    bild(rahmen, QStringLiteral("geburtstage_kalender"), tr("Ein Kalenderblatt, ein Tag zweimal markiert"));
+    const Regler r = regler(tr(" Personen in einer Gruppe (2–100) "), tr("Personen in einer Gruppe"), {5, 20, 330, 90},
+                            GeburtstagsWerte::MinGruppe, GeburtstagsWerte::MaxGruppe, m_werte.gruppe, 10,
+                            [this](int wert) { m_werte.gruppe = wert; });
+    GrpGruppe = r.gruppe;
+    ScrGruppe = r.balken;
+    LblGruppe = r.wert;
+    bildRahmen({345, 28, 160, 160}, QStringLiteral("geburtstage_kalender"), tr("Ein Kalenderblatt, ein Tag zweimal markiert"));
     tabReihenfolge({ScrGruppe});
 }

@@ -1,10 +1,9 @@
 #include "SammelbilderDlgU.h"
 
-#include "Malflaeche.h"
-#include "Rollbalken.h"
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QScrollBar>
 
 namespace {
 DialogArt dialogArt()
@@ -29,22 +28,13 @@ TfrmSammelbilderDlg& TfrmSammelbilderDlg::instanz()
 
 TfrmSammelbilderDlg::TfrmSammelbilderDlg() : StartwerteDlg(dialogArt())
 {
-    GrpBilder = new QGroupBox(tr(" Verschiedene Bilder (2–50) "), this);
-    GrpBilder->setGeometry(5, 20, 330, 90);
-    ScrBilder = new Rollbalken(GrpBilder);
-    ScrBilder->setGeometry(15, 40, 250, 25);
-    ScrBilder->setRange(SammelbilderWerte::MinBilder, SammelbilderWerte::MaxBilder);
-    ScrBilder->setPageStep(5);
-    ScrBilder->setValue(m_werte.bilder);
-    LblBilder = etikett(GrpBilder, QString::number(m_werte.bilder), QRect(275, 43, 45, 17));
+    const Regler r = regler(tr(" Verschiedene Bilder (2–50) "), tr("Verschiedene Bilder"), {5, 20, 330, 90},
+                            SammelbilderWerte::MinBilder, SammelbilderWerte::MaxBilder, m_werte.bilder, 5,
+                            [this](int wert) { m_werte.bilder = wert; });
+    GrpBilder = r.gruppe;
+    ScrBilder = r.balken;
+    LblBilder = r.wert;
     etikett(GrpBilder, tr("6 Bilder: wie die Augenzahlen eines Würfels"), QRect(15, 68, 300, 17));
-    ScrBilder->setAccessibleName(tr("Verschiedene Bilder"));
-    connect(ScrBilder, &QScrollBar::valueChanged, this, [this](int wert) {
-        LblBilder->setText(QString::number(wert));
-        m_werte.bilder = wert;
-    });
-    auto* rahmen = new Platte(this);
-    rahmen->setGeometry(345, 28, 160, 160);
-    bild(rahmen, QStringLiteral("sammelbilder_album"), tr("Ein Album mit sechs Plätzen, fünf davon gefüllt"));
+    bildRahmen({345, 28, 160, 160}, QStringLiteral("sammelbilder_album"), tr("Ein Album mit sechs Plätzen, fünf davon gefüllt"));
     tabReihenfolge({ScrBilder});
 }

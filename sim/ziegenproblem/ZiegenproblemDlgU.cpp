@@ -1,6 +1,5 @@
 #include "ZiegenproblemDlgU.h"
 
-#include "Malflaeche.h"
 #include "Radiogruppe.h"
 
 namespace {
@@ -37,9 +36,7 @@ TfrmZiegenproblemDlg::TfrmZiegenproblemDlg() : StartwerteDlg(dialogArt())
                                    {tr("weiß, wo das Auto steht"), tr("öffnet zufällig eine andere Tür")}, 1, this);
     GrpModerator->setGeometry(255, 20, 332, 100);
     connect(GrpModerator, &Radiogruppe::geklickt, this, [this](int index) { m_werte.moderatorWeiss = index == 0; });
-    auto* rahmen = new Platte(this);
-    rahmen->setGeometry(335, 128, 124, 160);
-    bild(rahmen, QStringLiteral("ziegen_tueren"), tr("Drei Türen, hinter der mittleren eine Ziege"));
+    bildRahmen({335, 128, 124, 160}, QStringLiteral("ziegen_tueren"), tr("Drei Türen, hinter der mittleren eine Ziege"));
     GrpTueren->setItemIndex(0);
     GrpModerator->setItemIndex(0);
     tabReihenfolge(GrpTueren->knoepfe() + GrpModerator->knoepfe());
