@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>Aufgabendatei</name>
+    <message>
+        <source>Der Eintrag „%1“ fehlt oder ist ungültig.</source>
+        <translation>The entry “%1” is missing or not valid.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß für eine Aufgabendatei (höchstens 64 KB).</source>
+        <translation>The file is too large for a task file (64 KB at most).</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine Aufgabendatei: Sie ist kein gültiges JSON-Objekt.</source>
+        <translation>The file is not a task file: it is not a valid JSON object.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine Aufgabendatei für den Hypothesentest.</source>
+        <translation>The file is not a task file for the hypothesis test.</translation>
+    </message>
+    <message>
+        <source>Die Aufgabendatei hat die Version %1; dieses Programm liest Version %2.</source>
+        <translation>The task file is version %1; this program reads version %2.</translation>
+    </message>
+    <message>
+        <source>Der Eintrag „%1“ ist unbekannt.</source>
+        <translation>The entry “%1” is not known.</translation>
+    </message>
+    <message>
+        <source>Das Gerät fehlt oder ist unbekannt: erlaubt sind „muenze“, „wuerfel“ und „urne“.</source>
+        <translation>The device is missing or not known: “muenze” (coin), “wuerfel” (die) and “urne” (urn) are allowed.</translation>
+    </message>
+    <message>
+        <source>Die Augenzahl gehört nur zum Würfel und liegt zwischen 1 und 6.</source>
+        <translation>A face belongs to the die only and lies between 1 and 6.</translation>
+    </message>
+    <message>
+        <source>Der Aufgabentext ist zu lang (höchstens 2000 Zeichen).</source>
+        <translation>The task text is too long (2000 characters at most).</translation>
+    </message>
+    <message>
+        <source>Die Aufgabendatei muss p enthalten, entweder offen („p“) oder verborgen („verborgen“).</source>
+        <translation>The task file must hold p, either open (“p”) or hidden (“verborgen”).</translation>
+    </message>
+    <message>
+        <source>Die Wahrscheinlichkeit p ist ungültig: erlaubt ist ein Dezimalbruch wie 0,6 oder ein Bruch wie 3/5, größer als 0 und kleiner als 1.</source>
+        <translation>The probability p is not valid: write a decimal such as 0.6 or a fraction such as 3/5, greater than 0 and less than 1.</translation>
+    </message>
+    <message>
+        <source>Der verborgene Wert ist unvollständig oder beschädigt.</source>
+        <translation>The hidden value is incomplete or damaged.</translation>
+    </message>
+    <message>
+        <source>Der verborgene Wert verlangt einen Aufwand, den dieses Programm nicht leistet.</source>
+        <translation>The hidden value asks for more computing effort than this program allows.</translation>
+    </message>
+    <message>
+        <source>Die Aufgabendatei wurde nicht gefunden.</source>
+        <translation>The task file was not found.</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei.</source>
+        <translation>That is not an ordinary file.</translation>
+    </message>
+    <message>
+        <source>Die Aufgabendatei lässt sich nicht lesen.</source>
+        <translation>The task file cannot be read.</translation>
+    </message>
+</context>
+<context>
     <name>Befehlszeile</name>
     <message>
         <source>kubarix: „%1“ ist keine Sprache für --sprache (erlaubt sind de und en).
