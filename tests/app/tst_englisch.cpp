@@ -375,7 +375,7 @@ void TstEnglisch::glossar()
         const QString name = Simulationen()[nr].fenster().art().dateiname;
         QVERIFY2(dateiname.match(name).hasMatch(), qPrintable(name));
     }
-    QCOMPARE(Simulationen().back().fenster().art().dateiname, QStringLiteral("law-of-large-numbers"));
+    QCOMPARE(Simulationen().back().fenster().art().dateiname, QStringLiteral("hypothesis-test"));
 }
 
 // A count that can be one reads in the singular in English ("1 toss", "tossed 1

@@ -71,10 +71,12 @@ void TstFensterrahmen::wertkaesten_data()
         {QStringLiteral("roulette"), wh + QStringLiteral(" | Aktuelle Drehung")},
         {QStringLiteral("galtonbrett"), wh + QStringLiteral(" | Aktueller Versuch")},
         {QStringLiteral("grenzwert"), QString()},
+        {QStringLiteral("hypothesentest"), QStringLiteral("Anzahl der Tests")},
     };
     // After a series, the dialog aborted: dice, coins and roulette keep their boxes
     // with the last values; the wheel, the urn and the Galton board hide theirs.
-    const QStringList behalten{QStringLiteral("wuerfel"), QStringLiteral("muenzen"), QStringLiteral("roulette")};
+    const QStringList behalten{QStringLiteral("wuerfel"), QStringLiteral("muenzen"), QStringLiteral("roulette"),
+                               QStringLiteral("hypothesentest")};
     // A row for every simulation of the registry; one without its boxes here fails.
     for (const Simulation& s : Simulationen()) {
         const QString& fenster = s.name;

@@ -290,7 +290,7 @@ void TstSimulationsliste::englischWieBeschrieben()
         QCOMPARE(s.imSatzText(), QString::fromUtf8(s.angabe->imSatzEn));
     }
     const QString hilfe = BefehlszeileLesen({QStringLiteral("kubarix"), QStringLiteral("--help")}).text;
-    QVERIFY2(hilfe.contains(QStringLiteral("Galton board and the law of large numbers.")), qPrintable(hilfe));
+    QVERIFY2(hilfe.contains(QStringLiteral("Galton board, the law of large numbers and the hypothesis test.")), qPrintable(hilfe));
     SpracheSetzen(Sprache::Deutsch);
     UebersetzungenLaden();
 }

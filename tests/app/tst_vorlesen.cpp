@@ -169,7 +169,9 @@ void TstVorlesen::tabellenWieGezeigt_data()
         // Roulette's tallies stand on its painted table, read as one summary.
         const int tabellen = name == QLatin1String("roulette") ? 0 : name == QLatin1String("grenzwert") ? 2 : 1;
         // The urn has its additional table where the others have their chart.
-        QTest::newRow(qPrintable(name)) << nr << tabellen << (name == QLatin1String("urne") ? 0 : 1);
+        // The hypothesis test reads its set-up, its distribution and its power curve as charts.
+        const int grafiken = name == QLatin1String("urne") ? 0 : name == QLatin1String("hypothesentest") ? 3 : 1;
+        QTest::newRow(qPrintable(name)) << nr << tabellen << grafiken;
     }
 }
 
