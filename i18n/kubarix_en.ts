@@ -1222,6 +1222,10 @@ Environment:
         <source>Säulen von B(%1; %2). %3 %4. Wahrscheinlichkeit des Ablehnungsbereichs unter H₀: α&apos; = %5 (%6).</source>
         <translation>Bars of B(%1, %2). %3 %4. Probability of the critical region under H₀: α&apos; = %5 (%6).</translation>
     </message>
+    <message>
+        <source>Der Aufgabentext für die Schülerinnen und Schüler:</source>
+        <translation>The task text for the pupils:</translation>
+    </message>
 </context>
 <context>
     <name>TfrmHypothesentestDlg</name>
@@ -1320,6 +1324,10 @@ Environment:
     <message>
         <source>p ließ sich nicht verbergen.</source>
         <translation>p could not be hidden.</translation>
+    </message>
+    <message>
+        <source> Anzahl der Tests </source>
+        <translation> Number of tests </translation>
     </message>
 </context>
 <context>

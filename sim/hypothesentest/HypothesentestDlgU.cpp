@@ -65,6 +65,9 @@ TfrmHypothesentestDlg::TfrmHypothesentestDlg() : StartwerteDlg(dialogArt())
     chkVerbergen->setGeometry(10, 62, 290, 25);
     edtWort = feld(grpP, {10, 94, 290, 28}, {});
     edtWort->setEchoMode(QLineEdit::Password);
+    // Pupils may be watching the projector while the teacher types p.
+    connect(chkVerbergen, &QCheckBox::toggled, this,
+            [this](bool an) { edtP->setEchoMode(an ? QLineEdit::Password : QLineEdit::Normal); });
     edtP->setAccessibleName(tr("p ="));
     edtWort->setAccessibleName(tr("p verbergen mit dem Wort:"));
 
@@ -107,7 +110,11 @@ std::optional<long double> TfrmHypothesentestDlg::niveauLesen(const QString& tex
     return prozent / 100;
 }
 
-void TfrmHypothesentestDlg::eigeneAktivierung() { verborgenZeigen(); }
+void TfrmHypothesentestDlg::eigeneAktivierung()
+{
+    grpWH->setTitle(tr(" Anzahl der Tests "));
+    verborgenZeigen();
+}
 
 void TfrmHypothesentestDlg::verborgenZeigen()
 {
@@ -218,5 +225,20 @@ bool TfrmHypothesentestDlg::aufgabeUebernehmen(const Aufgabe& a, const QString& 
     cmbAugenzahl->setCurrentIndex(a.augenzahl - 1);
     edtP->setText(m_werte.verborgen ? QString() : WahrscheinlichkeitText(w->wert));
     verborgenZeigen();
+    return true;
+}
+
+bool TfrmHypothesentestDlg::aufgabeTextSetzen(const QString& text, const QString& wort)
+{
+    if (text == m_aufgabe.text)
+        return true;
+    Aufgabe neu = m_aufgabe;
+    neu.text = text;
+    if (m_aufgabe.verborgen) {
+        const auto p = AufgabeAufdecken(m_aufgabe, wort);
+        if (!p || !AufgabeVerbergen(neu, *p, wort))
+            return false;
+    }
+    m_aufgabe = neu;
     return true;
 }

@@ -38,6 +38,10 @@ public:
     // False when the word does not open it.
     bool aufgabeUebernehmen(const Aufgabe& a, const QString& wort);
 
+    // A new task text. A sealed p is bound to the text, so it is sealed anew, which
+    // takes the word; false for a wrong one (the task stays as it was).
+    bool aufgabeTextSetzen(const QString& text, const QString& wort = {});
+
     // α from a typed text: "5", "5 %", "2,5 %"; a share strictly between 0 and 50 %.
     static std::optional<long double> niveauLesen(const QString& text);
 

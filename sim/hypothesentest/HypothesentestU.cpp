@@ -21,6 +21,8 @@
 #include <cmath>
 
 namespace {
+using Dlg = TfrmHypothesentestDlg;
+
 FensterArt fensterArt()
 {
     FensterArt a;
@@ -212,6 +214,29 @@ void TfrmHypothesentest::AufgabeSpeichernClick()
 {
     if (serieLaeuft() || !z.StartwerteOk)
         return;
+    Dlg& d = TfrmHypothesentestDlg::instanz();
+    bool ok = false;
+    const QString text = QInputDialog::getMultiLineText(this, tr("Aufgabe speichern"),
+                                                        tr("Der Aufgabentext für die Schülerinnen und Schüler:"),
+                                                        d.aufgabe().text, &ok)
+                             .remove(QLatin1Char('\r'))
+                             .left(AufgabeHoechstText);
+    if (!ok)
+        return;
+    if (text != d.aufgabe().text && d.verborgen()) {
+        const QString wort = QInputDialog::getText(this, tr("Aufgabe speichern"),
+                                                   tr("Das Wort, mit dem p verborgen wurde:"), QLineEdit::Password,
+                                                   {}, &ok);
+        if (!ok)
+            return;
+        if (!d.aufgabeTextSetzen(text, wort)) {
+            Meldung::fehler(this, tr("Das ist nicht das Wort, mit dem p verborgen wurde. p bleibt verborgen."));
+            return;
+        }
+    } else {
+        d.aufgabeTextSetzen(text);
+    }
+    pntEinstellung->neuZeichnen();
     QString pfad = QFileDialog::getSaveFileName(this, tr("Aufgabe speichern"), Export::letzterOrdner(),
                                                 tr("Aufgaben (*.json)"));
     if (pfad.isEmpty())

@@ -119,6 +119,12 @@ void TstHypothesentestFenster::aufgabeSpeichernUndOeffnen()
     dialogDannFenster<Dlg, Fenster>(verbergen(QStringLiteral("3/5"), QStringLiteral("Zugspitze"), QStringLiteral("10")),
                                     [&](Fenster* f) {
         QVERIFY(Dlg::instanz().verborgen());
+        // The sealed p is bound to the task text: a new text takes the word.
+        QVERIFY(!Dlg::instanz().aufgabeTextSetzen(QStringLiteral("Ist die Münze fair?"), QStringLiteral("Watzmann")));
+        QVERIFY(Dlg::instanz().aufgabe().text.isEmpty());
+        QVERIFY(Dlg::instanz().aufgabeTextSetzen(QStringLiteral("Ist die Münze fair?"), QStringLiteral("Zugspitze")));
+        QCOMPARE(AufgabeAufdecken(Dlg::instanz().aufgabe(), QStringLiteral("Zugspitze")),
+                 std::optional<QString>(QStringLiteral("3/5")));
         QFile datei(pfad);
         QVERIFY(datei.open(QIODevice::WriteOnly));
         datei.write(AufgabeAlsDaten(Dlg::instanz().aufgabe()));
@@ -141,6 +147,7 @@ void TstHypothesentestFenster::aufgabeSpeichernUndOeffnen()
         QVERIFY(Dlg::instanz().verborgen());
         QVERIFY(Dlg::instanz().edtP->text().isEmpty());
         QCOMPARE(Dlg::instanz().werte().p.wert, 0.6L);
+        QCOMPARE(Dlg::instanz().aufgabe().text, QStringLiteral("Ist die Münze fair?"));
         QVERIFY(f->aufloesen(QStringLiteral("Zugspitze")));
         geprueft = true;
     });
