@@ -60,7 +60,7 @@ TfrmHypothesentestDlg::TfrmHypothesentestDlg() : StartwerteDlg(dialogArt())
     auto* grpP = new QGroupBox(tr(" Wahre Trefferwahrscheinlichkeit p "), this);
     grpP->setGeometry(5, 145, 310, 135);
     etikett(grpP, tr("p ="), {10, 28, 40, 25});
-    edtP = feld(grpP, {50, 26, 120, 28}, QStringLiteral("0,5"));
+    edtP = feld(grpP, {50, 26, 120, 28}, WahrscheinlichkeitText(0.5L));
     chkVerbergen = new QCheckBox(tr("p verbergen mit dem Wort:"), grpP);
     chkVerbergen->setGeometry(10, 62, 290, 25);
     edtWort = feld(grpP, {10, 94, 290, 28}, {});
@@ -80,7 +80,7 @@ TfrmHypothesentestDlg::TfrmHypothesentestDlg() : StartwerteDlg(dialogArt())
     auto* grpTest = new QGroupBox(tr(" Test "), this);
     grpTest->setGeometry(325, 145, 310, 135);
     etikett(grpTest, tr("p₀ ="), {10, 28, 150, 25});
-    edtP0 = feld(grpTest, {165, 26, 130, 28}, QStringLiteral("0,5"));
+    edtP0 = feld(grpTest, {165, 26, 130, 28}, WahrscheinlichkeitText(0.5L));
     etikett(grpTest, tr("n (10–10000) ="), {10, 62, 150, 25});
     edtN = feld(grpTest, {165, 60, 130, 28}, QStringLiteral("100"));
     etikett(grpTest, tr("α ="), {10, 96, 150, 25});
