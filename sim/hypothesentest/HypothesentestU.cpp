@@ -145,7 +145,13 @@ void TfrmHypothesentest::simulieren()
         m_modell.zaehlen(m_bilanz, ziehung.ziehen());
         if (lblWH)
             lblWH->setText(QString::number(m_bilanz.tests));
-        pntBilanz->neuZeichnen();
+        // Only the values change: they are written over the cells they replace.
+        const Tabellenlayout t = bilanzLayout();
+        const QList<QStringList> zeilen = m_modell.bilanzText(m_bilanz);
+        for (int r = 1; r < 4; ++r)
+            for (int sp = 1; sp < 4; ++sp)
+                ZelleSchreiben(pntBilanz->leinwand(), t, r, sp, Farbe::Schwarz, zeilen[r][sp]);
+        pntBilanz->zeigen();
         Lauf::warten();
     };
     Lauf::serie(z, z.Wiederholungen, s);
