@@ -1226,6 +1226,10 @@ Environment:
         <source>Der Aufgabentext für die Schülerinnen und Schüler:</source>
         <translation>The task text for the pupils:</translation>
     </message>
+    <message>
+        <source>Der Aufgabentext enthält Steuer- oder Formatzeichen, die in einer Aufgabendatei nicht stehen dürfen.</source>
+        <translation>The task text holds control or format characters that a task file may not contain.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmHypothesentestDlg</name>

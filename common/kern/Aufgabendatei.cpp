@@ -55,15 +55,18 @@ std::optional<QByteArray> base64(const QJsonValue& v, int laenge)
     return ergebnis.decoded;
 }
 
-bool textErlaubt(const QString& text)
+} // namespace
+
+bool AufgabeTextErlaubt(const QString& text)
 {
-    for (const QChar c : text)
+    for (const QChar c : text) {
         if (c.category() == QChar::Other_Control && c != QLatin1Char('\n') && c != QLatin1Char('\t'))
             return false;
-    return true;
+        if (c.category() == QChar::Other_Format)
+            return false;
+    }
+    return text.size() <= AufgabeHoechstText;
 }
-
-} // namespace
 
 std::optional<Wahrscheinlichkeit> WahrscheinlichkeitLesen(const QString& eingabe)
 {
@@ -153,7 +156,7 @@ AufgabeGelesen AufgabeAusDaten(const QByteArray& daten)
 
     if (o.contains(QStringLiteral("aufgabe"))) {
         const QJsonValue t = o.value(QStringLiteral("aufgabe"));
-        if (!t.isString() || !textErlaubt(t.toString()))
+        if (!t.isString() || !AufgabeTextErlaubt(t.toString().left(AufgabeHoechstText)))
             return eintragUngueltig(QStringLiteral("aufgabe"));
         if (t.toString().size() > AufgabeHoechstText)
             return fehler(QCoreApplication::translate("Aufgabendatei", "Der Aufgabentext ist zu lang (höchstens 2000 Zeichen)."));

@@ -64,3 +64,8 @@ std::optional<QString> AufgabeAufdecken(const Aufgabe& aufgabe, const QString& w
 
 constexpr qint64 AufgabeHoechstGroesse = 64 * 1024;
 constexpr int AufgabeHoechstText = 2000;
+
+// Whether a task text may stand in a file: at most AufgabeHoechstText characters, no
+// control characters but line breaks and tabs, and no invisible format characters
+// (a direction override would let the text show other than it reads).
+bool AufgabeTextErlaubt(const QString& text);

@@ -229,6 +229,11 @@ void TfrmHypothesentest::AufgabeSpeichernClick()
                              .left(AufgabeHoechstText);
     if (!ok)
         return;
+    if (!AufgabeTextErlaubt(text)) {
+        Meldung::fehler(this, tr("Der Aufgabentext enthält Steuer- oder Formatzeichen, die in einer Aufgabendatei "
+                                 "nicht stehen dürfen."));
+        return;
+    }
     if (text != d.aufgabe().text && d.verborgen()) {
         const QString wort = QInputDialog::getText(this, tr("Aufgabe speichern"),
                                                    tr("Das Wort, mit dem p verborgen wurde:"), QLineEdit::Password,

@@ -226,6 +226,8 @@ void TstAufgabe::schlechteDateien_data()
     QTest::newRow("Aufgabe als Zahl") << mit("aufgabe", 3) << "„aufgabe“ fehlt oder ist ungültig";
     QTest::newRow("Aufgabe mit Steuerzeichen") << mit("aufgabe", QStringLiteral("a\u001b[2Jb"))
                                                << "„aufgabe“ fehlt oder ist ungültig";
+    QTest::newRow("Aufgabe mit Richtungsumkehr") << mit("aufgabe", QStringLiteral("p = \u202e6,0"))
+                                                 << "„aufgabe“ fehlt oder ist ungültig";
     QTest::newRow("Aufgabe zu lang") << mit("aufgabe", QString(2001, QLatin1Char('x'))) << "zu lang";
     QTest::newRow("p offen und verborgen") << alsDaten(offenUndVerborgen) << "entweder offen";
     QTest::newRow("weder noch") << ohne("verborgen") << "entweder offen";
