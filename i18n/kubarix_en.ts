@@ -205,6 +205,33 @@ Environment:
     </message>
 </context>
 <context>
+    <name>Binomialtest</name>
+    <message>
+        <source>H₀ wird abgelehnt, wenn X ≤ %1 oder X ≥ %2.</source>
+        <translation>Reject H₀ if X ≤ %1 or X ≥ %2.</translation>
+    </message>
+    <message>
+        <source>H₀ wird abgelehnt, wenn X ≤ %1.</source>
+        <translation>Reject H₀ if X ≤ %1.</translation>
+    </message>
+    <message>
+        <source>H₀ wird abgelehnt, wenn X ≥ %1.</source>
+        <translation>Reject H₀ if X ≥ %1.</translation>
+    </message>
+    <message>
+        <source>H₀ wird nie abgelehnt: Bei diesem Stichprobenumfang hält kein Ablehnungsbereich das Signifikanzniveau ein.</source>
+        <translation>H₀ is never rejected: with this sample size no critical region keeps within the significance level.</translation>
+    </message>
+    <message>
+        <source>Ablehnungsbereich: leer</source>
+        <translation>Critical region: empty</translation>
+    </message>
+    <message>
+        <source>Ablehnungsbereich: %1</source>
+        <translation>Critical region: %1</translation>
+    </message>
+</context>
+<context>
     <name>Eingabe</name>
     <message>
         <source>Das Eingabefeld darf nicht leer sein.</source>
@@ -353,33 +380,6 @@ Environment:
     <message>
         <source>Zu diesem Thema gibt es keine Hilfeseite.</source>
         <translation>There is no help page on this topic.</translation>
-    </message>
-</context>
-<context>
-    <name>Hypothesentest</name>
-    <message>
-        <source>H₀ wird abgelehnt, wenn X ≤ %1 oder X ≥ %2.</source>
-        <translation>Reject H₀ if X ≤ %1 or X ≥ %2.</translation>
-    </message>
-    <message>
-        <source>H₀ wird abgelehnt, wenn X ≤ %1.</source>
-        <translation>Reject H₀ if X ≤ %1.</translation>
-    </message>
-    <message>
-        <source>H₀ wird abgelehnt, wenn X ≥ %1.</source>
-        <translation>Reject H₀ if X ≥ %1.</translation>
-    </message>
-    <message>
-        <source>H₀ wird nie abgelehnt: Bei diesem Stichprobenumfang hält kein Ablehnungsbereich das Signifikanzniveau ein.</source>
-        <translation>H₀ is never rejected: with this sample size no critical region keeps within the significance level.</translation>
-    </message>
-    <message>
-        <source>Ablehnungsbereich: leer</source>
-        <translation>Critical region: empty</translation>
-    </message>
-    <message>
-        <source>Ablehnungsbereich: %1</source>
-        <translation>Critical region: %1</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,6 @@
 #pragma once
 #include "Aufgabendatei.h"
-#include "Hypothesentest.h"
+#include "Binomialtest.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "Hypothesentest.h"
+#include "Binomialtest.h"
 #include "Sprache.h"
 
 #include <QtTest>
@@ -104,7 +104,7 @@ bool relativNah(long double ist, long double soll, long double toleranz)
 
 } // namespace
 
-class TstHypothesentest : public QObject {
+class TstBinomialtest : public QObject {
     Q_OBJECT
 private slots:
     void cleanup() { SpracheSetzen(Sprache::Deutsch); }
@@ -124,7 +124,7 @@ private slots:
 };
 
 // The cases as a textbook prints them, rule text and α' as it shows them.
-void TstHypothesentest::lehrbuchfaelle_data()
+void TstBinomialtest::lehrbuchfaelle_data()
 {
     QTest::addColumn<Testart>("art");
     QTest::addColumn<int>("n");
@@ -159,7 +159,7 @@ void TstHypothesentest::lehrbuchfaelle_data()
         << "Ablehnungsbereich: {0} ∪ {2}" << "0,5" << "H₀: p = 0,5 H₁: p ≠ 0,5";
 }
 
-void TstHypothesentest::lehrbuchfaelle()
+void TstBinomialtest::lehrbuchfaelle()
 {
     QFETCH(Testart, art);
     QFETCH(int, n);
@@ -179,7 +179,7 @@ void TstHypothesentest::lehrbuchfaelle()
 
 // Region and α' against exact fractions, for coins and the die's six at 1 %, 5 %,
 // 10 % and a typed level.
-void TstHypothesentest::exakteBrueche_data()
+void TstBinomialtest::exakteBrueche_data()
 {
     QTest::addColumn<Testart>("art");
     QTest::addColumn<int>("n");
@@ -206,7 +206,7 @@ void TstHypothesentest::exakteBrueche_data()
                     << t.art << f.n << f.a << f.b << v.c << v.d;
 }
 
-void TstHypothesentest::exakteBrueche()
+void TstBinomialtest::exakteBrueche()
 {
     QFETCH(Testart, art);
     QFETCH(int, n);
@@ -226,7 +226,7 @@ void TstHypothesentest::exakteBrueche()
 
 // n up to 10000 against the direct sum: nothing underflows, the region lies where
 // the sum puts it.
-void TstHypothesentest::grosseStichprobe_data()
+void TstBinomialtest::grosseStichprobe_data()
 {
     QTest::addColumn<Testart>("art");
     QTest::addColumn<int>("n");
@@ -240,7 +240,7 @@ void TstHypothesentest::grosseStichprobe_data()
     QTest::newRow("zweiseitig 2500 0,9 1%") << Testart::Zweiseitig << 2500 << 0.9 << 0.01;
 }
 
-void TstHypothesentest::grosseStichprobe()
+void TstBinomialtest::grosseStichprobe()
 {
     QFETCH(Testart, art);
     QFETCH(int, n);
@@ -264,7 +264,7 @@ void TstHypothesentest::grosseStichprobe()
 // β and the power at a true p against the direct sum, also where β is far below
 // the rounding of 1 (n = 10000, p = 0,6: about 1e−85) and where the bulk of B(n, p)
 // lies left of the region.
-void TstHypothesentest::betaUndGuete_data()
+void TstBinomialtest::betaUndGuete_data()
 {
     QTest::addColumn<Testart>("art");
     QTest::addColumn<int>("n");
@@ -281,7 +281,7 @@ void TstHypothesentest::betaUndGuete_data()
     QTest::newRow("10000 rechts, p = 0,17") << Testart::Rechtsseitig << 10000 << 1.0 / 6 << 0.17;
 }
 
-void TstHypothesentest::betaUndGuete()
+void TstBinomialtest::betaUndGuete()
 {
     QFETCH(Testart, art);
     QFETCH(int, n);
@@ -297,7 +297,7 @@ void TstHypothesentest::betaUndGuete()
     QVERIFY(relativNah(r.guete(p), guete, 1e-9L));
 }
 
-void TstHypothesentest::nullhypotheseUndFehler_data()
+void TstBinomialtest::nullhypotheseUndFehler_data()
 {
     QTest::addColumn<Testart>("art");
     QTest::addColumn<double>("p");
@@ -313,7 +313,7 @@ void TstHypothesentest::nullhypotheseUndFehler_data()
 
 // An error of the first kind where H₀ holds (at most α', reached at p₀), of the
 // second kind (β) where it does not.
-void TstHypothesentest::nullhypotheseUndFehler()
+void TstBinomialtest::nullhypotheseUndFehler()
 {
     QFETCH(Testart, art);
     QFETCH(double, p);
@@ -331,7 +331,7 @@ void TstHypothesentest::nullhypotheseUndFehler()
 
 // The power curve: 1 at the ends of a two-sided test, α' at p₀, rising for a
 // right-sided one; its points agree with guete().
-void TstHypothesentest::gueteKurve()
+void TstBinomialtest::gueteKurve()
 {
     const Entscheidungsregel zwei = RegelBerechnen(Testart::Zweiseitig, 100, 0.5, 0.05);
     const QList<GuetePunkt> k = Guetekurve(zwei, 100);
@@ -355,7 +355,7 @@ void TstHypothesentest::gueteKurve()
     QVERIFY(relativNah(b[0], direkteVerteilung(10000, 0.5)[0], 1e-9L));
 }
 
-void TstHypothesentest::ungueltigeEinstellung_data()
+void TstBinomialtest::ungueltigeEinstellung_data()
 {
     QTest::addColumn<int>("n");
     QTest::addColumn<double>("p0");
@@ -370,7 +370,7 @@ void TstHypothesentest::ungueltigeEinstellung_data()
 }
 
 // A set-up that is no test gives the empty region, never a rule from nonsense.
-void TstHypothesentest::ungueltigeEinstellung()
+void TstBinomialtest::ungueltigeEinstellung()
 {
     QFETCH(int, n);
     QFETCH(double, p0);
@@ -381,5 +381,5 @@ void TstHypothesentest::ungueltigeEinstellung()
     QCOMPARE(r.alphaStrich, 0.0L);
 }
 
-QTEST_GUILESS_MAIN(TstHypothesentest)
-#include "tst_hypothesentest.moc"
+QTEST_GUILESS_MAIN(TstBinomialtest)
+#include "tst_binomialtest.moc"

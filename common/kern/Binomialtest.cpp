@@ -1,4 +1,4 @@
-#include "Hypothesentest.h"
+#include "Binomialtest.h"
 
 #include "Zahltext.h"
 
@@ -181,14 +181,14 @@ QString Entscheidungsregel::text() const
 {
     const bool l = links >= 0, r = rechts <= n;
     if (l && r)
-        return QCoreApplication::translate("Hypothesentest", "H₀ wird abgelehnt, wenn X ≤ %1 oder X ≥ %2.")
+        return QCoreApplication::translate("Binomialtest", "H₀ wird abgelehnt, wenn X ≤ %1 oder X ≥ %2.")
             .arg(links)
             .arg(rechts);
     if (l)
-        return QCoreApplication::translate("Hypothesentest", "H₀ wird abgelehnt, wenn X ≤ %1.").arg(links);
+        return QCoreApplication::translate("Binomialtest", "H₀ wird abgelehnt, wenn X ≤ %1.").arg(links);
     if (r)
-        return QCoreApplication::translate("Hypothesentest", "H₀ wird abgelehnt, wenn X ≥ %1.").arg(rechts);
-    return QCoreApplication::translate("Hypothesentest",
+        return QCoreApplication::translate("Binomialtest", "H₀ wird abgelehnt, wenn X ≥ %1.").arg(rechts);
+    return QCoreApplication::translate("Binomialtest",
                                        "H₀ wird nie abgelehnt: Bei diesem Stichprobenumfang hält kein "
                                        "Ablehnungsbereich das Signifikanzniveau ein.");
 }
@@ -208,8 +208,8 @@ QString Entscheidungsregel::bereichText() const
     if (rechts <= n)
         teile << teil(rechts, n);
     if (teile.isEmpty())
-        return QCoreApplication::translate("Hypothesentest", "Ablehnungsbereich: leer");
-    return QCoreApplication::translate("Hypothesentest", "Ablehnungsbereich: %1")
+        return QCoreApplication::translate("Binomialtest", "Ablehnungsbereich: leer");
+    return QCoreApplication::translate("Binomialtest", "Ablehnungsbereich: %1")
         .arg(teile.join(QStringLiteral(" ∪ ")));
 }
 
