@@ -159,6 +159,8 @@ TfrmStart::TfrmStart()
     Erklaerung = leiste->addAction(tr("&Erklärung (F1)"));
     // "&Beenden" and "Galton&brett" share their letter: Alt+B must not end the program.
     Menueleiste::mnemonikenOrdnen(leiste);
+    // Every simulation in the one row, none in the overflow menu.
+    MenueleisteEinpassen(leiste, 1016);
 
     connect(Beenden, &QAction::triggered, this, &TfrmStart::BeendenClick);
     connect(Erklaerung, &QAction::triggered, this, &TfrmStart::ErklaerungClick);

@@ -9,6 +9,73 @@
     </message>
 </context>
 <context>
+    <name>Aufgabendatei</name>
+    <message>
+        <source>Der Eintrag „%1“ fehlt oder ist ungültig.</source>
+        <translation>The entry “%1” is missing or not valid.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß für eine Aufgabendatei (höchstens 64 KB).</source>
+        <translation>The file is too large for a task file (64 KB at most).</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine Aufgabendatei: Sie ist kein gültiges JSON-Objekt.</source>
+        <translation>The file is not a task file: it is not a valid JSON object.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine Aufgabendatei für den Hypothesentest.</source>
+        <translation>The file is not a task file for the hypothesis test.</translation>
+    </message>
+    <message>
+        <source>Die Aufgabendatei hat die Version %1; dieses Programm liest Version %2.</source>
+        <translation>The task file is version %1; this program reads version %2.</translation>
+    </message>
+    <message>
+        <source>Der Eintrag „%1“ ist unbekannt.</source>
+        <translation>The entry “%1” is not known.</translation>
+    </message>
+    <message>
+        <source>Das Gerät fehlt oder ist unbekannt: erlaubt sind „muenze“, „wuerfel“ und „urne“.</source>
+        <translation>The device is missing or not known: “muenze” (coin), “wuerfel” (die) and “urne” (urn) are allowed.</translation>
+    </message>
+    <message>
+        <source>Die Augenzahl gehört nur zum Würfel und liegt zwischen 1 und 6.</source>
+        <translation>A face belongs to the die only and lies between 1 and 6.</translation>
+    </message>
+    <message>
+        <source>Der Aufgabentext ist zu lang (höchstens 2000 Zeichen).</source>
+        <translation>The task text is too long (2000 characters at most).</translation>
+    </message>
+    <message>
+        <source>Die Aufgabendatei muss p enthalten, entweder offen („p“) oder verborgen („verborgen“).</source>
+        <translation>The task file must hold p, either open (“p”) or hidden (“verborgen”).</translation>
+    </message>
+    <message>
+        <source>Die Wahrscheinlichkeit p ist ungültig: erlaubt ist ein Dezimalbruch wie 0,6 oder ein Bruch wie 3/5, größer als 0 und kleiner als 1.</source>
+        <translation>The probability p is not valid: write a decimal such as 0.6 or a fraction such as 3/5, greater than 0 and less than 1.</translation>
+    </message>
+    <message>
+        <source>Der verborgene Wert ist unvollständig oder beschädigt.</source>
+        <translation>The hidden value is incomplete or damaged.</translation>
+    </message>
+    <message>
+        <source>Der verborgene Wert verlangt einen Aufwand, den dieses Programm nicht leistet.</source>
+        <translation>The hidden value asks for more computing effort than this program allows.</translation>
+    </message>
+    <message>
+        <source>Die Aufgabendatei wurde nicht gefunden.</source>
+        <translation>The task file was not found.</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei.</source>
+        <translation>That is not an ordinary file.</translation>
+    </message>
+    <message>
+        <source>Die Aufgabendatei lässt sich nicht lesen.</source>
+        <translation>The task file cannot be read.</translation>
+    </message>
+</context>
+<context>
     <name>Befehlszeile</name>
     <message>
         <source>kubarix: „%1“ ist keine Sprache für --sprache (erlaubt sind de und en).
@@ -148,6 +215,33 @@ Environment:
 </source>
         <translation>kubarix: QT_SCALE_FACTOR=&quot;%1&quot; is ignored (as with --skalierung, it must be a number from 1 to 3, such as 1.5); Kubarix appears at its normal size.
 </translation>
+    </message>
+</context>
+<context>
+    <name>Binomialtest</name>
+    <message>
+        <source>H₀ wird abgelehnt, wenn X ≤ %1 oder X ≥ %2.</source>
+        <translation>Reject H₀ if X ≤ %1 or X ≥ %2.</translation>
+    </message>
+    <message>
+        <source>H₀ wird abgelehnt, wenn X ≤ %1.</source>
+        <translation>Reject H₀ if X ≤ %1.</translation>
+    </message>
+    <message>
+        <source>H₀ wird abgelehnt, wenn X ≥ %1.</source>
+        <translation>Reject H₀ if X ≥ %1.</translation>
+    </message>
+    <message>
+        <source>H₀ wird nie abgelehnt: Bei diesem Stichprobenumfang hält kein Ablehnungsbereich das Signifikanzniveau ein.</source>
+        <translation>H₀ is never rejected: with this sample size no critical region keeps within the significance level.</translation>
+    </message>
+    <message>
+        <source>Ablehnungsbereich: leer</source>
+        <translation>Critical region: empty</translation>
+    </message>
+    <message>
+        <source>Ablehnungsbereich: %1</source>
+        <translation>Critical region: %1</translation>
     </message>
 </context>
 <context>
@@ -413,6 +507,88 @@ Environment:
     <message>
         <source>Zu diesem Thema gibt es keine Hilfeseite.</source>
         <translation>There is no help page on this topic.</translation>
+    </message>
+</context>
+<context>
+    <name>HypothesentestModell</name>
+    <message>
+        <source>Münze (Treffer: Wappen)</source>
+        <translation>Coin (hit: heads)</translation>
+    </message>
+    <message>
+        <source>Würfel (Treffer: Augenzahl %1)</source>
+        <translation>Die (hit: a %1)</translation>
+    </message>
+    <message>
+        <source>Urne mit zwei Farben (Treffer: rote Kugel)</source>
+        <translation>Urn of two colours (hit: a red ball)</translation>
+    </message>
+    <message>
+        <source>wahre Trefferwahrscheinlichkeit p: verborgen</source>
+        <translation>true probability of a hit p: hidden</translation>
+    </message>
+    <message>
+        <source>wahre Trefferwahrscheinlichkeit p = %1: %2 rote von %3 Kugeln</source>
+        <translation>true probability of a hit p = %1: %2 red of %3 balls</translation>
+    </message>
+    <message>
+        <source>wahre Trefferwahrscheinlichkeit p = %1</source>
+        <translation>true probability of a hit p = %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Tests mit je %1 Versuchen</source>
+        <translation>
+            <numerusform>%n test of %1 trials</numerusform>
+            <numerusform>%n tests of %1 trials each</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Fehler 1. Art</source>
+        <translation>Type I error</translation>
+    </message>
+    <message>
+        <source>Fehler 2. Art</source>
+        <translation>Type II error</translation>
+    </message>
+    <message>
+        <source>Gerät: %1</source>
+        <translation>Device: %1</translation>
+    </message>
+    <message>
+        <source>Stichprobenumfang n = %1, Signifikanzniveau α = %2</source>
+        <translation>Sample size n = %1, significance level α = %2</translation>
+    </message>
+    <message>
+        <source>tatsächliches Niveau α&apos; = %1</source>
+        <translation>actual level α&apos; = %1</translation>
+    </message>
+    <message>
+        <source>exakt</source>
+        <translation>Exact</translation>
+    </message>
+    <message>
+        <source>Entscheidung</source>
+        <translation>Decision</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Anteil</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>H₀ abgelehnt</source>
+        <translation>H₀ rejected</translation>
+    </message>
+    <message>
+        <source>H₀ nicht abgelehnt</source>
+        <translation>H₀ not rejected</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Errors</translation>
     </message>
 </context>
 <context>
@@ -790,11 +966,11 @@ Environment:
     </message>
     <message>
         <source>Ziegen&amp;problem</source>
-        <translation>Monty Hall &amp;problem</translation>
+        <translation>&amp;Monty Hall</translation>
     </message>
     <message>
         <source>Geburts&amp;tage</source>
-        <translation>Bir&amp;thday problem</translation>
+        <translation>Bir&amp;thdays</translation>
     </message>
     <message>
         <source>&amp;Sammelbilder</source>
@@ -811,6 +987,14 @@ Environment:
     <message>
         <source>das Sammelbilderproblem</source>
         <translation>the collector&apos;s problem</translation>
+    </message>
+    <message>
+        <source>&amp;Hypothesentest</source>
+        <translation>H&amp;ypothesis test</translation>
+    </message>
+    <message>
+        <source>der Hypothesentest</source>
+        <translation>the hypothesis test</translation>
     </message>
 </context>
 <context>
@@ -1147,6 +1331,256 @@ Environment:
     <message>
         <source>Relative Häufigkeiten beim Glücksrad, die sich einpendeln</source>
         <translation>Relative frequencies of a wheel of fortune settling down</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmHypothesentest</name>
+    <message>
+        <source>Hypothesentest</source>
+        <translation>Hypothesis test</translation>
+    </message>
+    <message>
+        <source>S&amp;peichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Hypothesentest</source>
+        <comment>Dateiname</comment>
+        <translation>hypothesis-test</translation>
+    </message>
+    <message>
+        <source> Anzahl der Tests </source>
+        <translation> Number of tests </translation>
+    </message>
+    <message>
+        <source>Test und Entscheidungsregel</source>
+        <translation>Test and decision rule</translation>
+    </message>
+    <message>
+        <source>Entscheidungen der Tests</source>
+        <translation>Decisions of the tests</translation>
+    </message>
+    <message>
+        <source>Verteilung unter H₀ mit Ablehnungsbereich</source>
+        <translation>Distribution under H₀ with the critical region</translation>
+    </message>
+    <message>
+        <source>Gütefunktion</source>
+        <translation>Power function</translation>
+    </message>
+    <message>
+        <source>Aufgabe ö&amp;ffnen …</source>
+        <translation>&amp;Open task …</translation>
+    </message>
+    <message>
+        <source>&amp;Aufgabe speichern …</source>
+        <translation>Save &amp;task …</translation>
+    </message>
+    <message>
+        <source>Auf&amp;lösen</source>
+        <translation>&amp;Reveal</translation>
+    </message>
+    <message>
+        <source>Auflösen</source>
+        <translation>Reveal</translation>
+    </message>
+    <message>
+        <source>Das Wort, mit dem p verborgen wurde:</source>
+        <translation>The word p was hidden with:</translation>
+    </message>
+    <message>
+        <source>Das ist nicht das Wort, mit dem p verborgen wurde. p bleibt verborgen.</source>
+        <translation>That is not the word p was hidden with. p stays hidden.</translation>
+    </message>
+    <message>
+        <source>Aufgabe öffnen</source>
+        <translation>Open task</translation>
+    </message>
+    <message>
+        <source>p ist in dieser Aufgabe verborgen. Das Wort der Lehrkraft:</source>
+        <translation>p is hidden in this task. The teacher&apos;s word:</translation>
+    </message>
+    <message>
+        <source>Das ist nicht das Wort, mit dem p in dieser Aufgabe verborgen wurde.</source>
+        <translation>That is not the word p was hidden with in this task.</translation>
+    </message>
+    <message>
+        <source>Aufgaben (*.json)</source>
+        <translation>Tasks (*.json)</translation>
+    </message>
+    <message>
+        <source>Aufgabe speichern</source>
+        <translation>Save task</translation>
+    </message>
+    <message>
+        <source>Der Aufgabentext für die Schülerinnen und Schüler:</source>
+        <translation>The task text for the pupils:</translation>
+    </message>
+    <message>
+        <source>Der Aufgabentext enthält Steuer- oder Formatzeichen, die in einer Aufgabendatei nicht stehen dürfen.</source>
+        <translation>The task text holds control or format characters that a task file may not contain.</translation>
+    </message>
+    <message>
+        <source>H₀ abgelehnt</source>
+        <translation>H₀ rejected</translation>
+    </message>
+    <message>
+        <source>H₀ nicht abgelehnt</source>
+        <translation>H₀ not rejected</translation>
+    </message>
+    <message>
+        <source>Aufgabe: %1</source>
+        <translation>Task: %1</translation>
+    </message>
+    <message>
+        <source>B(%1; %2): Verteilung von X unter H₀</source>
+        <translation>B(%1, %2): distribution of X under H₀</translation>
+    </message>
+    <message>
+        <source>rot: Ablehnungsbereich, α&apos; = %1</source>
+        <translation>red: critical region, α&apos; = %1</translation>
+    </message>
+    <message>
+        <source>Gütefunktion: P(H₀ wird abgelehnt) bei wahrem p</source>
+        <translation>Power function: P(H₀ rejected) at the true p</translation>
+    </message>
+    <message>
+        <source>gepunktet: p₀ und α; Operationscharakteristik = 1 − Güte</source>
+        <translation>dotted: p₀ and α; operating characteristic = 1 − power</translation>
+    </message>
+    <message>
+        <source>Kreuz: simulierter Anteil %1 bei p = %2</source>
+        <translation>cross: simulated share %1 at p = %2</translation>
+    </message>
+    <message>
+        <source>Noch keine Startwerte.</source>
+        <translation>No settings chosen yet.</translation>
+    </message>
+    <message>
+        <source>%1: %2, Anteil %3, exakt %4</source>
+        <translation>%1: %2, share %3, exact %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Tests durchgeführt.</source>
+        <translation>
+            <numerusform>%n test done.</numerusform>
+            <numerusform>%n tests done.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Säulen von B(%1; %2). %3 %4. Wahrscheinlichkeit des Ablehnungsbereichs unter H₀: α&apos; = %5 (%6).</source>
+        <translation>Bars of B(%1, %2). %3 %4. Probability of the critical region under H₀: α&apos; = %5 (%6).</translation>
+    </message>
+    <message>
+        <source>Die Wahrscheinlichkeit, H₀ abzulehnen, als Funktion des wahren p: bei p₀ = %1 ist sie α&apos; = %2.</source>
+        <translation>The probability of rejecting H₀ as a function of the true p: at p₀ = %1 it is α&apos; = %2.</translation>
+    </message>
+    <message>
+        <source>Beim wahren p = %1: exakt %2, simuliert %3.</source>
+        <translation>At the true p = %1: exact %2, simulated %3.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmHypothesentestDlg</name>
+    <message>
+        <source>Hypothesentest</source>
+        <translation>Hypothesis test</translation>
+    </message>
+    <message>
+        <source> Gerät </source>
+        <translation> Device </translation>
+    </message>
+    <message>
+        <source>Münze (Wappen)</source>
+        <translation>Coin (heads)</translation>
+    </message>
+    <message>
+        <source>Würfel</source>
+        <translation>Die</translation>
+    </message>
+    <message>
+        <source>Urne (rote Kugel)</source>
+        <translation>Urn (red ball)</translation>
+    </message>
+    <message>
+        <source>Augenzahl:</source>
+        <translation>Face:</translation>
+    </message>
+    <message>
+        <source> Wahre Trefferwahrscheinlichkeit p </source>
+        <translation> True probability of a hit p </translation>
+    </message>
+    <message>
+        <source>p =</source>
+        <translation>p =</translation>
+    </message>
+    <message>
+        <source>p verbergen mit dem Wort:</source>
+        <translation>Hide p with the word:</translation>
+    </message>
+    <message>
+        <source> Nullhypothese </source>
+        <translation> Null hypothesis </translation>
+    </message>
+    <message>
+        <source>H₀: p = p₀ (zweiseitig)</source>
+        <translation>H₀: p = p₀ (two-sided)</translation>
+    </message>
+    <message>
+        <source>H₀: p ≤ p₀ (rechtsseitig)</source>
+        <translation>H₀: p ≤ p₀ (right-sided)</translation>
+    </message>
+    <message>
+        <source>H₀: p ≥ p₀ (linksseitig)</source>
+        <translation>H₀: p ≥ p₀ (left-sided)</translation>
+    </message>
+    <message>
+        <source> Test </source>
+        <translation> Test </translation>
+    </message>
+    <message>
+        <source>p₀ =</source>
+        <translation>p₀ =</translation>
+    </message>
+    <message>
+        <source>n (10–10000) =</source>
+        <translation>n (10–10000) =</translation>
+    </message>
+    <message>
+        <source>α =</source>
+        <translation>α =</translation>
+    </message>
+    <message>
+        <source> Anzahl der Tests </source>
+        <translation> Number of tests </translation>
+    </message>
+    <message>
+        <source>verborgen</source>
+        <translation>hidden</translation>
+    </message>
+    <message>
+        <source>Die Trefferwahrscheinlichkeit p ist ein Dezimalbruch wie 0,6 oder ein Bruch wie 3/5, größer als 0 und kleiner als 1.</source>
+        <translation>The probability of a hit p is a decimal such as 0.6 or a fraction such as 3/5, greater than 0 and less than 1.</translation>
+    </message>
+    <message>
+        <source>p₀ ist ein Dezimalbruch wie 0,5 oder ein Bruch wie 1/6, größer als 0 und kleiner als 1.</source>
+        <translation>p₀ is a decimal such as 0.5 or a fraction such as 1/6, greater than 0 and less than 1.</translation>
+    </message>
+    <message>
+        <source>Der Stichprobenumfang n liegt zwischen 10 und 10000.</source>
+        <translation>The sample size n lies between 10 and 10000.</translation>
+    </message>
+    <message>
+        <source>Das Signifikanzniveau α ist eine Prozentzahl größer als 0 und kleiner als 50, etwa 5 % oder 2,5 %.</source>
+        <translation>The significance level α is a percentage greater than 0 and less than 50, such as 5 % or 2.5 %.</translation>
+    </message>
+    <message>
+        <source>Das Wort zum Verbergen hat mindestens %1 Zeichen.</source>
+        <translation>The word that hides p has at least %1 characters.</translation>
+    </message>
+    <message>
+        <source>p ließ sich nicht verbergen.</source>
+        <translation>p could not be hidden.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIconEngine>
+#include <QMenuBar>
 #include <QPainter>
 #include <QProxyStyle>
 
@@ -63,6 +64,16 @@ public:
             return 1;
         return QProxyStyle::styleHint(hinweis, option, widget, rueckgabe);
     }
+    // A menu bar too narrow for its items takes them closer together (Stil::menueEngerUm).
+    QSize sizeFromContents(ContentsType typ, const QStyleOption* option, const QSize& groesse,
+                           const QWidget* widget) const override
+    {
+        QSize s = QProxyStyle::sizeFromContents(typ, option, groesse, widget);
+        if (typ == CT_MenuBarItem && widget)
+            s.rwidth() -= widget->property(EngerUm).toInt();
+        return s;
+    }
+    static constexpr const char* EngerUm = "kubarixMenueEngerUm";
 };
 
 } // namespace
@@ -70,4 +81,16 @@ public:
 void StilEinrichten()
 {
     QApplication::setStyle(new Stil);
+}
+
+void MenueleisteEinpassen(QMenuBar* leiste, int breite)
+{
+    // Up to six pixels less room around each item's text, only as much as it takes.
+    leiste->setProperty(Stil::EngerUm, 0);
+    for (int um = 0; um <= 6 && leiste->sizeHint().width() > breite; ++um) {
+        leiste->setProperty(Stil::EngerUm, um);
+        leiste->updateGeometry();
+        QEvent e(QEvent::FontChange); // the bar measures its items anew on a font change
+        QApplication::sendEvent(leiste, &e);
+    }
 }

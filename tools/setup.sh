@@ -8,7 +8,7 @@ aufgabe=${1:-run}
 
 pakete=(g++ cmake make qt6-base-dev qt6-tools-dev qt6-l10n-tools libjpeg62-turbo-dev fonts-liberation libx11-dev
         xvfb xauth qt6-translations-l10n libboost-math-dev libjpeg-turbo-progs imagemagick poppler-utils
-        dbus at-spi2-core python3-pyatspi)
+        dbus at-spi2-core python3-pyatspi libsodium-dev)
 # The package's dependency list comes from dpkg-shlibdeps; the validators check
 # its menu entry and metadata, lintian the package against Debian policy.
 if [ "$aufgabe" = paket ]; then

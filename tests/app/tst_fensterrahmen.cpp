@@ -73,13 +73,14 @@ void TstFensterrahmen::wertkaesten_data()
         {QStringLiteral("ziegenproblem"), wh},
         {QStringLiteral("geburtstage"), wh},
         {QStringLiteral("sammelbilder"), wh},
+        {QStringLiteral("hypothesentest"), QStringLiteral("Anzahl der Tests")},
     };
     // After a series, the dialog aborted: dice, coins and roulette keep their boxes
-    // with the last values, as do the three classic problems; the wheel, the urn and the
+    // with the last values, as do the three classic problems and the hypothesis test; the wheel, the urn and the
     // Galton board hide theirs.
     const QStringList behalten{QStringLiteral("wuerfel"), QStringLiteral("muenzen"), QStringLiteral("roulette"),
                                QStringLiteral("ziegenproblem"), QStringLiteral("geburtstage"),
-                               QStringLiteral("sammelbilder")};
+                               QStringLiteral("sammelbilder"), QStringLiteral("hypothesentest")};
     // A row for every simulation of the registry; one without its boxes here fails.
     for (const Simulation& s : Simulationen()) {
         const QString& fenster = s.name;

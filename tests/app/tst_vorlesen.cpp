@@ -260,7 +260,10 @@ void TstVorlesen::tabellenWieGezeigt_data()
         // and the Galton board are pictures with a summary.
         const bool bild = name == QLatin1String("urne") || name == QLatin1String("roulette")
                           || name == QLatin1String("galtonbrett");
-        QTest::newRow(qPrintable(name)) << nr << (zwei ? 2 : 1) << (bild ? 0 : 1);
+        // The hypothesis test shows its distribution and its power curve as charts (its
+        // set-up is a picture of the rule).
+        const int grafiken = bild ? 0 : name == QLatin1String("hypothesentest") ? 2 : 1;
+        QTest::newRow(qPrintable(name)) << nr << (zwei ? 2 : 1) << grafiken;
     }
 }
 

@@ -1,0 +1,11 @@
+# What the program, its help and its package say about the hypothesis test (read by kubarix_simulation).
+set(KLASSE Hypothesentest)
+set(TITEL "Hypothesentest")
+set(TITEL_EN "Hypothesis test")
+set(MENUE "&Hypothesentest")
+set(IM_SATZ "der Hypothesentest")
+set(IM_SATZ_EN "the hypothesis test")
+set(STICHWOERTER "Hypothesentest;Signifikanztest")
+set(HILFE 120)
+set(HILFE_ZEILE "eine Hypothese über Münze, Würfel oder Urne testen")
+set(HILFE_ZEILE_EN "test a hypothesis about a coin, a die or an urn")
