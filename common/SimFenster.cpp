@@ -137,6 +137,8 @@ void SimFenster::zeigenModal()
 {
     Hilfe::schliessen();
     m_schliessenAngefordert = false;
+    // Told when it was new: showing the window again must not show it again.
+    m_ansage->hide();
     setWindowModality(Qt::ApplicationModal);
     if (Einpassung::einrichten(this)) {
         // maximised, its content scaled down
@@ -276,6 +278,7 @@ void SimFenster::SimulationClick()
     startwertZeigen(tr("Startwert: %1").arg(*z.SerienStartwert));
 
     ++m_ansageNr; // what the last series had to tell is old now
+    m_ansage->hide();
     m_serie = true;
     simulieren();
     m_serie = false;

@@ -39,16 +39,23 @@ class Protokoll:
         self.schritte.append((datetime.datetime.now().strftime("%H:%M:%S.%f"), titel))
 
     def ausgeben(self):
-        gesprochen = []
+        # An entry begins with its time stamp; a phrase may run over several lines.
+        eintraege = []
         with open(self.pfad, encoding="utf-8", errors="replace") as f:
             for zeile in f:
-                i = zeile.find("SPEECH OUTPUT: '")
-                if i < 0:
-                    continue
-                # The phrase, then the voice it was spoken in: "'…'{'established': …}".
-                treffer = re.match(r"(.*?)'\s*(?:voice=\S+)?\s*\{", zeile[i + len("SPEECH OUTPUT: '"):])
-                if treffer and treffer.group(1).strip():
-                    gesprochen.append((zeile[:15], treffer.group(1)))
+                if re.match(r"\d\d:\d\d:\d\d\.\d+ - ", zeile) or not eintraege:
+                    eintraege.append(zeile)
+                else:
+                    eintraege[-1] += zeile
+        gesprochen = []
+        for e in eintraege:
+            i = e.find("SPEECH OUTPUT: '")
+            if i < 0:
+                continue
+            # The phrase, then the voice it was spoken in: "'…'{'established': …}".
+            treffer = re.match(r"(.*?)'\s*(?:voice=\S+)?\s*\{", e[i + len("SPEECH OUTPUT: '"):], re.S)
+            if treffer and treffer.group(1).strip():
+                gesprochen.append((e[:15], " ".join(treffer.group(1).split())))
         for n, (beginn, titel) in enumerate(self.schritte):
             ende = self.schritte[n + 1][0] if n + 1 < len(self.schritte) else "99"
             print(titel)
@@ -108,18 +115,26 @@ def beginn(protokoll, titel):
     protokoll.schritt("  " + titel + ":")
 
 
-def startwerte_annehmen(app, anzahl):
-    # The count field has the focus when the dialog opens.
-    taste("ctrl+a")
-    tippen(str(anzahl))
-    for _ in range(20):
-        name, rolle = fokus(app)
-        if name == "OK" and rolle == "push button":
-            taste("space")
+def bis_fokus(app, passt, tasten=("Tab",)):
+    """Tab until the focus is on what `passt` accepts (name, role)."""
+    for _ in range(25):
+        if passt(*fokus(app)):
             return True
-        taste("Tab")
+        taste(*tasten)
         time.sleep(0.3)
     return False
+
+
+def startwerte_annehmen(app, anzahl, verzoegerung=0):
+    """The count field, the delay slider (from its fast end), then OK: all by keyboard."""
+    if not bis_fokus(app, lambda n, r: r == "text" and n and "Wiederholungen" in n):
+        return False
+    taste("ctrl+a")
+    tippen(str(anzahl))
+    taste("Tab")
+    if bis_fokus(app, lambda n, r: r == "scroll bar" and n and "Zeitverz" in n):
+        taste("Home", *(["Right"] * verzoegerung))
+    return bis_fokus(app, lambda n, r: n == "OK" and r == "push button") and (taste("space") or True)
 
 
 def main():
@@ -151,10 +166,6 @@ def fenster_durchgehen(p, app, anzahl, tun):
         p.schritt("== %s ==" % name)
         tun("Fenster und Startwerte geöffnet", oeffnen, 3)
         p.schritt("  Startwerte angenommen (%d Versuche, keine Verzögerung):" % anzahl)
-        # No delay: the slider to its fast end.
-        taste("Tab")
-        taste("Home")
-        taste("shift+Tab")
         if not startwerte_annehmen(app, anzahl):
             print("(%s: OK nicht erreicht)" % name)
         time.sleep(2)
@@ -165,12 +176,15 @@ def fenster_durchgehen(p, app, anzahl, tun):
         tun("Vergleich", ["alt+v"], 3)
         tun("Vergleich geschlossen", ["Escape"], 1)
         if name == "Galtonbrett":
-            # A long series, ended with ESC.
+            # A long, slow series: paused and continued through the menu bar (Alt,
+            # then the item right of "Schließen"), then ended with ESC.
             tun("Startwerte", ["alt+s"], 2)
-            p.schritt("  Startwerte angenommen (10000):")
-            startwerte_annehmen(app, 10000)
+            p.schritt("  Startwerte angenommen (10000, Verzögerung 1):")
+            startwerte_annehmen(app, 10000, 1)
             time.sleep(2)
             tun("Serie läuft", ["alt+i"], 2)
+            tun("Anhalten", ["alt", "Right", "Return"], 3)
+            tun("Fortsetzen", ["alt", "Right", "Return"], 2)
             tun("ESC", ["Escape"], 3)
         tun("Fenster geschlossen", ["alt+F4"], 2)
 
