@@ -42,10 +42,13 @@ exec dbus-run-session -- sh -c '
     openbox >"$o/openbox.log" 2>&1 &
     wm=$!
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null
+    # One Orca per user on the whole machine: Orca ends where another already runs
+    # (and --replace would end that one), so the probe does not run beside another.
     orca_starten() {
-        orca --replace --debug-file "$o/orca.log" >"$o/orca.out" 2>&1 &
+        orca --debug-file "$o/orca.log" >"$o/orca.out" 2>&1 &
         orca=$!
         for i in $(seq 100); do grep -q "SPEECH OUTPUT" "$o/orca.log" 2>/dev/null && break; sleep 0.1; done
+        kill -0 $orca 2>/dev/null || { echo "Orca läuft nicht (läuft schon ein anderes?): $o/orca.out"; exit 77; }
     }
     # Later: a desktop where no reader ran yet; Orca switches IsEnabled on itself.
     [ -n "${ORCA_SPAETER:-}" ] && dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
