@@ -15,15 +15,16 @@ import pyatspi
 
 # The keys that open a window from the start window (German interface: "Beenden"
 # and "Galtonbrett" share their letter, so Alt+B twice selects the second, Enter opens
-# it), and the letter of the key-figures item (None: the window has none).
+# it), the letter of the key-figures item (None: the window has none), and the
+# fewest trials the window takes where that is more than the probe's count.
 FENSTER = [
-    ("Würfel", ["alt+w"], "k"),
-    ("Münzen", ["alt+m"], "k"),
-    ("Glücksrad", ["alt+g"], "k"),
-    ("Urne", ["alt+u"], None),
-    ("Roulette", ["alt+r"], "k"),
-    ("Galtonbrett", ["alt+b", "alt+b", "Return"], "k"),
-    ("Große Zahlen", ["alt+z"], None),
+    ("Würfel", ["alt+w"], "k", 0),
+    ("Münzen", ["alt+m"], "k", 0),
+    ("Glücksrad", ["alt+g"], "k", 0),
+    ("Urne", ["alt+u"], None, 0),
+    ("Roulette", ["alt+r"], "k", 0),
+    ("Galtonbrett", ["alt+b", "alt+b", "Return"], "k", 0),
+    ("Große Zahlen", ["alt+z"], None, 500),
 ]
 
 
@@ -162,11 +163,12 @@ def main():
 
 
 def fenster_durchgehen(p, app, anzahl, tun):
-    for name, oeffnen, drittes in FENSTER:
+    for name, oeffnen, drittes, mindestens in FENSTER:
         p.schritt("== %s ==" % name)
         tun("Fenster und Startwerte geöffnet", oeffnen, 3)
-        p.schritt("  Startwerte angenommen (%d Versuche, keine Verzögerung):" % anzahl)
-        if not startwerte_annehmen(app, anzahl):
+        n = max(anzahl, mindestens)
+        p.schritt("  Startwerte angenommen (%d Versuche, keine Verzögerung):" % n)
+        if not startwerte_annehmen(app, n):
             print("(%s: OK nicht erreicht)" % name)
         time.sleep(2)
         tun("Serie", ["alt+i"], 4 if name != "Galtonbrett" else 8)
