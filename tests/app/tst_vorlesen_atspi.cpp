@@ -98,6 +98,37 @@ QList<QStringList> zeilenVon(const QJsonValue& v)
     return zeilen;
 }
 
+// A reader that has never seen the window before: its tables, read afresh.
+QJsonObject frischGelesen(const QWidget* f)
+{
+    QProcess leser;
+    leser.start(qEnvironmentVariable("KUBARIX_PYTHON"),
+                {qEnvironmentVariable("KUBARIX_ATSPI_SKRIPT"), QString::number(QCoreApplication::applicationPid()),
+                 f->windowTitle()});
+    QElapsedTimer uhr;
+    uhr.start();
+    while (leser.state() != QProcess::NotRunning && uhr.elapsed() < 120000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        leser.waitForFinished(5);
+    }
+    return QJsonDocument::fromJson(leser.readAllStandardOutput()).object();
+}
+
+// The tables as a reader gets them, each with its column headers as its first row
+// where the program gives column headers (the rows are then the body's).
+QList<QList<QStringList>> tabellenGelesen(const QJsonObject& baum, bool koepfe)
+{
+    QList<QList<QStringList>> gelesen;
+    for (const QJsonValue& v : baum.value(QStringLiteral("tabellen")).toArray()) {
+        const QJsonObject t = v.toObject();
+        QList<QStringList> zeilen = zeilenVon(t.value(QStringLiteral("zeilen")));
+        if (koepfe)
+            zeilen.prepend(t.value(QStringLiteral("spaltenkoepfe")).toVariant().toStringList());
+        gelesen << zeilen;
+    }
+    return gelesen;
+}
+
 // The tables of a window as the spreadsheet holds them: one block of rows each.
 QList<QList<QStringList>> bloecke(const QList<QStringList>& csv)
 {
@@ -262,7 +293,7 @@ void TstVorlesenAtspi::wieEinLeserSieht()
     Zufall::festerStartwertSetzen(7);
     SimFenster& fenster = Simulationen()[nr].fenster();
     QHash<QString, QAccessible::Role> vorher, nachher;
-    QJsonObject zuerst, danach;
+    QJsonObject zuerst, danach, frisch;
     QList<QStringList> csv;
     bool koepfe = false;
     dialogDannFenster<StartwerteDlg, SimFenster>(
@@ -276,6 +307,7 @@ void TstVorlesenAtspi::wieEinLeserSieht()
         [&](SimFenster* f) {
             f->SimulationClick();
             danach = leser.fenster(f);
+            frisch = frischGelesen(f);
             rollenSammeln(QAccessible::queryAccessibleInterface(f), nachher);
             csv = f->csvTabelle();
             koepfe = mitSpaltenkoepfen(f);
@@ -284,6 +316,12 @@ void TstVorlesenAtspi::wieEinLeserSieht()
     for (const QJsonObject& baum : {zuerst, danach})
         QVERIFY2(!baum.isEmpty() && !baum.contains(QStringLiteral("fehler")),
                  qPrintable(baum.value(QStringLiteral("fehler")).toString() + leser.fehler()));
+
+    // Tables: rows and columns as in the spreadsheet, for a reader new to the window.
+    const bool rouletteOhneTabellen =
+        Simulationen()[nr].name == QLatin1String("roulette") && tabellenIn(&fenster).isEmpty();
+    if (!rouletteOhneTabellen)
+        QCOMPARE(tabellenGelesen(frisch, koepfe), bloecke(csv));
 
     // Roles: what the reader keeps from the first showing is what the program says now.
     bool rollenWechseln = false;
@@ -299,28 +337,12 @@ void TstVorlesenAtspi::wieEinLeserSieht()
             if (!soll.isEmpty())
                 QVERIFY2(ist == soll, qPrintable(name + QStringLiteral(": ") + ist + QStringLiteral(" statt ") + soll));
         }
+        // And so it reads the tables as a new reader does.
+        QCOMPARE(tabellenGelesen(danach, koepfe), tabellenGelesen(frisch, koepfe));
     }
 
-    // A reader that keeps an old role cannot see the tables.
     if (rollenWechseln)
         QSKIP("Fehlt noch: Rollen vom ersten Erscheinen an (eine Box wechselt ihre Rolle, common/Vorlesen)");
-
-    // Tables: rows and columns as in the spreadsheet; the header row is either the
-    // table's column headers or its first row.
-    QList<QList<QStringList>> gelesen;
-    for (const QJsonValue& v : danach.value(QStringLiteral("tabellen")).toArray()) {
-        const QJsonObject t = v.toObject();
-        QList<QStringList> zeilen = zeilenVon(t.value(QStringLiteral("zeilen")));
-        const QStringList kopf = t.value(QStringLiteral("spaltenkoepfe")).toVariant().toStringList();
-        if (koepfe && (zeilen.isEmpty() || zeilen.first() != kopf))
-            zeilen.prepend(kopf);
-        gelesen << zeilen;
-    }
-    const bool rouletteOhneTabellen =
-        Simulationen()[nr].name == QLatin1String("roulette") && tabellenIn(&fenster).isEmpty();
-    if (!rouletteOhneTabellen)
-        QCOMPARE(gelesen, bloecke(csv));
-
     if (rouletteOhneTabellen)
         QSKIP("Fehlt noch: Roulette-Tabellen (die 37 Zahlen und die 12 Chancen, common/Vorlesen)");
     if (!koepfe)
