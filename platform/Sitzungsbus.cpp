@@ -44,7 +44,8 @@ public slots:
             return;
         bus.connect(A11yDienst, A11yPfad, Eigenschaften, QStringLiteral("PropertiesChanged"), this,
                     SLOT(geaendert(QString, QVariantMap, QStringList)));
-        QDBusMessage frage = QDBusMessage::createMethodCall(A11yDienst, A11yPfad, Eigenschaften, QStringLiteral("GetAll"));
+        QDBusMessage frage =
+            QDBusMessage::createMethodCall(A11yDienst, A11yPfad, Eigenschaften, QStringLiteral("GetAll"));
         frage << QString(StatusSchnittstelle);
         // Asking must not start the accessibility bus where the desktop has none running.
         frage.setAutoStartService(false);
@@ -73,7 +74,8 @@ private:
     {
         if (!m_bekannt)
             return;
-        const bool leser = m_status.value(QStringLiteral("IsEnabled")) || m_status.value(QStringLiteral("ScreenReaderEnabled"));
+        const bool leser =
+            m_status.value(QStringLiteral("IsEnabled")) || m_status.value(QStringLiteral("ScreenReaderEnabled"));
         if (!leser && QAccessible::isActive()) {
             m_ruht = true;
             QAccessible::setActive(false);

@@ -228,8 +228,8 @@ QString meiste(const QJsonObject& bericht)
     QStringList t;
     for (int i = 0; i < std::min<int>(8, o.size()); ++i)
         t << QStringLiteral("%1 „%2“ %3: %4 je Sekunde, %5 in allem")
-                 .arg(o[i].value(QStringLiteral("rolle")).toString(), o[i].value(QStringLiteral("name")).toString().left(40),
-                      o[i].value(QStringLiteral("art")).toString())
+                 .arg(o[i].value(QStringLiteral("rolle")).toString(),
+                      o[i].value(QStringLiteral("name")).toString().left(40), o[i].value(QStringLiteral("art")).toString())
                  .arg(o[i].value(QStringLiteral("jeSekunde")).toInt())
                  .arg(o[i].value(QStringLiteral("anzahl")).toInt());
     return t.join(QStringLiteral("; "));
