@@ -13,6 +13,8 @@
 #include "VergleichDlgU.h"
 #include "Zufall.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -22,6 +24,19 @@
 #include <QPrinter>
 #include <QShortcut>
 #include <QTimer>
+
+namespace {
+const char* const AnsageName = "kubarix_ansage";
+
+// Orca speaks a notification each time it shows, wherever the focus is, and keeps
+// still about a status text that changes outside the focus.
+QAccessibleInterface* ansageZugang(const QString&, QObject* o)
+{
+    if (o->isWidgetType() && o->objectName() == QLatin1String(AnsageName))
+        return new QAccessibleWidget(static_cast<QWidget*>(o), QAccessible::Notification);
+    return nullptr;
+}
+} // namespace
 
 SimFenster::SimFenster(const FensterArt& art, QWidget* eltern)
     : QMainWindow(eltern, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -45,6 +60,17 @@ SimFenster::SimFenster(const FensterArt& art, QWidget* eltern)
         grpWH->setGeometry(art.anzahl);
         lblWH = wertEtikett(grpWH, art.anzahlEtikett, QStringLiteral("0"));
     }
+
+    static const bool zugangDa = [] {
+        QAccessible::installFactory(&ansageZugang);
+        return true;
+    }();
+    Q_UNUSED(zugangDa);
+    // No size: nothing of it ever shows on screen, and it is hidden until it speaks.
+    m_ansage = new QWidget(m_flaeche);
+    m_ansage->setObjectName(QLatin1String(AnsageName));
+    m_ansage->setGeometry(0, 0, 0, 0);
+    m_ansage->hide();
 
     QMenuBar* leiste = menuBar();
     // The platform's menu font, as in the start window, not the window's bold
@@ -107,6 +133,8 @@ void SimFenster::zeigenModal()
 {
     Hilfe::schliessen();
     m_schliessenAngefordert = false;
+    // Told when it was new: showing the window again must not show it again.
+    m_ansage->hide();
     setWindowModality(Qt::ApplicationModal);
     if (Einpassung::einrichten(this)) {
         // maximised, its content scaled down
@@ -160,6 +188,7 @@ void SimFenster::exportFreigeben(bool an)
 
 void SimFenster::formActivate()
 {
+    ++m_ansageNr; // nothing left to tell from when the window was last open
     Zufall::saeen();
     startwertZeigen(QString());
     z.SerienStartwert.reset();
@@ -241,6 +270,8 @@ void SimFenster::SimulationClick()
     z.SerienStartwert = Zufall::serieSaeen();
     startwertZeigen(tr("Startwert: %1").arg(*z.SerienStartwert));
 
+    ++m_ansageNr; // what the last series had to tell is old now
+    m_ansage->hide();
     m_serie = true;
     simulieren();
     m_serie = false;
@@ -253,6 +284,12 @@ void SimFenster::SimulationClick()
     nachSerie();
     exportFreigeben(true);
     ergebnisMenueFreigeben(true);
+    // Once everything stands as the series left it.
+    const int getan = versucheGetan();
+    if (z.Abbruch)
+        ansagen(tr("Serie abgebrochen: %1 von %2 Versuchen").arg(getan).arg(z.Wiederholungen));
+    else
+        ansagen(getan == 1 ? tr("Serie beendet: 1 Versuch") : tr("Serie beendet: %1 Versuche").arg(getan));
     if (m_schliessenAngefordert)
         close();
 }
@@ -266,7 +303,30 @@ void SimFenster::ergebnisMenueFreigeben(bool an)
     menVergleich->setEnabled(an);
 }
 
-void SimFenster::StoppenClick() { Lauf::umschalten(z, Stoppen); }
+void SimFenster::StoppenClick()
+{
+    Lauf::umschalten(z, Stoppen);
+    if (!m_serie)
+        return;
+    ansagen(z.Laeuft ? tr("Serie fortgesetzt")
+                     : tr("Serie angehalten: %1 von %2 Versuchen").arg(versucheGetan()).arg(z.Wiederholungen));
+}
+
+void SimFenster::ansagen(const QString& text)
+{
+    // A moment later, once the series' last changes have reached the reader: Orca
+    // drops what arrives while its queue overflows. Shown anew for every message, as
+    // a reader speaks a notification when it appears; a newer message replaces one
+    // not yet spoken.
+    const int nr = ++m_ansageNr;
+    QTimer::singleShot(AnsageVerzugMs, m_ansage, [this, nr, text] {
+        if (nr != m_ansageNr || !isVisible())
+            return;
+        m_ansage->hide();
+        m_ansage->setAccessibleName(text);
+        m_ansage->show();
+    });
+}
 
 void SimFenster::DrittesClick()
 {

@@ -165,10 +165,15 @@ private:
     void exportFreigeben(bool an);
     void menuWaehrendSerie(bool serie);
     void ergebnisMenueFreigeben(bool an);
+    // Tells a screen reader once what the series just did (ended, paused, went on).
+    void ansagen(const QString& text);
+    static constexpr int AnsageVerzugMs = 300;
 
     FensterArt m_art;
     QWidget* m_flaeche = nullptr;
     Malflaeche* m_fensterMalflaeche = nullptr;
+    QWidget* m_ansage = nullptr; // a notification a reader speaks; paints nothing
+    int m_ansageNr = 0; // only the newest message is told
     QAction* m_formularAktion = nullptr;
     QPointer<QEventLoop> m_schleife;
     bool m_serie = false;

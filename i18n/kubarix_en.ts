@@ -846,6 +846,26 @@ Environment:
 <context>
     <name>SimFenster</name>
     <message>
+        <source>Serie beendet: 1 Versuch</source>
+        <translation>Series finished: 1 trial</translation>
+    </message>
+    <message>
+        <source>Serie beendet: %1 Versuche</source>
+        <translation>Series finished: %1 trials</translation>
+    </message>
+    <message>
+        <source>Serie abgebrochen: %1 von %2 Versuchen</source>
+        <translation>Series stopped: %1 of %2 trials</translation>
+    </message>
+    <message>
+        <source>Serie angehalten: %1 von %2 Versuchen</source>
+        <translation>Series paused: %1 of %2 trials</translation>
+    </message>
+    <message>
+        <source>Serie fortgesetzt</source>
+        <translation>Series resumed</translation>
+    </message>
+    <message>
         <source>Schließen</source>
         <translation>Close</translation>
     </message>
@@ -1030,6 +1050,10 @@ Environment:
 </context>
 <context>
     <name>TfrmGaltonbrett</name>
+    <message>
+        <source>Aktueller Versuch: %1</source>
+        <translation>Current trial: %1</translation>
+    </message>
     <message>
         <source>Galtonbrett</source>
         <translation>Galton board</translation>

@@ -75,6 +75,9 @@ TfrmGaltonbrett::TfrmGaltonbrett() : SimFenster(fensterArt())
     grpAktuell = new QGroupBox(tr(" Aktueller Versuch "), c);
     grpAktuell->setGeometry(5, 58, 330, 50);
     lblAktuell = wertEtikett(grpAktuell, {2, 21, 326, 27}, QStringLiteral("0"));
+    // A label with a name of its own sends no event when its text changes: the name
+    // follows the text at a reader's pace.
+    aktuellVorlesen(true);
     grpAktuell->hide();
 
     // Over the lower board: everything outside the table's white box shows the pins.
@@ -127,8 +130,20 @@ void TfrmGaltonbrett::wertAnzeigenZeigen(bool an)
 {
     SimFenster::wertAnzeigenZeigen(an);
     grpAktuell->setVisible(an);
-    if (an)
+    if (an) {
         lblAktuell->setText(QStringLiteral("0"));
+        aktuellVorlesen(true);
+    }
+}
+
+void TfrmGaltonbrett::aktuellVorlesen(bool sofort)
+{
+    if (!sofort && m_vorgelesen.isValid() && m_vorgelesen.elapsed() < ZaehlerAbstandMs)
+        return;
+    const QString name = tr("Aktueller Versuch: %1").arg(lblAktuell->text());
+    if (name != lblAktuell->accessibleName())
+        lblAktuell->setAccessibleName(name);
+    m_vorgelesen.start();
 }
 
 QString TfrmGaltonbrett::beschreibung() const { return m_modell.Ueberschrift(z.Wiederholungen); }
@@ -263,6 +278,7 @@ void TfrmGaltonbrett::simulieren()
         KugelZeichnen();
         binSchreiben(tab, t, weg.fach, true);
         lblAktuell->setText(QString::number(ball));
+        aktuellVorlesen(false);
     };
     serie.inPause = [this] { KugelZeichnen(); };
     Lauf::serie(z, z.Wiederholungen, serie);
@@ -280,6 +296,7 @@ void TfrmGaltonbrett::EndWerte()
         binSchreiben(tab, t, k, true);
     KugelZeichnen();
     lblAktuell->setText(QString::number(z.Versuch));
+    aktuellVorlesen(true);
 }
 
 Kennzahlen TfrmGaltonbrett::kennzahlenBerechnen() const

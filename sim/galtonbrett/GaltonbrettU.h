@@ -2,6 +2,7 @@
 #include "GaltonbrettModell.h"
 #include "SimFenster.h"
 
+#include <QElapsedTimer>
 #include <memory>
 
 class QGroupBox;
@@ -64,6 +65,11 @@ private:
     void binSchreiben(Leinwand& c, const Tabellenlayout& t, int k, bool kasten);
     // The ball back at its place above the apex.
     void kugelInRuhe();
+    // The ball's number as a reader hears it: at most every ZaehlerAbstandMs during a
+    // series (one name change per ball floods the bus), always when `sofort`.
+    void aktuellVorlesen(bool sofort);
+    static constexpr int ZaehlerAbstandMs = 100;
+    QElapsedTimer m_vorgelesen;
 
     GaltonbrettModell m_modell{GaltonbrettWerte{}};
     QList<int> m_haeufigkeit;

@@ -3,6 +3,7 @@
 # the accessibility bus behind it, its own X server. Skips (77) where a piece is missing.
 test_programm=$1
 skript=$2
+shift 2
 fehlt() {
     echo "Übersprungen: $1"
     exit 77
@@ -27,4 +28,4 @@ export KUBARIX_PYTHON="$python" KUBARIX_ATSPI_SKRIPT="$skript"
 exec dbus-run-session -- sh -c '
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null \
         || { echo "Der AT-SPI-Bus startet nicht"; exit 1; }
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0"' "$test_programm"
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"' "$test_programm" "$@"
