@@ -12,6 +12,7 @@
 #include "Zahltext.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
@@ -141,10 +142,19 @@ void TfrmHypothesentest::simulieren()
     const HypothesentestWerte& w = m_modell.werte();
     Testziehung ziehung(w.n, w.p.wert, z.SerienStartwert.value_or(0));
     Lauf::Serie s;
-    s.versuch = [&](int) {
-        m_modell.zaehlen(m_bilanz, ziehung.ziehen());
+    // The count of tests done at most ten times a second: each new text is a name a
+    // screen reader is told of, and the eye cannot follow more.
+    QElapsedTimer seitZaehler;
+    const auto zaehlerZeigen = [this] {
         if (lblWH)
             lblWH->setText(QString::number(m_bilanz.tests));
+    };
+    s.versuch = [&](int) {
+        m_modell.zaehlen(m_bilanz, ziehung.ziehen());
+        if (!seitZaehler.isValid() || seitZaehler.elapsed() >= 100) {
+            zaehlerZeigen();
+            seitZaehler.start();
+        }
         // Only the values change: they are written over the cells they replace.
         const Tabellenlayout t = bilanzLayout();
         const QList<QStringList> zeilen = m_modell.bilanzText(m_bilanz);
@@ -155,6 +165,7 @@ void TfrmHypothesentest::simulieren()
         Lauf::warten(z);
     };
     Lauf::serie(z, z.Wiederholungen, s);
+    zaehlerZeigen();
 }
 
 void TfrmHypothesentest::nachSerie() { menueAnpassen(); }

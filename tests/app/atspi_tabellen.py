@@ -63,6 +63,7 @@ def ablaufen(knoten, tiefe, tabellen, grafiken, namen, rollen):
         zeilen = [kopf] + [[t.getAccessibleAt(r, s).name for s in range(t.nColumns)] for r in range(t.nRows)]
         tabellen.append({"name": knoten.name, "zeilen": zeilen, "kopf": kopf,
                          "spaltenkoepfe": [spaltenkopf(t, s) for s in range(t.nColumns)],
+                         "zeilenkoepfe": [t.getRowDescription(r) for r in range(t.nRows)],
                          "beschreibung": knoten.description})
         return
     if rolle == pyatspi.ROLE_CHART:

@@ -116,14 +116,27 @@ QJsonObject frischGelesen(const QWidget* f)
 
 // The tables as a reader gets them, each with its column headers as its first row
 // where the program gives column headers (the rows are then the body's).
-QList<QList<QStringList>> tabellenGelesen(const QJsonObject& baum, bool koepfe)
+// The tables a reader read, as the spreadsheet writes them: the header row of the
+// columns' headers, then the body; a table whose headers head its rows (the Galton
+// board's, transposed) with each row's header in front of it. Tables without a body
+// (not filled by this series) are left out.
+QList<QList<QStringList>> tabellenGelesen(const QJsonObject& baum)
 {
     QList<QList<QStringList>> gelesen;
     for (const QJsonValue& v : baum.value(QStringLiteral("tabellen")).toArray()) {
         const QJsonObject t = v.toObject();
         QList<QStringList> zeilen = zeilenVon(t.value(QStringLiteral("zeilen")));
-        if (koepfe)
-            zeilen.prepend(t.value(QStringLiteral("spaltenkoepfe")).toVariant().toStringList());
+        const QStringList kopf = zeilen.isEmpty() ? QStringList() : zeilen.takeFirst();
+        const QStringList zeilenkoepfe = t.value(QStringLiteral("zeilenkoepfe")).toVariant().toStringList();
+        if (zeilen.isEmpty())
+            continue;
+        const bool nachZeilen = kopf.join(QString()).isEmpty() && !zeilenkoepfe.join(QString()).isEmpty();
+        if (nachZeilen) {
+            for (int r = 0; r < zeilen.size(); ++r)
+                zeilen[r].prepend(zeilenkoepfe.value(r));
+        } else {
+            zeilen.prepend(kopf);
+        }
         gelesen << zeilen;
     }
     return gelesen;
@@ -146,14 +159,16 @@ QList<QList<QStringList>> bloecke(const QList<QStringList>& csv)
     return b;
 }
 
-// Names and roles of what the window holds, as the program itself tells them now.
+// Names and roles of what the window holds, as the program itself tells them now. A
+// name two objects share (the urn's "Zusatzberechnung": menu item and table) is kept
+// as NoRole: it tells no single object.
 void rollenSammeln(QAccessibleInterface* i, QHash<QString, QAccessible::Role>& rollen, int tiefe = 0)
 {
     if (!i || tiefe > 12)
         return;
     const QString name = i->text(QAccessible::Name);
-    if (!name.isEmpty() && !rollen.contains(name))
-        rollen.insert(name, i->role());
+    if (!name.isEmpty())
+        rollen.insert(name, rollen.contains(name) && rollen.value(name) != i->role() ? QAccessible::NoRole : i->role());
     if (i->role() == QAccessible::Table)
         return;
     for (int k = 0; k < i->childCount(); ++k)
@@ -176,13 +191,20 @@ QString atspiRolle(QAccessible::Role r)
 }
 
 // The window's painted tables as the program itself exposes them.
+// The tables of the window's boxes: a box that is a table, or the tables a box holds.
 QList<QAccessibleTableInterface*> tabellenIn(QWidget* fenster)
 {
     QList<QAccessibleTableInterface*> t;
     for (auto* box : fenster->findChildren<Malflaeche*>())
-        if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(box))
-            if (i->role() == QAccessible::Table && i->tableInterface())
+        if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(box)) {
+            if (i->role() == QAccessible::Table && i->tableInterface()) {
                 t << i->tableInterface();
+                continue;
+            }
+            for (int k = 0; k < i->childCount(); ++k)
+                if (QAccessibleInterface* kind = i->child(k); kind && kind->tableInterface())
+                    t << kind->tableInterface();
+        }
     return t;
 }
 
@@ -190,7 +212,8 @@ bool mitSpaltenkoepfen(QWidget* fenster)
 {
     for (QAccessibleTableInterface* t : tabellenIn(fenster))
         if (QAccessibleInterface* zelle = t->cellAt(0, 0))
-            if (zelle->tableCellInterface() && !zelle->tableCellInterface()->columnHeaderCells().isEmpty())
+            if (QAccessibleTableCellInterface* z = zelle->tableCellInterface();
+                z && !(z->columnHeaderCells().isEmpty() && z->rowHeaderCells().isEmpty()))
                 return true;
     return false;
 }
@@ -320,8 +343,15 @@ void TstVorlesenAtspi::wieEinLeserSieht()
     // Tables: rows and columns as in the spreadsheet, for a reader new to the window.
     const bool rouletteOhneTabellen =
         Simulationen()[nr].name == QLatin1String("roulette") && tabellenIn(&fenster).isEmpty();
-    if (!rouletteOhneTabellen)
-        QCOMPARE(tabellenGelesen(frisch, koepfe), bloecke(csv));
+    // Every table read is one of the spreadsheet's blocks (a window may write more:
+    // the hypothesis test's set-up), and a window with tables has them read.
+    const QList<QList<QStringList>> gelesen = tabellenGelesen(frisch);
+    const QList<QList<QStringList>> bloeckeDerCsv = bloecke(csv);
+    if (!rouletteOhneTabellen) {
+        QCOMPARE(gelesen.isEmpty(), tabellenIn(&fenster).isEmpty());
+        for (const QList<QStringList>& t : gelesen)
+            QVERIFY2(bloeckeDerCsv.contains(t), qPrintable(t.value(0).join(QLatin1Char('|'))));
+    }
 
     // Roles: what the reader keeps from the first showing is what the program says now.
     bool rollenWechseln = false;
@@ -338,15 +368,12 @@ void TstVorlesenAtspi::wieEinLeserSieht()
                 QVERIFY2(ist == soll, qPrintable(name + QStringLiteral(": ") + ist + QStringLiteral(" statt ") + soll));
         }
         // And so it reads the tables as a new reader does.
-        QCOMPARE(tabellenGelesen(danach, koepfe), tabellenGelesen(frisch, koepfe));
+        QCOMPARE(tabellenGelesen(danach), gelesen);
     }
 
-    if (rollenWechseln)
-        QSKIP("Fehlt noch: Rollen vom ersten Erscheinen an (eine Box wechselt ihre Rolle, common/Vorlesen)");
-    if (rouletteOhneTabellen)
-        QSKIP("Fehlt noch: Roulette-Tabellen (die 37 Zahlen und die 12 Chancen, common/Vorlesen)");
-    if (!koepfe)
-        QSKIP("Fehlt noch: Spaltenköpfe der Tabellen (columnHeaderCells, common/Vorlesen)");
+    QVERIFY2(!rollenWechseln, "a box changed its role between its first showing and the series' end");
+    QVERIFY2(!rouletteOhneTabellen, "roulette's numbers and chances are no tables");
+    QVERIFY2(koepfe || tabellenIn(&fenster).isEmpty(), "the tables' cells have no headers");
 }
 
 void TstVorlesenAtspi::wuerfelTabelleWieAmSchirm()
@@ -580,6 +607,8 @@ void TstVorlesenAtspi::ereignisseGedrosselt()
 
     Leser leser;
     QVERIFY2(leser.bereit(), qPrintable(leser.fehler()));
+    QVERIFY2(gedrosselt, qPrintable(QStringLiteral("the boxes told a reader of %1 changes in one second")
+                                        .arg(meisteJeSekunde(alle))));
     QJsonObject bericht;
     langeSerie(
         nr,
@@ -593,18 +622,10 @@ void TstVorlesenAtspi::ereignisseGedrosselt()
             bericht = leser.frage(QStringLiteral("bericht"));
         });
     QVERIFY(bericht.contains(QStringLiteral("objekte")));
-    const QStringList boxRollen{QStringLiteral("table"), QStringLiteral("chart"), QStringLiteral("image")};
     for (const QJsonValue& v : bericht.value(QStringLiteral("objekte")).toArray()) {
         const QJsonObject o = v.toObject();
-        if (!gedrosselt && boxRollen.contains(o.value(QStringLiteral("rolle")).toString()))
-            continue;
         QVERIFY2(o.value(QStringLiteral("jeSekunde")).toInt() <= ObjektJeSekunde, qPrintable(meiste(bericht)));
     }
-    if (!gedrosselt)
-        QSKIP(qPrintable(QStringLiteral("Fehlt noch: Drosselung der Tabellen und Zusammenfassungen "
-                                        "(common/Vorlesen; im Programm %1 in einer Sekunde); "
-                                        "alle anderen Objekte geprüft")
-                             .arg(meisteJeSekunde(alle))));
     const int inhalt = bericht.value(QStringLiteral("inhaltJeSekunde")).toInt();
     QVERIFY2(inhalt <= InhaltJeSekunde, qPrintable(QString::number(inhalt) + QLatin1Char(' ') + meiste(bericht)));
 }
