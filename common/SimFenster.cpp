@@ -304,7 +304,12 @@ void SimFenster::VergleichClick()
 
 int SimFenster::versucheGetan() const { return z.Versuch; }
 
-Vergleich SimFenster::vergleich() const { return VergleichBerechnen(vergleichsWerte(), versucheGetan()); }
+Vergleich SimFenster::vergleich() const
+{
+    // The dialog, made before any series, knows the most trials the window allows.
+    const int groessteN = const_cast<SimFenster*>(this)->startwerteDialog().art().max;
+    return VergleichBerechnen(vergleichsWerte(), versucheGetan(), z.SerienStartwert.value_or(0), groessteN);
+}
 
 QList<QStringList> SimFenster::csvAusgabe() const
 {

@@ -8,8 +8,10 @@ class QPushButton;
 class QTableWidget;
 
 // "Vergleich mit der Theorie": the last series against its exact probabilities,
-// Pearson's χ² test as a table, its degrees of freedom, χ² and p-value, and what
+// Pearson's χ² test as a table, its degrees of freedom, χ², the share of simulated
+// series with at least that χ² beside the χ²-distribution's approximation, and what
 // that means in one sentence. Ctrl+C or "Kopieren" puts its picture on the clipboard.
+// The table is one stop of the Tab chain; the arrow keys move within it.
 class TfrmVergleichDlg : public QDialog {
     Q_OBJECT
 public:
@@ -20,7 +22,8 @@ public:
     QTableWidget* tabelle = nullptr;
     QLabel* lblFreiheitsgrade = nullptr;
     QLabel* lblChi = nullptr;
-    QLabel* lblP = nullptr;
+    QLabel* lblAnteil = nullptr; // the simulated share and its number of series
+    QLabel* lblP = nullptr;      // the approximation
     QLabel* lblSatz = nullptr;
     QLabel* lblHinweis = nullptr;
     QPushButton* btnKopieren = nullptr;

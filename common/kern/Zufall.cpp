@@ -11,9 +11,9 @@
 #include <string>
 
 namespace {
-std::mt19937_64& quelle()
+Zufall::Quelle& quelle()
 {
-    static std::mt19937_64 q{5489u};
+    static Zufall::Quelle q{5489u};
     return q;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <random>
 #include <string_view>
 
 // The program's single random source. Windows seed it when they open, and every
@@ -8,6 +9,10 @@
 // seed fixed for the run (the command line's --seed, else the environment variable
 // KUBARIX_SEED), every seeding uses that number, so a run can be repeated exactly.
 namespace Zufall {
+
+// The engine of the program's source; whoever needs a stream of its own (the
+// comparison's simulated series) takes one of this kind.
+using Quelle = std::mt19937_64;
 
 // Fixes the seed for the whole run (the command line's); nullopt lifts it.
 void festerStartwertSetzen(std::optional<std::uint64_t> startwert);

@@ -633,16 +633,18 @@ void TstKern::vergleichTexte_data()
     QTest::addColumn<QString>("pText");
     QTest::addColumn<QString>("satz");
     QTest::addColumn<QString>("hinweis");
+    // The sentence is of the simulated share: "etwa" where it is a share, exact
+    // words where every series ties (χ² = 0, a single throw) or none comes near.
     QTest::newRow("fairer Würfel") << QList<int>{5, 8, 9, 8, 10, 20} << 60 << "13,40" << "0,0199"
-                                   << "in 2 % aller Serien von 60 Versuchen" << "";
+                                   << "in etwa 1,9\u00A0% aller Serien von 60 Versuchen vor." << "";
     QTest::newRow("genau getroffen") << QList<int>{10, 10, 10, 10, 10, 10} << 60 << "0,00" << "1,0000"
-                                     << "in 100 % aller Serien" << "";
+                                     << "in allen 10\u00A0000 simulierten Serien von 60 Versuchen vor." << "";
     QTest::newRow("unter einem Prozent") << QList<int>{0, 10, 10, 10, 10, 20} << 60 << "20,00" << "0,0012"
-                                         << "in 0,12 % aller Serien" << "";
+                                         << "in etwa 0,1" << "";
     QTest::newRow("kleinster Wert") << QList<int>{60, 0, 0, 0, 0, 0} << 60 << "300,00" << "< 0,0001"
-                                    << "in weniger als 0,01 % aller Serien" << "";
+                                    << "in keiner der 10\u00A0000 simulierten Serien von 60 Versuchen vor" << "";
     QTest::newRow("ein Versuch") << QList<int>{1, 0, 0, 0, 0, 0} << 1 << "5,00" << "0,4159"
-                                 << "in 42 % aller Serien von einem Versuch vor." << "nicht zuverlässig";
+                                 << "in allen 10\u00A0000 simulierten Serien von einem Versuch vor." << "nicht zuverlässig";
 }
 
 void TstKern::vergleichTexte()
@@ -656,9 +658,7 @@ void TstKern::vergleichTexte()
     const Vergleich v = VergleichBerechnen(werteAus(gleich(6), anzahl), n);
     QCOMPARE(v.chiText(), chi);
     QCOMPARE(v.pText(), pText);
-    QVERIFY2(v.satz().startsWith(QStringLiteral("Eine mindestens so große Abweichung kommt bei diesem "
-                                                "Zufallsexperiment ")),
-             qPrintable(v.satz()));
+    QVERIFY2(v.satz().startsWith(QStringLiteral("Eine mindestens so große Abweichung ")), qPrintable(v.satz()));
     QVERIFY2(v.satz().contains(satz), qPrintable(v.satz()));
     if (hinweis.isEmpty())
         QVERIFY(v.hinweise().isEmpty());
@@ -667,7 +667,8 @@ void TstKern::vergleichTexte()
 }
 
 // The table a spreadsheet gets: title, header, rows, sum row, degrees of freedom,
-// χ² and the p-value, every number with the decimal comma.
+// χ², the simulated share and its series, the approximation and the sentence,
+// every number with the decimal comma.
 void TstKern::vergleichAlsTabelle()
 {
     const Vergleich v = VergleichBerechnen(
@@ -675,7 +676,7 @@ void TstKern::vergleichAlsTabelle()
          {"6", 1.0L / 6, 20}, {"unmöglich", 0, 0}},
         60);
     const QList<QStringList> t = v.alsText();
-    QCOMPARE(t.size(), 1 + 1 + 6 + 1 + 3);
+    QCOMPARE(t.size(), 1 + 1 + 6 + 1 + 6);
     QCOMPARE(t[0], QStringList{"Vergleich mit der Theorie"});
     QCOMPARE(t[1], (QStringList{"Ergebnis", "Anzahl H", "Erwartet n·p", "Beitrag (H − n·p)²/(n·p)"}));
     QCOMPARE(t[2], (QStringList{"1", "5", "10,00", "2,50"}));
@@ -683,7 +684,11 @@ void TstKern::vergleichAlsTabelle()
     QCOMPARE(t[8], (QStringList{"Summe", "60", "60", "13,40"}));
     QCOMPARE(t[9], (QStringList{"Freiheitsgrade", "5"}));
     QCOMPARE(t[10], (QStringList{"χ²", "13,40"}));
-    QCOMPARE(t[11], (QStringList{"Wahrscheinlichkeit einer mindestens so großen Abweichung", "0,0199"}));
+    QCOMPARE(t[11], (QStringList{"Anteil der simulierten Serien mit mindestens so großem χ²", v.anteilText()}));
+    QVERIFY(v.anteilText().startsWith("0,01"));
+    QCOMPARE(t[12], (QStringList{"Simulierte Serien", "10000"}));
+    QCOMPARE(t[13], (QStringList{"Näherung (χ²-Verteilung)", "0,0199"}));
+    QCOMPARE(t[14], (QStringList{"In Worten", v.satz()}));
     // The dialog's rows: the outcomes and the sum row, the same texts.
     QCOMPARE(v.zeilenText(), t.mid(2, 7));
 }
