@@ -1,5 +1,6 @@
 #include "Serienverteilung.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -17,6 +18,27 @@ Sammelgroesse Sammelgroesse::relativeHaeufigkeit(const QString& name, double p)
 Sammelgroesse Sammelgroesse::mittelwert(const QString& name, std::vector<double> p, std::vector<int> werte)
 {
     return Sammelgroesse{name, std::move(p), std::move(werte), true, false};
+}
+
+QList<Sammelgroesse> Sammelgroesse::ausErgebnissen(const QList<VergleichsWert>& ergebnisse)
+{
+    QList<Sammelgroesse> liste;
+    std::vector<double> p;
+    std::vector<int> werte;
+    bool zahlen = !ergebnisse.isEmpty();
+    for (const VergleichsWert& e : ergebnisse) {
+        if (e.p <= 0)
+            continue;
+        liste << anzahl(QCoreApplication::translate("Sammelgroesse", "„%1“").arg(e.text), double(e.p));
+        bool ok = false;
+        const int w = e.text.toInt(&ok);
+        zahlen = zahlen && ok;
+        p.push_back(double(e.p));
+        werte.push_back(w);
+    }
+    if (zahlen && liste.size() > 1)
+        liste << mittelwert(QCoreApplication::translate("Sammelgroesse", "Ergebnisse"), p, werte);
+    return liste;
 }
 
 long long Sammelgroesse::summe(const Serienziehung::Anzahlen& a) const

@@ -1,5 +1,8 @@
 #pragma once
 #include "Serienziehung.h"
+#include "Vergleich.h"
+
+#include <QList>
 
 #include <QString>
 #include <cstdint>
@@ -24,6 +27,10 @@ struct Sammelgroesse {
     static Sammelgroesse relativeHaeufigkeit(const QString& name, double p);
     // The mean of the outcomes' values.
     static Sammelgroesse mittelwert(const QString& name, std::vector<double> p, std::vector<int> werte);
+
+    // What a window's outcomes offer: the count of each outcome, and the mean of
+    // their values where every outcome is a whole number ("1" … "6", "0" … "10").
+    static QList<Sammelgroesse> ausErgebnissen(const QList<VergleichsWert>& ergebnisse);
 
     // The series' sum from its counts (in the order of p).
     long long summe(const Serienziehung::Anzahlen& a) const;
