@@ -12,6 +12,7 @@
 #include "Lauf.h"
 #include "Malflaeche.h"
 #include "Radiogruppe.h"
+#include "Serienziehung.h"
 #include "RouletteDlgU.h"
 #include "RouletteU.h"
 #include "Simulationen.h"
@@ -24,6 +25,7 @@
 #include "WuerfelDlgU.h"
 #include "UrneDlgU.h"
 #include "UrneU.h"
+#include "Vergleich.h"
 #include "WuerfelU.h"
 #include "Zufall.h"
 
@@ -340,6 +342,30 @@ void urneMessen()
     ergebnisse << Zahl{"urne_verhaeltnis_schnellste", "", u.schnellste(), 0};
 }
 
+// The comparison of a roulette series of 10000 spins with its theory: its
+// 10000 simulated series of 10000 spins each, drawn whole, and their χ².
+void vergleichMessen()
+{
+    const std::vector<double> p(37, 1.0 / 37);
+    Serienziehung ziehung(p, 10000, 2024);
+    const Serienziehung::Anzahlen anzahlen = ziehung.ziehen();
+    QList<VergleichsWert> werte;
+    for (int i = 0; i < 37; ++i)
+        werte << VergleichsWert{QString::number(i), 1.0L / 37, anzahlen[std::size_t(i)]};
+    QList<double> zeiten;
+    int summe = 0;
+    for (int runde = 0; runde < 5; ++runde) {
+        QElapsedTimer t;
+        t.start();
+        const Vergleich v = VergleichBerechnen(werte, 10000, 4711 + runde);
+        zeiten << t.nsecsElapsed() / 1e6;
+        summe += v.serien;
+    }
+    if (summe != 5 * Vergleich::SimulierteSerien)
+        std::fprintf(stderr, "Vergleich: %d simulierte Serien statt %d\n", summe, 5 * Vergleich::SimulierteSerien);
+    ergebnisse << Zahl{"vergleich_simuliert_ms", "ms", median(zeiten), 500};
+}
+
 void allesMessen()
 {
     const Messung w = serieMessen<TfrmWuerfelDlg, TfrmWuerfel>(
@@ -354,6 +380,7 @@ void allesMessen()
     grenzwertMessen();
 
     rouletteMessen();
+    vergleichMessen();
     galtonMessen();
     startMessen(15);
     dauerlauf();
@@ -365,7 +392,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     // "start" alone: only the start-up figures, from more starts (quick to compare);
-    // "dauerlauf" alone: only the soak; "galton", "roulette" or "urne" alone: only that series
+    // "dauerlauf" alone: only the soak; "galton", "roulette" or "urne" alone: only that series;
+    // "vergleich" alone: only the comparison's simulated series
     // (small enough to count its instructions or to profile).
     const QStringList argumente = QCoreApplication::arguments();
     if (argumente.contains(QStringLiteral("start"))) {
@@ -381,6 +409,8 @@ int main(int argc, char* argv[])
             rouletteMessen();
         else if (argumente.contains(QStringLiteral("urne")))
             urneMessen();
+        else if (argumente.contains(QStringLiteral("vergleich")))
+            vergleichMessen();
         else
             allesMessen();
     }

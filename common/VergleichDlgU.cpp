@@ -84,8 +84,9 @@ TfrmVergleichDlg::TfrmVergleichDlg(const Vergleich& v, QWidget* eltern)
     for (int r = 0; r < tabelle->rowCount(); ++r)
         hoehe += tabelle->rowHeight(r);
     // As tall as its rows: a scroll area's own size hint would leave an empty band
-    // below a short table.
-    tabelle->setFixedSize(breite, hoehe);
+    // below a short table. As wide as the dialog, the last column taking the rest.
+    tabelle->setMinimumWidth(breite);
+    tabelle->setFixedHeight(hoehe);
 
     auto* werte = new QGridLayout;
     werte->addWidget(etikett(tr("Freiheitsgrade:"), this), 0, 0);
@@ -134,8 +135,8 @@ TfrmVergleichDlg::TfrmVergleichDlg(const Vergleich& v, QWidget* eltern)
         const int zuviel = spalte->totalSizeHint().height() - frei;
         if (zuviel > 0) {
             const int mindestens = tabelle->horizontalHeader()->sizeHint().height() + 3 * tabelle->rowHeight(0);
-            tabelle->setFixedSize(breite + tabelle->style()->pixelMetric(QStyle::PM_ScrollBarExtent),
-                                  std::max(hoehe - zuviel, mindestens));
+            tabelle->setMinimumWidth(breite + tabelle->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+            tabelle->setFixedHeight(std::max(hoehe - zuviel, mindestens));
         }
     }
 

@@ -1273,8 +1273,12 @@ Environment:
         <translation>Degrees of freedom:</translation>
     </message>
     <message>
-        <source>Wahrscheinlichkeit einer mindestens so großen Abweichung:</source>
-        <translation>Probability of a deviation at least this large:</translation>
+        <source>Anzahlen und erwartete Anzahlen</source>
+        <translation>Observed and expected counts</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>&amp;Kopieren</source>
@@ -1463,16 +1467,28 @@ Environment:
 <context>
     <name>Vergleich</name>
     <message>
-        <source>weniger als %1 %</source>
-        <translation>less than %1%</translation>
+        <source>%1 (%2 von %3 Serien)</source>
+        <translation>%1 (%2 of %3 series)</translation>
     </message>
     <message>
-        <source>Eine mindestens so große Abweichung kommt bei diesem Zufallsexperiment in %1 aller Serien von einem Versuch vor.</source>
-        <translation>A deviation at least this large happens in %1 of all series of one trial of this experiment.</translation>
+        <source>einem Versuch</source>
+        <translation>one trial</translation>
     </message>
     <message>
-        <source>Eine mindestens so große Abweichung kommt bei diesem Zufallsexperiment in %1 aller Serien von %2 Versuchen vor.</source>
-        <translation>A deviation at least this large happens in %1 of all series of %2 trials of this experiment.</translation>
+        <source>%1 Versuchen</source>
+        <translation>%1 trials</translation>
+    </message>
+    <message>
+        <source>Eine mindestens so große Abweichung kam in keiner der %1 simulierten Serien von %2 vor: Bei diesem Zufallsexperiment ist sie sehr selten.</source>
+        <translation>None of the %1 simulated series of %2 had a difference at least this large: in this random experiment it is very rare.</translation>
+    </message>
+    <message>
+        <source>Eine mindestens so große Abweichung kam in allen %1 simulierten Serien von %2 vor.</source>
+        <translation>All %1 simulated series of %2 had a difference at least this large.</translation>
+    </message>
+    <message>
+        <source>Eine mindestens so große Abweichung kommt bei diesem Zufallsexperiment in etwa %1 aller Serien von %2 vor.</source>
+        <translation>In this random experiment a difference at least this large comes up in about %1 of all series of %2.</translation>
     </message>
     <message>
         <source>Es wurde noch kein Versuch durchgeführt.</source>
@@ -1483,8 +1499,16 @@ Environment:
         <translation>Only one outcome is possible, so there is nothing to compare.</translation>
     </message>
     <message>
-        <source>Mindestens eine erwartete Anzahl ist kleiner als 5. Dann ist der Test nicht zuverlässig: Mache mehr Versuche.</source>
-        <translation>At least one expected frequency E is below 5, so the test is not reliable: run more trials.</translation>
+        <source>Mindestens eine erwartete Anzahl ist kleiner als 5, und sie bleibt es auch bei %1 Versuchen, den meisten, die hier möglich sind. Die Näherung (χ²-Verteilung) ist dann nicht zuverlässig: Maßgeblich ist der Anteil der simulierten Serien.</source>
+        <translation>At least one expected count is below 5, and it stays below 5 even with %1 trials, the most allowed here. The approximation by the χ² distribution is then unreliable: go by the share of simulated series.</translation>
+    </message>
+    <message>
+        <source>Mindestens eine erwartete Anzahl ist kleiner als 5. Dann ist die Näherung (χ²-Verteilung) nicht zuverlässig: Maßgeblich ist der Anteil der simulierten Serien. Mit mehr Versuchen wird auch die Näherung zuverlässig.</source>
+        <translation>At least one expected count is below 5. The approximation by the χ² distribution is then unreliable: go by the share of simulated series. With more trials the approximation becomes reliable too.</translation>
+    </message>
+    <message>
+        <source>Fehler im Modell: 1 Versuch ergab ein Ergebnis mit der Wahrscheinlichkeit 0.</source>
+        <translation>Fault in the model: 1 trial gave an outcome of probability 0.</translation>
     </message>
     <message>
         <source>Fehler im Modell: %1 Versuche ergaben ein Ergebnis mit der Wahrscheinlichkeit 0.</source>
@@ -1519,8 +1543,24 @@ Environment:
         <translation>Degrees of freedom</translation>
     </message>
     <message>
-        <source>Wahrscheinlichkeit einer mindestens so großen Abweichung</source>
-        <translation>Probability of a deviation at least this large</translation>
+        <source>Anteil der simulierten Serien mit mindestens so großem χ²</source>
+        <translation>Share of simulated series with a χ² at least this large</translation>
+    </message>
+    <message>
+        <source>Näherung (χ²-Verteilung)</source>
+        <translation>Approximation (χ² distribution)</translation>
+    </message>
+    <message>
+        <source>Simulierte Serien</source>
+        <translation>Simulated series</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>In Worten</source>
+        <translation>In words</translation>
     </message>
 </context>
 <context>
