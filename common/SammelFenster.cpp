@@ -23,6 +23,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -211,8 +212,8 @@ void HistogrammZeichnen(Leinwand& c, const Histogrammdaten& d)
     const int ly = BandOben + 6 * BandHoehe + 8;
     c.pinsel = {SimuliertFarbe, PinselStil::Voll};
     c.rechteckFuellen(8, ly + 2, 22, ly + 12);
-    text(26, ly, QCoreApplication::translate("SammelFenster", "simuliert (%n Serien)", nullptr, int(std::min<long long>(d.serien, 1 << 30))),
-         Qt::black);
+    const int serien = int(std::min(d.serien, (long long)INT_MAX));
+    text(26, ly, QCoreApplication::translate("SammelFenster", "simuliert (%n Serien)", nullptr, serien), Qt::black);
     c.stift = {ExaktFarbe, 2, StiftStil::Durchgehend};
     c.bewegeZu(210, ly + 7);
     c.linieZu(224, ly + 7);
