@@ -1,3 +1,4 @@
+#include "Hilfe.h"
 #include "Malflaeche.h"
 #include "SammelFenster.h"
 #include "SimFenster.h"
@@ -68,6 +69,7 @@ private slots:
     void graueUmrissNachZweiterSammlung();
     void escBeendet();
     void csv();
+    void hilfe();
     void menuepunkt_data();
     void menuepunkt();
 };
@@ -197,6 +199,20 @@ void TstSammeln::csv()
     QCOMPARE(z.size() - klassen - 1, 11);
     QCOMPARE(z[klassen + 6][0], QStringLiteral("0,5"));
     QCOMPARE(z[klassen + 6][3], QStringLiteral("24,61%")); // C(10, 5) / 1024
+}
+
+// F1 shows the window's own page, in both languages.
+void TstSammeln::hilfe()
+{
+    QVERIFY(QFile::exists(QStringLiteral(":/hilfe/113.html")));
+    QVERIFY(QFile::exists(QStringLiteral(":/hilfe/en/113.html")));
+    SammelFenster f(QStringLiteral("Würfel"), wuerfel(), 100, nullptr);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QTest::keyClick(f.windowHandle(), Qt::Key_F1);
+    QVERIFY(Hilfe::offen());
+    QCOMPARE(Hilfe::kontext(), SammelFenster::Hilfekontext);
+    Hilfe::schliessen();
 }
 
 void TstSammeln::menuepunkt_data()
