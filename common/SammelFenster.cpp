@@ -425,7 +425,6 @@ void SammelFenster::sammeln()
         pntHistogramm->neuZeichnen();
         kennzahlenZeigen();
     };
-    zeigen();
     for (int s = 0; s < serien && !m_abbruch; ++s) {
         m_sammlung->hinzufuegen(g.summe(ziehung.ziehen()));
         if (verzoegerung > 0) {
@@ -433,8 +432,10 @@ void SammelFenster::sammeln()
             QEventLoop warten;
             QTimer::singleShot(verzoegerung, &warten, &QEventLoop::quit);
             warten.exec();
-        } else if (seitBild.nsecsElapsed() >= Malflaeche::BildAbstandMs * 1000000LL) {
+        } else if ((s & 63) == 63 && seitBild.nsecsElapsed() >= Malflaeche::BildAbstandMs * 1000000LL) {
             // At most about sixty pictures a second, and the window kept answering.
+            // The clock is asked every 64 series only: a series of 100 trials takes
+            // a quarter of a microsecond, asking the clock a tenth of that.
             zeigen();
             QCoreApplication::processEvents();
             seitBild.restart();
@@ -607,8 +608,12 @@ void SammelFenster::kennzahlenZeigen()
 
 void SammelFenster::tabellenFuellen()
 {
+    tabBaender->setUpdatesEnabled(false);
+    tabKlassen->setUpdatesEnabled(false);
     tabelleSetzen(tabBaender, bandZeilen());
     tabelleSetzen(tabKlassen, klassenZeilen());
+    tabBaender->setUpdatesEnabled(true);
+    tabKlassen->setUpdatesEnabled(true);
     if (tabKlassen->rowCount() > 0)
         tabKlassen->setCurrentCell(0, 0);
     if (tabBaender->rowCount() > 0)
