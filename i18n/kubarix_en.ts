@@ -521,7 +521,7 @@ Environment:
     </message>
     <message>
         <source>&amp;JPG-Datei …</source>
-        <translation>&amp;JPEG picture …</translation>
+        <translation>&amp;JPEG file …</translation>
     </message>
     <message>
         <source>&amp;Drucken …</source>

@@ -70,6 +70,7 @@ private slots:
     void escBeendet();
     void csv();
     void hilfe();
+    void vorlesen();
     void menuepunkt_data();
     void menuepunkt();
 };
@@ -213,6 +214,26 @@ void TstSammeln::hilfe()
     QVERIFY(Hilfe::offen());
     QCOMPARE(Hilfe::kontext(), SammelFenster::Hilfekontext);
     Hilfe::schliessen();
+}
+
+// A screen reader finds the classes as a table and the histogram with its summary.
+void TstSammeln::vorlesen()
+{
+    SammelFenster f(QStringLiteral("Würfel"), wuerfel(), 100, nullptr);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    sammelnMit(f, 10, 100, 1000);
+    QAccessibleInterface* tabelle = QAccessible::queryAccessibleInterface(f.tabKlassen);
+    QVERIFY(tabelle);
+    QCOMPARE(tabelle->role(), QAccessible::Table);
+    QCOMPARE(tabelle->text(QAccessible::Name), QStringLiteral("Klassen der gesammelten Serien"));
+    QVERIFY(tabelle->tableInterface());
+    QCOMPARE(tabelle->tableInterface()->rowCount(), f.klassenZeilen().size() - 1);
+    QAccessibleInterface* histogramm = QAccessible::queryAccessibleInterface(f.pntHistogramm);
+    QVERIFY(histogramm);
+    QCOMPARE(histogramm->text(QAccessible::Name), QStringLiteral("Histogramm der gesammelten Serien"));
+    const QString z = histogramm->text(QAccessible::Description) + histogramm->text(QAccessible::Value);
+    QVERIFY2(z.contains(QStringLiteral("von 1000 Serien zu je 100 Versuchen")), qPrintable(z));
 }
 
 void TstSammeln::menuepunkt_data()
