@@ -5,6 +5,9 @@
 #include "Export.h"
 #include "GaltonbrettDlgU.h"
 #include "GaltonbrettU.h"
+#include "GeburtstageDlgU.h"
+#include "GeburtstageU.h"
+#include "Geburtstagsbild.h"
 #include "GrenzwertDlgU.h"
 #include "GrenzwertU.h"
 #include "Jpeg.h"
@@ -17,6 +20,8 @@
 #include "SammelFenster.h"
 #include "Serienverteilung.h"
 #include "RouletteU.h"
+#include "SammelbilderDlgU.h"
+#include "SammelbilderU.h"
 #include "Simulationen.h"
 #include "SimFenster.h"
 #include "StartU.h"
@@ -30,6 +35,9 @@
 #include "Vergleich.h"
 #include "WuerfelU.h"
 #include "Zufall.h"
+#include "Ziegenbild.h"
+#include "ZiegenproblemDlgU.h"
+#include "ZiegenproblemU.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -132,10 +140,13 @@ void exportMessen(QWidget* f)
 
 // The same draws and the same painting into canvases, with no event processing and
 // no window: the experiment's pure description, its model and the painters.
-double nurRechnenUndMalen(const Verteilung& v, const std::function<int()>& ziehen, QSize tabGroesse, bool grafik)
+// `auch`: what a window draws beside the table and its bars after trial i of outcome k.
+using AuchZeichnen = std::function<void(int i, int k, Leinwand& tab, Leinwand& graf)>;
+double nurRechnenUndMalen(const Verteilung& v, const std::function<int()>& ziehen, QSize tabGroesse, bool grafik,
+                          const AuchZeichnen& auch = {}, QSize grafGroesse = QSize(586, 576))
 {
     const auto zu = v.nachK();
-    Leinwand tab(tabGroesse), graf(QSize(586, 576));
+    Leinwand tab(tabGroesse), graf(grafGroesse);
     if (grafik)
         Verteilungsanzeige::grafikZeichnen(graf, v, Versuche);
     const int skalaMax = grafik ? v.skalaMax(Versuche) : 0;
@@ -146,9 +157,76 @@ double nurRechnenUndMalen(const Verteilung& v, const std::function<int()>& ziehe
         const int k = ziehen();
         ++h[k];
         Verteilungsanzeige::ergebnisZeichnen(tab, grafik ? &graf : nullptr, v, *zu[k], h[k], Versuche, skalaMax);
+        if (auch)
+            auch(i, k, tab, graf);
         Verteilungsanzeige::summeZeichnen(tab, v, i, Versuche);
     }
     return t.nsecsElapsed() / 1e6;
+}
+
+// The three classic problems with their default start values: their tables, and the
+// second table and running chart where they have one.
+double ziegenRein()
+{
+    const ZiegenModell m({});
+    ZiegenSpiel spiel;
+    ZiegenStand st;
+    const Tabellenlayout gewinne = m.gewinnTabelle();
+    return nurRechnenUndMalen(
+        m.verteilung(Versuche),
+        [&] {
+            spiel = m.Spiel();
+            return int(spiel.ausgang);
+        },
+        QSize(476, 576), false,
+        [&](int i, int, Leinwand& tab, Leinwand& graf) {
+            st.zaehlen(spiel);
+            Ziegenbild::spielEintragen(tab, &graf, gewinne, st, i, Versuche);
+        },
+        QSize(506, 576));
+}
+
+double geburtstageRein()
+{
+    const GeburtstagsModell m({});
+    const Tabellenlayout geteilt = m.geteilteTabelle();
+    QList<int> inKlasse(m.geteilteKlassen().size(), 0);
+    int klasse = -1, gemeinsam = 0;
+    return nurRechnenUndMalen(
+        m.verteilung(Versuche),
+        [&] {
+            const int g = GeburtstagsModell::geteilteTage(m.Gruppe());
+            klasse = m.klasseVon(g);
+            return g > 0 ? GeburtstagsModell::Gemeinsam : GeburtstagsModell::Verschieden;
+        },
+        QSize(476, 576), false,
+        [&](int i, int k, Leinwand& tab, Leinwand& graf) {
+            gemeinsam += k == GeburtstagsModell::Gemeinsam;
+            if (klasse >= 0)
+                ++inKlasse[klasse];
+            Geburtstagsbild::gruppeEintragen(tab, &graf, geteilt, klasse, inKlasse.value(klasse), gemeinsam, i,
+                                             Versuche);
+        },
+        QSize(506, 316));
+}
+
+double sammelbilderRein()
+{
+    const SammelbilderModell m({});
+    return nurRechnenUndMalen(m.verteilung(Versuche), [&m] { return m.klasse(m.Versuch()); }, QSize(396, 576), true);
+}
+
+void klassikerMessen()
+{
+    const Messung z = serieMessen<TfrmZiegenproblemDlg, TfrmZiegenproblem>([](TfrmZiegenproblemDlg*) {}, ziegenRein);
+    ergebnisse << Zahl{"ziegenproblem_serie_ms", "ms", z.fensterMs, 500};
+    ergebnisse << Zahl{"ziegenproblem_verhaeltnis", "", z.verhaeltnis, 1.2};
+    const Messung g = serieMessen<TfrmGeburtstageDlg, TfrmGeburtstage>([](TfrmGeburtstageDlg*) {}, geburtstageRein);
+    ergebnisse << Zahl{"geburtstage_serie_ms", "ms", g.fensterMs, 500};
+    ergebnisse << Zahl{"geburtstage_verhaeltnis", "", g.verhaeltnis, 1.2};
+    const Messung s = serieMessen<TfrmSammelbilderDlg, TfrmSammelbilder>([](TfrmSammelbilderDlg*) {}, sammelbilderRein);
+    ergebnisse << Zahl{"sammelbilder_serie_ms", "ms", s.fensterMs, 500};
+    ergebnisse << Zahl{"sammelbilder_verhaeltnis", "", s.verhaeltnis, 1.2};
 }
 
 double wuerfelRein()
@@ -435,6 +513,7 @@ void allesMessen()
     ergebnisse.insert(4, Zahl{"verhaeltnis_schnellste", "", w.schnellste(), 0});
 
     urneMessen();
+    klassikerMessen();
     grenzwertMessen();
 
     rouletteMessen();
@@ -472,6 +551,8 @@ int main(int argc, char* argv[])
             vergleichMessen();
         else if (argumente.contains(QStringLiteral("sammeln")))
             sammelnMessen();
+        else if (argumente.contains(QStringLiteral("klassiker")))
+            klassikerMessen();
         else
             allesMessen();
     }

@@ -12,7 +12,7 @@ VerteilungsFenster::VerteilungsFenster(const FensterArt& art, const VerteilungsA
     if (!v.grafik.isEmpty()) {
         pntGraf = weisseMalflaeche(v.grafik, pnlRahmen2);
         pntGraf->setMalen([this](Leinwand& l) { pntGrafPaint(l); });
-        Vorlesen::beschreiben(pntGraf, tr("Balkendiagramm"), [this] { return balkenText(); });
+        Vorlesen::beschreiben(pntGraf, tr("Balkendiagramm"), [this] { return grafikText(); });
     }
     // The urn's table shows its outcomes as balls.
     Vorlesen::beschreiben(pntTab, tr("Häufigkeitstabelle"), [this] { return ergaenzungText(); },
@@ -55,6 +55,10 @@ void VerteilungsFenster::pntGrafPaint(Leinwand& c)
 {
     if (!z.StartwerteOk)
         return;
+    if (eigeneGrafik()) {
+        grafikMalen(c);
+        return;
+    }
     const Verteilung& v = m_verteilung;
     Verteilungsanzeige::grafikZeichnen(c, v, z.Wiederholungen);
     if (z.ErgebnisDa)
@@ -85,7 +89,7 @@ void VerteilungsFenster::simulieren()
     const Verteilung& v = m_verteilung;
     const auto zu = v.nachK();
     Leinwand& tab = pntTab->leinwand();
-    Leinwand* graf = pntGraf ? &pntGraf->leinwand() : nullptr;
+    Leinwand* graf = pntGraf && !eigeneGrafik() ? &pntGraf->leinwand() : nullptr;
     const int skalaMax = SkalaMax();
 
     m_haeufigkeit = QList<int>(v.anzahlK(), 0);
@@ -97,6 +101,7 @@ void VerteilungsFenster::simulieren()
             if (const Auspraegung* a = zu[k])
                 Verteilungsanzeige::ergebnisZeichnen(tab, graf, v, *a, m_haeufigkeit[k], z.Wiederholungen, skalaMax);
         }
+        versuchGezaehlt(i, k);
         Lauf::warten();
         Verteilungsanzeige::summeZeichnen(tab, v, i, z.Wiederholungen);
     };

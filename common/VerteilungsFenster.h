@@ -46,6 +46,13 @@ protected:
     virtual void tabelleErgaenzen(Leinwand&) {}
     // What a screen reader reads of that (empty: nothing beside the table).
     virtual QString ergaenzungText() const { return {}; }
+    // The chart box of a window whose chart is not the bar chart: its picture, what
+    // each trial adds to it, and what a screen reader reads of it.
+    virtual bool eigeneGrafik() const { return false; }
+    virtual void grafikMalen(Leinwand&) {}
+    virtual QString grafikText() const { return balkenText(); }
+    // After trial i counted outcome k (k < 0: none): what else the trial shows.
+    virtual void versuchGezaehlt(int i, int k) { Q_UNUSED(i); Q_UNUSED(k); }
 
     void allesNeuZeichnen() override;
     void vorSerie() override;
@@ -53,10 +60,11 @@ protected:
 
     QList<int> m_haeufigkeit;
 
+    QString balkenText() const;
+
 private:
     void pntTabPaint(Leinwand& c);
     void pntGrafPaint(Leinwand& c);
-    QString balkenText() const;
 
     Verteilung m_verteilung;
 };

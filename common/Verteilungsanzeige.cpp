@@ -66,8 +66,9 @@ void grafikZeichnen(Leinwand& c, const Verteilung& v, int wiederholungen)
                       QString::number(j * schrittL));
 
     for (const Auspraegung& a : v.werte)
-        if (a.spalte >= 0)
-            TextZentriert(c, true, v.balkenMitte(a), 563, alsFarbe(a.farbe), Qt::white, 12, true, Schriftart, a.text);
+        if (a.spalte >= 0 && a.achsenText() != QLatin1String("-"))
+            TextZentriert(c, true, v.balkenMitte(a), 563, alsFarbe(a.farbe), Qt::white, 12, true, Schriftart,
+                          a.achsenText());
 }
 
 void balkenZeichnen(Leinwand& c, const Verteilung& v, const Auspraegung& a, int anzahl, int skalaMax)

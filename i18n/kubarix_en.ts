@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>Albumbild</name>
+    <message>
+        <source>Album: %1 von %2 Bildern, %3 gekauft</source>
+        <translation>Album: %1 of %2 cards, %3 bought</translation>
+    </message>
+</context>
+<context>
     <name>Befehlszeile</name>
     <message>
         <source>kubarix: „%1“ ist keine Sprache für --sprache (erlaubt sind de und en).
@@ -196,6 +203,120 @@ Environment:
     <message>
         <source>Eine Kugel trifft auf %1 Stiftreihen und wird dabei nach links oder rechts abgelenkt. Die Anzahl der Wegstrecken nach rechts können dabei die Werte 0 – %1 annehmen. Eine Simulation führt diesen Vorgang %2 mal durch.</source>
         <translation>A ball falls through %1 rows of pins and is knocked to the left or to the right at each row. The number of times it goes right can be 0 – %1. The simulation drops %2 balls.</translation>
+    </message>
+</context>
+<context>
+    <name>GeburtstagsModell</name>
+    <message>
+        <source>alle</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>In einer Gruppe von %1 Personen hat jede an einem von %2 gleich wahrscheinlichen Tagen Geburtstag. Die Simulation bildet %3 Gruppen.</source>
+        <translation>Each person in a group of %1 has a birthday on one of %2 equally likely days. The simulation forms %3 groups.</translation>
+    </message>
+    <message>
+        <source>gemeinsamer Geburtstag</source>
+        <translation>shared birthday</translation>
+    </message>
+    <message>
+        <source>alle verschieden</source>
+        <translation>all different</translation>
+    </message>
+    <message>
+        <source>In der Gruppe</source>
+        <translation>In the group</translation>
+    </message>
+    <message>
+        <source>Geteilte Tage</source>
+        <translation>Shared days</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Simuliert</source>
+        <translation>Simulated</translation>
+    </message>
+    <message>
+        <source>Berechnet</source>
+        <translation>Exact</translation>
+    </message>
+    <message>
+        <source>Summe</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>Geburtstagsbild</name>
+    <message>
+        <source>Jan</source>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <source>Mär</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>Apr</translation>
+    </message>
+    <message>
+        <source>Mai</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>Sep</translation>
+    </message>
+    <message>
+        <source>Okt</source>
+        <translation>Oct</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>Dez</source>
+        <translation>Dec</translation>
+    </message>
+    <message>
+        <source>ein Geburtstag</source>
+        <translation>one birthday</translation>
+    </message>
+    <message>
+        <source>zwei oder mehr am selben Tag</source>
+        <translation>two or more on the same day</translation>
+    </message>
+    <message>
+        <source>Gruppengröße</source>
+        <translation>Group size</translation>
+    </message>
+    <message>
+        <source>P(gemeinsamer Geburtstag)</source>
+        <translation>P(shared birthday)</translation>
+    </message>
+    <message>
+        <source>simuliert</source>
+        <translation>simulated</translation>
     </message>
 </context>
 <context>
@@ -678,6 +799,17 @@ Environment:
     </message>
 </context>
 <context>
+    <name>SammelbilderModell</name>
+    <message>
+        <source>Es gibt %1 verschiedene Sammelbilder, jedes gleich wahrscheinlich. Gekauft wird, bis alle da sind. Die Simulation sammelt %2-mal ein ganzes Album.</source>
+        <translation>There are %1 different cards, all equally likely. Cards are bought until every one is there. The simulation fills a whole album %2 times.</translation>
+    </message>
+    <message>
+        <source>Käufe</source>
+        <translation>Bought</translation>
+    </message>
+</context>
+<context>
     <name>Schreiben</name>
     <message>
         <source>Der Datenträger ist voll.</source>
@@ -873,6 +1005,30 @@ Environment:
         <source>das Gesetz der großen Zahlen</source>
         <translation>the law of large numbers</translation>
     </message>
+    <message>
+        <source>Ziegen&amp;problem</source>
+        <translation>Monty Hall &amp;problem</translation>
+    </message>
+    <message>
+        <source>Geburts&amp;tage</source>
+        <translation>Bir&amp;thday problem</translation>
+    </message>
+    <message>
+        <source>&amp;Sammelbilder</source>
+        <translation>C&amp;ollecting cards</translation>
+    </message>
+    <message>
+        <source>das Ziegenproblem</source>
+        <translation>the Monty Hall problem</translation>
+    </message>
+    <message>
+        <source>das Geburtstagsproblem</source>
+        <translation>the birthday problem</translation>
+    </message>
+    <message>
+        <source>das Sammelbilderproblem</source>
+        <translation>the collector&apos;s problem</translation>
+    </message>
 </context>
 <context>
     <name>StartwerteDlg</name>
@@ -976,6 +1132,69 @@ Environment:
     <message>
         <source>Galtonbrett mit seinen Nägeln</source>
         <translation>Galton board with its pins</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmGeburtstage</name>
+    <message>
+        <source>Geburtstage</source>
+        <translation>Birthday problem</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Geburtstagsproblem</source>
+        <translation>The birthday problem</translation>
+    </message>
+    <message>
+        <source>Kalender der Gruppe</source>
+        <translation>The group&apos;s calendar</translation>
+    </message>
+    <message>
+        <source>Tage, die zwei oder mehr teilen</source>
+        <translation>Days shared by two or more</translation>
+    </message>
+    <message>
+        <source>Noch keine Startwerte.</source>
+        <translation>No settings yet.</translation>
+    </message>
+    <message>
+        <source>Berechnete Wahrscheinlichkeit eines gemeinsamen Geburtstags bei %1 Personen: %2</source>
+        <translation>Exact probability of a shared birthday among %1 people: %2</translation>
+    </message>
+    <message>
+        <source>; simuliert in %1 von %2 Gruppen: %3.</source>
+        <translation>; simulated in %1 of %2 groups: %3.</translation>
+    </message>
+    <message>
+        <source>Bisher %1 von %2 Gruppen mit gemeinsamem Geburtstag, %3.</source>
+        <translation>So far %1 of %2 groups with a shared birthday, %3.</translation>
+    </message>
+    <message>
+        <source>Der Kalender zeigt die Gruppen nur mit Zeitverzögerung.</source>
+        <translation>The calendar shows the groups only with a delay.</translation>
+    </message>
+    <message>
+        <source>Letzte Gruppe: %1 Personen, %2 Tage geteilt.</source>
+        <translation>Latest group: %1 people, %2 days shared.</translation>
+    </message>
+    <message>
+        <source>Geburtstage</source>
+        <comment>Dateiname</comment>
+        <translation>birthday-problem</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmGeburtstageDlg</name>
+    <message>
+        <source> Personen in einer Gruppe (2–100) </source>
+        <translation> People in a group (2–100) </translation>
+    </message>
+    <message>
+        <source>Personen in einer Gruppe</source>
+        <translation>People in a group</translation>
     </message>
 </context>
 <context>
@@ -1324,6 +1543,41 @@ Environment:
     </message>
 </context>
 <context>
+    <name>TfrmSammelbilder</name>
+    <message>
+        <source>Sammelbilder</source>
+        <translation>Collecting cards</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Sammelbilderproblem</source>
+        <translation>The collector&apos;s problem</translation>
+    </message>
+    <message>
+        <source>Album des letzten Versuchs: alle %1 Bilder nach %2 Käufen.</source>
+        <translation>The latest trial&apos;s album: all %1 cards after %2 bought.</translation>
+    </message>
+    <message>
+        <source>Sammelbilder</source>
+        <comment>Dateiname</comment>
+        <translation>collecting-cards</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSammelbilderDlg</name>
+    <message>
+        <source> Verschiedene Bilder (2–50; 6 wie bei einem Würfel) </source>
+        <translation> Different cards (2–50; 6 as on a die) </translation>
+    </message>
+    <message>
+        <source>Verschiedene Bilder</source>
+        <translation>Different cards</translation>
+    </message>
+</context>
+<context>
     <name>TfrmStart</name>
     <message>
         <source>Simulationen zur Wahrscheinlichkeitsrechnung</source>
@@ -1597,6 +1851,73 @@ Environment:
     <message>
         <source>Fünf Würfe eines Würfels</source>
         <translation>Five throws of one die</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmZiegenproblem</name>
+    <message>
+        <source>Ziegenproblem</source>
+        <translation>Monty Hall problem</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Ziegenproblem: Bleiben oder Wechseln?</source>
+        <translation>Monty Hall: stick or switch?</translation>
+    </message>
+    <message>
+        <source>Gewinne unter den gültigen Spielen</source>
+        <translation>Wins among the valid games</translation>
+    </message>
+    <message>
+        <source>Letztes Spiel: Auto hinter Tür %1, gewählt Tür %2, geöffnet Tür %3</source>
+        <translation>Latest game: car behind door %1, door %2 chosen, door %3 opened</translation>
+    </message>
+    <message>
+        <source>, gewechselt zu Tür %1</source>
+        <translation>, switched to door %1</translation>
+    </message>
+    <message>
+        <source>Noch keine Startwerte.</source>
+        <translation>No settings yet.</translation>
+    </message>
+    <message>
+        <source>Noch keine Serie.</source>
+        <translation>No series yet.</translation>
+    </message>
+    <message>
+        <source>Nach %1 Spielen, davon %2 gültig: Bleiben gewinnt %3, Wechseln %4; berechnet %5 und %6.</source>
+        <translation>After %1 games, %2 of them valid: sticking wins %3, switching %4; exact %5 and %6.</translation>
+    </message>
+    <message>
+        <source>Ziegenproblem</source>
+        <comment>Dateiname</comment>
+        <translation>monty-hall-problem</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmZiegenproblemDlg</name>
+    <message>
+        <source>%1 Türen</source>
+        <translation>%1 doors</translation>
+    </message>
+    <message>
+        <source> Anzahl der Türen </source>
+        <translation> Number of doors </translation>
+    </message>
+    <message>
+        <source> Der Moderator </source>
+        <translation> The host </translation>
+    </message>
+    <message>
+        <source>weiß, wo das Auto steht</source>
+        <translation>knows where the car is</translation>
+    </message>
+    <message>
+        <source>öffnet zufällig eine andere Tür</source>
+        <translation>opens another door at random</translation>
     </message>
 </context>
 <context>
@@ -1899,6 +2220,100 @@ Environment:
     <message>
         <source>Augen</source>
         <translation>Score</translation>
+    </message>
+</context>
+<context>
+    <name>ZiegenModell</name>
+    <message>
+        <source>Bleiben gewinnt</source>
+        <translation>Sticking wins</translation>
+    </message>
+    <message>
+        <source>Wechseln gewinnt</source>
+        <translation>Switching wins</translation>
+    </message>
+    <message>
+        <source>keine gewinnt</source>
+        <translation>neither wins</translation>
+    </message>
+    <message>
+        <source>ungültig</source>
+        <translation>void</translation>
+    </message>
+    <message>
+        <source>Der Moderator weiß, wo das Auto steht, und öffnet eine andere Tür mit einer Ziege.</source>
+        <translation>The host knows where the car is and opens another door with a goat.</translation>
+    </message>
+    <message>
+        <source>Der Moderator öffnet zufällig eine der anderen Türen.</source>
+        <translation>The host opens one of the other doors at random.</translation>
+    </message>
+    <message>
+        <source>Hinter einer von %1 Türen steht ein Auto. %2 Die Simulation spielt %3 Spiele, jedes mit Bleiben und mit Wechseln.</source>
+        <translation>There is a car behind one of %1 doors. %2 The simulation plays %3 games, each by sticking and by switching.</translation>
+    </message>
+    <message>
+        <source>Ausgang</source>
+        <translation>Outcome</translation>
+    </message>
+    <message>
+        <source>Strategie</source>
+        <translation>Strategy</translation>
+    </message>
+    <message>
+        <source>Gewinne</source>
+        <translation>Wins</translation>
+    </message>
+    <message>
+        <source>Simuliert</source>
+        <translation>Simulated</translation>
+    </message>
+    <message>
+        <source>Berechnet</source>
+        <translation>Exact</translation>
+    </message>
+    <message>
+        <source>Bleiben</source>
+        <translation>Sticking</translation>
+    </message>
+    <message>
+        <source>Wechseln</source>
+        <translation>Switching</translation>
+    </message>
+    <message>
+        <source>Gültige Spiele</source>
+        <translation>Valid games</translation>
+    </message>
+</context>
+<context>
+    <name>Ziegenbild</name>
+    <message>
+        <source>Spiel %1</source>
+        <translation>Game %1</translation>
+    </message>
+    <message>
+        <source>Wahl</source>
+        <translation>Chosen</translation>
+    </message>
+    <message>
+        <source>Wechsel</source>
+        <translation>Switch</translation>
+    </message>
+    <message>
+        <source>Spiele</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <source>Gewinnanteil</source>
+        <translation>Proportion of wins</translation>
+    </message>
+    <message>
+        <source>Bleiben</source>
+        <translation>Sticking</translation>
+    </message>
+    <message>
+        <source>Wechseln</source>
+        <translation>Switching</translation>
     </message>
 </context>
 <context>

@@ -24,9 +24,13 @@ struct Auspraegung {
     long double p;  // the same (0 … 1) in extended precision, for the comparison with theory
     Farbwert farbe;
     QString name = {}; // the outcome in words where the table shows a picture instead
+    // The label under its bar where the table's text would not fit there; empty: the
+    // table's text. A single "-" leaves the bar without a label.
+    QString achse = {};
 
     // The outcome as words read it: its name, else its text.
     const QString& anzeigeName() const { return name.isEmpty() ? text : name; }
+    const QString& achsenText() const { return achse.isEmpty() ? text : achse; }
 };
 
 struct Verteilung {

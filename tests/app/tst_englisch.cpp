@@ -375,7 +375,10 @@ void TstEnglisch::glossar()
         const QString name = Simulationen()[nr].fenster().art().dateiname;
         QVERIFY2(dateiname.match(name).hasMatch(), qPrintable(name));
     }
-    QCOMPARE(Simulationen().back().fenster().art().dateiname, QStringLiteral("law-of-large-numbers"));
+    const auto grenzwert = std::find_if(Simulationen().begin(), Simulationen().end(),
+                                        [](const Simulation& s) { return s.name == QLatin1String("grenzwert"); });
+    QVERIFY(grenzwert != Simulationen().end());
+    QCOMPARE(grenzwert->fenster().art().dateiname, QStringLiteral("law-of-large-numbers"));
 }
 
 // A count that can be one reads in the singular in English ("1 toss", "tossed 1

@@ -71,10 +71,16 @@ void TstFensterrahmen::wertkaesten_data()
         {QStringLiteral("roulette"), wh + QStringLiteral(" | Aktuelle Drehung")},
         {QStringLiteral("galtonbrett"), wh + QStringLiteral(" | Aktueller Versuch")},
         {QStringLiteral("grenzwert"), QString()},
+        {QStringLiteral("ziegenproblem"), wh},
+        {QStringLiteral("geburtstage"), wh},
+        {QStringLiteral("sammelbilder"), wh},
     };
     // After a series, the dialog aborted: dice, coins and roulette keep their boxes
-    // with the last values; the wheel, the urn and the Galton board hide theirs.
-    const QStringList behalten{QStringLiteral("wuerfel"), QStringLiteral("muenzen"), QStringLiteral("roulette")};
+    // with the last values, as do the three classic problems; the wheel, the urn and the
+    // Galton board hide theirs.
+    const QStringList behalten{QStringLiteral("wuerfel"), QStringLiteral("muenzen"), QStringLiteral("roulette"),
+                               QStringLiteral("ziegenproblem"), QStringLiteral("geburtstage"),
+                               QStringLiteral("sammelbilder")};
     // A row for every simulation of the registry; one without its boxes here fails.
     for (const Simulation& s : Simulationen()) {
         const QString& fenster = s.name;

@@ -290,7 +290,9 @@ void TstSimulationsliste::englischWieBeschrieben()
         QCOMPARE(s.imSatzText(), QString::fromUtf8(s.angabe->imSatzEn));
     }
     const QString hilfe = BefehlszeileLesen({QStringLiteral("kubarix"), QStringLiteral("--help")}).text;
-    QVERIFY2(hilfe.contains(QStringLiteral("Galton board and the law of large numbers.")), qPrintable(hilfe));
+    // The list in running text ends "… and <the last one>."
+    const QString letzte = QString::fromUtf8(Simulationen().last().angabe->imSatzEn);
+    QVERIFY2(hilfe.contains(QStringLiteral(" and ") + letzte + QLatin1Char('.')), qPrintable(hilfe));
     SpracheSetzen(Sprache::Deutsch);
     UebersetzungenLaden();
 }

@@ -168,8 +168,10 @@ void TstVorlesen::tabellenWieGezeigt_data()
         const QString name = Simulationen()[nr].name;
         // Roulette's tallies stand on its painted table, read as one summary.
         const int tabellen = name == QLatin1String("roulette") ? 0 : name == QLatin1String("grenzwert") ? 2 : 1;
-        // The urn has its additional table where the others have their chart.
-        QTest::newRow(qPrintable(name)) << nr << tabellen << (name == QLatin1String("urne") ? 0 : 1);
+        // The urn has its additional table where the others have their chart; the
+        // birthday window shows its group's year beside its chart.
+        const int grafiken = name == QLatin1String("urne") ? 0 : name == QLatin1String("geburtstage") ? 2 : 1;
+        QTest::newRow(qPrintable(name)) << nr << tabellen << grafiken;
     }
 }
 

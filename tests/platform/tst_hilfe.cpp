@@ -160,7 +160,7 @@ void TstHilfe::unbekannterKontext_data()
     QTest::addColumn<int>("kontext");
     QTest::newRow("0") << 0;
     QTest::newRow("99") << 99;
-    QTest::newRow("110") << 110;
+    QTest::newRow("199") << 199;
     QTest::newRow("-100") << -100;
 }
 

@@ -1,0 +1,11 @@
+# What the program, its help and its package say about the birthday problem (read by kubarix_simulation).
+set(KLASSE Geburtstage)
+set(TITEL "Geburtstage")
+set(TITEL_EN "Birthday problem")
+set(MENUE "Geburts&tage")
+set(IM_SATZ "das Geburtstagsproblem")
+set(IM_SATZ_EN "the birthday problem")
+set(STICHWOERTER "Geburtstagsproblem;Geburtstag")
+set(HILFE 111)
+set(HILFE_ZEILE "wie wahrscheinlich zwei in einer Gruppe am selben Tag Geburtstag haben")
+set(HILFE_ZEILE_EN "how likely it is that two people in a group share a birthday")

@@ -1,0 +1,11 @@
+# What the program, its help and its package say about the collector's problem (read by kubarix_simulation).
+set(KLASSE Sammelbilder)
+set(TITEL "Sammelbilder")
+set(TITEL_EN "Collecting cards")
+set(MENUE "&Sammelbilder")
+set(IM_SATZ "das Sammelbilderproblem")
+set(IM_SATZ_EN "the collector's problem")
+set(STICHWOERTER "Sammelbilderproblem;Sammelbilder")
+set(HILFE 112)
+set(HILFE_ZEILE "Bilder kaufen, bis das Album voll ist – wie oft würfeln, bis jede Augenzahl kam?")
+set(HILFE_ZEILE_EN "buy cards until the album is full – how often must you roll until every number has come up?")

@@ -1,0 +1,11 @@
+# What the program, its help and its package say about the Ziegenproblem (read by kubarix_simulation).
+set(KLASSE Ziegenproblem)
+set(TITEL "Ziegenproblem")
+set(TITEL_EN "Monty Hall problem")
+set(MENUE "Ziegen&problem")
+set(IM_SATZ "das Ziegenproblem")
+set(IM_SATZ_EN "the Monty Hall problem")
+set(STICHWOERTER "Ziegenproblem;Monty Hall;bedingte Wahrscheinlichkeit")
+set(HILFE 110)
+set(HILFE_ZEILE "bei einer Spielshow bleiben oder wechseln: mit drei bis zehn Türen, mit wissendem oder zufälligem Moderator")
+set(HILFE_ZEILE_EN "stick or switch on a game show: three to ten doors, with a host who knows or one who opens a door at random")
