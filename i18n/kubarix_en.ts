@@ -788,17 +788,6 @@ Environment:
     </message>
 </context>
 <context>
-    <name>Sammelgroesse</name>
-    <message>
-        <source>„%1“</source>
-        <translation>“%1”</translation>
-    </message>
-    <message>
-        <source>Ergebnisse</source>
-        <translation>outcomes</translation>
-    </message>
-</context>
-<context>
     <name>SammelbilderModell</name>
     <message>
         <source>Es gibt %1 verschiedene Sammelbilder, jedes gleich wahrscheinlich. Gekauft wird, bis alle da sind. Die Simulation sammelt %2-mal ein ganzes Album.</source>
@@ -807,6 +796,17 @@ Environment:
     <message>
         <source>Käufe</source>
         <translation>Bought</translation>
+    </message>
+</context>
+<context>
+    <name>Sammelgroesse</name>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>Ergebnisse</source>
+        <translation>outcomes</translation>
     </message>
 </context>
 <context>
@@ -1184,6 +1184,10 @@ Environment:
         <source>Geburtstage</source>
         <comment>Dateiname</comment>
         <translation>birthday-problem</translation>
+    </message>
+    <message>
+        <source>Gruppen mit gemeinsamem Geburtstag</source>
+        <translation>groups with a shared birthday</translation>
     </message>
 </context>
 <context>
@@ -1565,6 +1569,10 @@ Environment:
         <comment>Dateiname</comment>
         <translation>collecting-cards</translation>
     </message>
+    <message>
+        <source>Alben mit mehr als %1 Käufen</source>
+        <translation>albums that took more than %1 cards</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSammelbilderDlg</name>
@@ -1895,6 +1903,10 @@ Environment:
         <source>Ziegenproblem</source>
         <comment>Dateiname</comment>
         <translation>monty-hall-problem</translation>
+    </message>
+    <message>
+        <source>Gewinne durch Wechseln</source>
+        <translation>wins by switching</translation>
     </message>
 </context>
 <context>

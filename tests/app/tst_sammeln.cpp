@@ -172,7 +172,8 @@ void TstSammeln::escBeendet()
     SammelFenster f(QStringLiteral("Würfel"), wuerfel(), 100, nullptr);
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
-    QTimer::singleShot(100, &f, [&f] { QTest::keyClick(f.windowHandle(), Qt::Key_Escape); });
+    // Pressed at the first breath the collection takes, 16 ms in.
+    QTimer::singleShot(0, &f, [&f] { QTest::keyClick(f.windowHandle(), Qt::Key_Escape); });
     const int gesammelt = sammelnMit(f, 12, 10000, 100000);
     QVERIFY(gesammelt > 0 && gesammelt < 100000);
     QVERIFY(f.isVisible());
@@ -239,8 +240,16 @@ void TstSammeln::vorlesen()
 void TstSammeln::menuepunkt_data()
 {
     QTest::addColumn<int>("nr");
-    for (int nr = 0; nr < Simulationen().size(); ++nr)
-        QTest::newRow(qPrintable(Simulationen()[nr].name)) << nr;
+    QTest::addColumn<QString>("erstes"); // the start of the list's first entry; empty: an outcome's count
+    const QMap<QString, QString> eigene{{"wuerfel", "Anzahl: Sechser"},
+                                        {"roulette", "Anzahl: Rot"},
+                                        {"ziegenproblem", "Anzahl: Gewinne durch Wechseln"},
+                                        {"geburtstage", "Anzahl: Gruppen mit gemeinsamem Geburtstag"},
+                                        {"sammelbilder", "Anzahl: Alben mit mehr als "}};
+    for (int nr = 0; nr < Simulationen().size(); ++nr) {
+        const QString name = Simulationen()[nr].name;
+        QTest::newRow(qPrintable(name)) << nr << eigene.value(name, QStringLiteral("Anzahl: „"));
+    }
 }
 
 // In every simulation window after "Vergleich", offered as soon as start values are
@@ -248,7 +257,8 @@ void TstSammeln::menuepunkt_data()
 void TstSammeln::menuepunkt()
 {
     QFETCH(int, nr);
-    QString ergebnis;
+    QFETCH(QString, erstes);
+    QString ergebnis, liste;
     oeffnen(nr, [](StartwerteDlg* d) {
         d->edtAnzahl->setText(QString::number(erlaubt(d, 50)));
         d->btnOk->click();
@@ -262,6 +272,7 @@ void TstSammeln::menuepunkt()
             SammelFenster* s = offenesSammelFenster();
             QVERIFY(s);
             QVERIFY(s->groessen().size() >= 2);
+            liste = s->cmbGroesse->itemText(0);
             QCOMPARE(s->spnN->value(), std::max(10, f->zustand().Wiederholungen));
             sammelnMit(*s, 0, s->spnN->value(), 200);
             ergebnis = s->klassenZeilen().value(1).value(0);
@@ -270,6 +281,7 @@ void TstSammeln::menuepunkt()
         f->SammelnClick();
     });
     QVERIFY(!ergebnis.isEmpty());
+    QVERIFY2(liste.startsWith(erstes), qPrintable(liste));
 }
 
 QTEST_MAIN(TstSammeln)
