@@ -68,6 +68,7 @@ private slots:
     void sammelnWieVerteilung();
     void graueUmrissNachZweiterSammlung();
     void escBeendet();
+    void pause();
     void csv();
     void hilfe();
     void vorlesen();
@@ -181,6 +182,32 @@ void TstSammeln::escBeendet()
     // Then ESC closes the window.
     QTest::keyClick(f.windowHandle(), Qt::Key_Escape);
     QVERIFY(!f.isVisible());
+}
+
+// "Pause" holds the collection where it is, "Weiter" goes on; ESC from the pause ends it.
+void TstSammeln::pause()
+{
+    SammelFenster f(QStringLiteral("Würfel"), wuerfel(), 100, nullptr);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    long long beiPause = -1, spaeter = -1;
+    QString knopf;
+    QTimer::singleShot(0, &f, [&] {
+        f.btnPause->click();
+        beiPause = f.sammlung()->serien();
+        knopf = f.btnPause->text();
+        QTimer::singleShot(50, &f, [&] {
+            spaeter = f.sammlung()->serien();
+            QTest::keyClick(f.windowHandle(), Qt::Key_Escape);
+        });
+    });
+    const int gesammelt = sammelnMit(f, 12, 10000, 100000);
+    QCOMPARE(knopf, QStringLiteral("&Weiter"));
+    QVERIFY(beiPause > 0);
+    QCOMPARE(spaeter, beiPause);
+    QCOMPARE(gesammelt, int(beiPause));
+    QCOMPARE(f.btnPause->text(), QStringLiteral("Pa&use"));
+    QVERIFY(!f.btnPause->isEnabled());
 }
 
 void TstSammeln::csv()
