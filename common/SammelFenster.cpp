@@ -565,11 +565,8 @@ QList<QStringList> SammelFenster::csvTabelle() const
     return z;
 }
 
-QString SammelFenster::zusammenfassung() const
+int SammelFenster::haeufigsteKlasse() const
 {
-    if (!m_sammlung || m_sammlung->serien() == 0)
-        return tr("Noch keine Serien gesammelt.");
-    const Serienverteilung& v = m_sammlung->verteilung();
     int haeufigste = 0;
     long long meiste = -1;
     for (int i = 0; i < m_klassen.klassen; ++i) {
@@ -579,6 +576,16 @@ QString SammelFenster::zusammenfassung() const
             haeufigste = i;
         }
     }
+    return haeufigste;
+}
+
+QString SammelFenster::zusammenfassung() const
+{
+    if (!m_sammlung || m_sammlung->serien() == 0)
+        return tr("Noch keine Serien gesammelt.");
+    const Serienverteilung& v = m_sammlung->verteilung();
+    const int haeufigste = haeufigsteKlasse();
+    const long long meiste = m_sammlung->anzahl(m_klassen.von(haeufigste), m_klassen.bis(haeufigste));
     const int dez = dezimalenFuer(groesse(), v.n()) + 2;
     return tr("%1 von %2 Serien zu je %3 Versuchen. Am häufigsten: %4 mit %5. Mittelwert %6, exakt μ = %7; "
               "Standardabweichung %8, exakt σ = %9.")
@@ -614,8 +621,12 @@ void SammelFenster::tabellenFuellen()
     tabelleSetzen(tabKlassen, klassenZeilen());
     tabBaender->setUpdatesEnabled(true);
     tabKlassen->setUpdatesEnabled(true);
-    if (tabKlassen->rowCount() > 0)
-        tabKlassen->setCurrentCell(0, 0);
+    // The table opens at the most frequent class, not at the empty far tail.
+    if (tabKlassen->rowCount() > 0 && m_sammlung) {
+        const int haeufigste = haeufigsteKlasse();
+        tabKlassen->setCurrentCell(haeufigste, 0);
+        tabKlassen->scrollToItem(tabKlassen->item(haeufigste, 0), QAbstractItemView::PositionAtCenter);
+    }
     if (tabBaender->rowCount() > 0)
         tabBaender->setCurrentCell(0, 0);
 }

@@ -103,6 +103,7 @@ private:
     void knoepfeFreigeben();
     QString wertText(long double wert) const;
     QString klassenText(int i) const;
+    int haeufigsteKlasse() const; // of the collection, the first of equals
     void pauseUmschalten();
     void csvSpeichern();
     void jpgSpeichern();
