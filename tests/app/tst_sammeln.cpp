@@ -5,8 +5,10 @@
 #include "Simulationen.h"
 #include "Simulationshilfe.h"
 #include "StartU.h"
+#include "Sprache.h"
 #include "Vorlesen.h"
 
+#include "Csv.h"
 #include "Zahltext.h"
 
 #include <QAccessible>
@@ -60,6 +62,8 @@ class TstSammeln : public QObject {
 private slots:
     void initTestCase()
     {
+        if (qEnvironmentVariableIsSet("KUBARIX_TEST_ENGLISCH"))
+            SpracheSetzen(Sprache::Englisch);
         ProgrammEinrichten();
         fensterTestEinrichten();
     }
@@ -70,6 +74,7 @@ private slots:
     void escBeendet();
     void pause();
     void csv();
+    void englisch();
     void hilfe();
     void vorlesen();
     void menuepunkt_data();
@@ -262,6 +267,27 @@ void TstSammeln::vorlesen()
     QCOMPARE(histogramm->text(QAccessible::Name), QStringLiteral("Histogramm der gesammelten Serien"));
     const QString z = histogramm->text(QAccessible::Description) + histogramm->text(QAccessible::Value);
     QVERIFY2(z.contains(QStringLiteral("von 1000 Serien zu je 100 Versuchen")), qPrintable(z));
+}
+
+// Run by tst_sammeln_englisch: the same window in English, n and N kept apart there too,
+// and its CSV with the English separators.
+void TstSammeln::englisch()
+{
+    if (!qEnvironmentVariableIsSet("KUBARIX_TEST_ENGLISCH"))
+        QSKIP("only in English (tst_sammeln_englisch)");
+    SammelFenster f(QStringLiteral("Dice"), wuerfel(), 10, nullptr);
+    sammelnMit(f, 11, 10, 100);
+    const QStringList t = texte(f);
+    QVERIFY2(t.contains(QStringLiteral("Trials per series (n):")), qPrintable(t.join(" | ")));
+    QVERIFY(t.contains(QStringLiteral("Number of series (N):")));
+    for (const QString& s : t)
+        for (const char* deutsch : {"Anzahl", "Serie ", "Serien", "Versuch", "Häufigkeit", "Klasse", "exakt", " bis "})
+            QVERIFY2(!s.contains(QLatin1String(deutsch)), qPrintable(s));
+    QCOMPARE(f.cmbGroesse->itemText(11), QStringLiteral("Relative frequency: “6”"));
+    const QString csv = QString::fromUtf8(CsvText(f.csvTabelle()));
+    QVERIFY(csv.contains(QStringLiteral("Trials per series (n),10\r\n")));
+    QVERIFY(csv.contains(QStringLiteral("Number of series (N),100\r\n")));
+    QVERIFY2(csv.contains(QStringLiteral("\r\nμ ± 2σ,0.0 to 0.4,95.45%,")), qPrintable(csv));
 }
 
 void TstSammeln::menuepunkt_data()
