@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QList>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 class Leinwand;
