@@ -17,6 +17,8 @@
 #include "Radiogruppe.h"
 #include "Serienziehung.h"
 #include "RouletteDlgU.h"
+#include "SammelFenster.h"
+#include "Serienverteilung.h"
 #include "RouletteU.h"
 #include "SammelbilderDlgU.h"
 #include "SammelbilderU.h"
@@ -41,6 +43,8 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QComboBox>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -444,6 +448,60 @@ void vergleichMessen()
     ergebnisse << Zahl{"vergleich_simuliert_ms", "ms", median(zeiten), 500};
 }
 
+// The bare collection: the same series drawn and collected with no window.
+double sammelnRein(const Sammelgroesse& g, int n, int serien, std::uint64_t startwert)
+{
+    QElapsedTimer t;
+    t.start();
+    const Serienverteilung v(g, n);
+    Seriensammlung s(v);
+    Serienziehung ziehung(g.p, n, startwert);
+    for (int i = 0; i < serien; ++i)
+        s.hinzufuegen(g.summe(ziehung.ziehen()));
+    const double ms = t.nsecsElapsed() / 1e6;
+    if (s.serien() != serien)
+        std::fprintf(stderr, "Sammeln: %lld Serien statt %d\n", s.serien(), serien);
+    return ms;
+}
+
+// "Serien sammeln" in its shown window: the sixes of 100 throws over 100 000 series
+// (10^7 throws), the live histogram refreshed as it grows, beside the same collection
+// with no window; then 10 000 series of 10 000 throws.
+void sammelnMessen()
+{
+    const QList<Sammelgroesse> angebot{Sammelgroesse::anzahl(QStringLiteral("Sechser"), 1.0 / 6)};
+    SammelFenster f(QStringLiteral("Würfel"), angebot, 100, nullptr);
+    f.show();
+    QElapsedTimer zeigen;
+    zeigen.start();
+    while (zeigen.elapsed() < 200)
+        QCoreApplication::processEvents();
+    const auto imFenster = [&f](int n, int serien) {
+        f.cmbGroesse->setCurrentIndex(0);
+        f.spnN->setValue(n);
+        f.spnSerien->setValue(serien);
+        QElapsedTimer t;
+        t.start();
+        f.sammeln();
+        return t.nsecsElapsed() / 1e6;
+    };
+    QList<double> fenster, rein, verhaeltnisse;
+    for (int runde = 0; runde < 5; ++runde) {
+        const double w = imFenster(100, 100000);
+        const double r = sammelnRein(angebot.first(), 100, 100000, 4711 + runde);
+        fenster << w;
+        rein << r;
+        verhaeltnisse << w / r;
+    }
+    QList<double> gross;
+    for (int runde = 0; runde < 3; ++runde)
+        gross << imFenster(10000, 10000);
+    ergebnisse << Zahl{"sammeln_1e7_ms", "ms", minimum(fenster), 2000};
+    ergebnisse << Zahl{"sammeln_rein_1e7_ms", "ms", minimum(rein), 0};
+    ergebnisse << Zahl{"sammeln_verhaeltnis", "", median(verhaeltnisse), 1.2};
+    ergebnisse << Zahl{"sammeln_1e8_ms", "ms", minimum(gross), 5000};
+}
+
 void allesMessen()
 {
     const Messung w = serieMessen<TfrmWuerfelDlg, TfrmWuerfel>(
@@ -460,6 +518,7 @@ void allesMessen()
 
     rouletteMessen();
     vergleichMessen();
+    sammelnMessen();
     galtonMessen();
     startMessen(15);
     dauerlauf();
@@ -472,7 +531,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // "start" alone: only the start-up figures, from more starts (quick to compare);
     // "dauerlauf" alone: only the soak; "galton", "roulette" or "urne" alone: only that series;
-    // "vergleich" alone: only the comparison's simulated series
+    // "vergleich" alone: only the comparison's simulated series; "sammeln" alone: only collecting series
     // (small enough to count its instructions or to profile).
     const QStringList argumente = QCoreApplication::arguments();
     if (argumente.contains(QStringLiteral("start"))) {
@@ -488,10 +547,12 @@ int main(int argc, char* argv[])
             rouletteMessen();
         else if (argumente.contains(QStringLiteral("urne")))
             urneMessen();
-        else if (argumente.contains(QStringLiteral("klassiker")))
-            klassikerMessen();
         else if (argumente.contains(QStringLiteral("vergleich")))
             vergleichMessen();
+        else if (argumente.contains(QStringLiteral("sammeln")))
+            sammelnMessen();
+        else if (argumente.contains(QStringLiteral("klassiker")))
+            klassikerMessen();
         else
             allesMessen();
     }

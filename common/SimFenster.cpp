@@ -9,6 +9,7 @@
 #include "KennzahlenDlgU.h"
 #include "Malflaeche.h"
 #include "Menueleiste.h"
+#include "SammelFenster.h"
 #include "StartwerteDlg.h"
 #include "VergleichDlgU.h"
 #include "Zufall.h"
@@ -97,6 +98,9 @@ SimFenster::SimFenster(const FensterArt& art, QWidget* eltern)
     menVergleich = leiste->addAction(tr("&Vergleich"));
     menVergleich->setEnabled(false);
     connect(menVergleich, &QAction::triggered, this, &SimFenster::VergleichClick);
+    menSammeln = leiste->addAction(tr("Serien sa&mmeln"));
+    menSammeln->setEnabled(false);
+    connect(menSammeln, &QAction::triggered, this, &SimFenster::SammelnClick, Qt::QueuedConnection);
     Erklaerung = leiste->addAction(tr("&Erklärung (F1)"));
     Stoppen = leiste->addAction(QCoreApplication::translate("Lauf", Lauf::TextAnhalten));
     Stoppen->setVisible(false);
@@ -200,6 +204,7 @@ void SimFenster::formActivate()
     Simulation->setEnabled(false);
     exportFreigeben(false);
     menVergleich->setEnabled(false);
+    menSammeln->setEnabled(false);
     wertAnzeigenZeigen(false);
     ueberschriftSetzen(m_art.ueberschrift, true);
     vorbereiten();
@@ -214,6 +219,7 @@ void SimFenster::StartwerteClick()
     z.StartwerteOk = false;
     z.ErgebnisDa = false;
     ergebnisMenueFreigeben(false);
+    menSammeln->setEnabled(false);
 
     StartwerteDlg& dlg = startwerteDialog();
     const bool angenommen = dlg.ausfuehren(z.Faktor);
@@ -233,6 +239,7 @@ void SimFenster::StartwerteClick()
         Simulation->setEnabled(true);
         z.StartwerteOk = true;
         allesNeuZeichnen();
+        menSammeln->setEnabled(!sammelGroessen().isEmpty());
     }
     exportFreigeben(false);
 }
@@ -254,6 +261,7 @@ void SimFenster::menuWaehrendSerie(bool serie)
     if (Drittes)
         Drittes->setVisible(!serie);
     menVergleich->setVisible(!serie);
+    menSammeln->setVisible(!serie);
     Erklaerung->setVisible(!serie);
     Stoppen->setVisible(serie);
 }
@@ -353,6 +361,14 @@ void SimFenster::VergleichClick()
         return;
     TfrmVergleichDlg dlg(vergleich(), this);
     dlg.exec();
+}
+
+void SimFenster::SammelnClick()
+{
+    if (m_serie || !z.StartwerteOk || !menSammeln->isEnabled())
+        return;
+    SammelFenster f(m_art.titel, sammelGroessen(), z.Wiederholungen, this);
+    f.exec();
 }
 
 int SimFenster::versucheGetan() const { return z.Versuch; }

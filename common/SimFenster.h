@@ -3,6 +3,7 @@
 #include "Kennzahlen.h"
 #include "Lauf.h"
 #include "Serienstand.h"
+#include "Serienverteilung.h"
 #include "Vergleich.h"
 
 #include <QCoreApplication>
@@ -82,6 +83,11 @@ public:
     // The outcomes of the last series beside their exact probabilities, in the
     // order the window shows them; empty before a series.
     virtual QList<VergleichsWert> vergleichsWerte() const { return {}; }
+    // What "Serien sammeln" offers for the accepted start values: counts of an event
+    // (each also as its relative frequency) and means of the outcomes' values;
+    // empty where the window offers nothing, which leaves the item disabled.
+    // By default each outcome the comparison knows, and their mean where they are numbers.
+    virtual QList<Sammelgroesse> sammelGroessen() const { return Sammelgroesse::ausErgebnissen(vergleichsWerte()); }
     // Trials done in the current or last series (after ESC fewer than planned).
     virtual int versucheGetan() const;
     // The last series against its theory, over the trials done.
@@ -102,6 +108,7 @@ public:
     QAction* Simulation = nullptr;
     QAction* Drittes = nullptr; // the third item, where the window has one
     QAction* menVergleich = nullptr; // "&Vergleich", offered with the third item
+    QAction* menSammeln = nullptr;   // "Serien sa&mmeln", offered once start values are set
     QAction* Erklaerung = nullptr;
     QAction* Stoppen = nullptr;
     QLabel* lblStartwert = nullptr; // the last series' seed, at the menu bar's right
@@ -117,6 +124,7 @@ public slots:
     void DrittesClick();
     void KennzahlenClick();
     void VergleichClick();
+    void SammelnClick();
     void ErklaerungClick();
     void menSchliessenClick();
     void ZwischenablageClick();

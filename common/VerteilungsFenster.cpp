@@ -122,3 +122,9 @@ QList<VergleichsWert> VerteilungsFenster::vergleichsWerte() const
         return {};
     return m_verteilung.vergleichsWerte(m_haeufigkeit);
 }
+
+QList<Sammelgroesse> VerteilungsFenster::sammelGroessen() const
+{
+    // The outcomes of the accepted start values, before any series too.
+    return Sammelgroesse::ausErgebnissen(m_verteilung.vergleichsWerte(m_haeufigkeit));
+}

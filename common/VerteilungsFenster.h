@@ -22,6 +22,7 @@ class VerteilungsFenster : public SimFenster {
 public:
     QList<QStringList> csvTabelle() const override;
     QList<VergleichsWert> vergleichsWerte() const override;
+    QList<Sammelgroesse> sammelGroessen() const override;
     VerteilungsFenster(const FensterArt& art, const VerteilungsArt& v);
 
     Platte* pnlRahmen1 = nullptr;

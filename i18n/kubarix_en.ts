@@ -750,6 +750,226 @@ Environment:
     </message>
 </context>
 <context>
+    <name>SammelFenster</name>
+    <message>
+        <source>Anteil der Serien je Klasse</source>
+        <translation>Share of series per class</translation>
+    </message>
+    <message numerus="yes">
+        <source>simuliert (%n Serien)</source>
+        <translation>
+            <numerusform>simulated (%n series)</numerusform>
+            <numerusform>simulated (%n series)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Normalverteilung (Näherung)</source>
+        <translation>Normal distribution (approximation)</translation>
+    </message>
+    <message>
+        <source>exakte Verteilung</source>
+        <translation>exact distribution</translation>
+    </message>
+    <message>
+        <source>vorige Sammlung (n = %1)</source>
+        <translation>previous collection (n = %1)</translation>
+    </message>
+    <message>
+        <source>Serien sammeln – %1</source>
+        <translation>Collect series – %1</translation>
+    </message>
+    <message>
+        <source>Anzahl: %1</source>
+        <translation>Count: %1</translation>
+    </message>
+    <message>
+        <source>Relative Häufigkeit: %1</source>
+        <translation>Relative frequency: %1</translation>
+    </message>
+    <message>
+        <source>Mittelwert: %1</source>
+        <translation>Mean: %1</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>&amp;Statistik:</source>
+        <translation>&amp;Statistic:</translation>
+    </message>
+    <message>
+        <source>&amp;Versuche je Serie (n):</source>
+        <translation>&amp;Trials per series (n):</translation>
+    </message>
+    <message>
+        <source>&amp;Anzahl der Serien (N):</source>
+        <translation>&amp;Number of series (N):</translation>
+    </message>
+    <message>
+        <source>Ver&amp;zögerung (ms je Serie):</source>
+        <translation>De&amp;lay (ms per series):</translation>
+    </message>
+    <message>
+        <source>Sa&amp;mmeln</source>
+        <translation>&amp;Collect</translation>
+    </message>
+    <message>
+        <source>Pa&amp;use</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;CSV-Datei …</source>
+        <translation>CS&amp;V file …</translation>
+    </message>
+    <message>
+        <source>&amp;JPG-Datei …</source>
+        <translation>&amp;JPEG file …</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken …</source>
+        <translation>P&amp;rint …</translation>
+    </message>
+    <message>
+        <source>&amp;Erklärung (F1)</source>
+        <translation>&amp;Help (F1)</translation>
+    </message>
+    <message>
+        <source>Schl&amp;ießen</source>
+        <translation>Cl&amp;ose</translation>
+    </message>
+    <message>
+        <source>Histogramm der gesammelten Serien</source>
+        <translation>Histogram of the collected series</translation>
+    </message>
+    <message>
+        <source>Anteile der Serien in den Bändern</source>
+        <translation>Shares of series within the bands</translation>
+    </message>
+    <message>
+        <source>Klassen der gesammelten Serien</source>
+        <translation>Classes of the collected series</translation>
+    </message>
+    <message>
+        <source>%1 bis %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>&amp;Weiter</source>
+        <translation>Res&amp;ume</translation>
+    </message>
+    <message>
+        <source>B(%1; %2), geteilt durch n</source>
+        <translation>B(%1, %2), divided by n</translation>
+    </message>
+    <message>
+        <source>B(%1; %2)</source>
+        <translation>B(%1, %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>exakt, Faltung der Werte von %n Versuchen</source>
+        <translation>
+            <numerusform>exact, convolution of the values of %n trial</numerusform>
+            <numerusform>exact, convolution of the values of %n trials</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Verteilung</source>
+        <translation>Distribution</translation>
+    </message>
+    <message>
+        <source>μ (exakt)</source>
+        <translation>μ (exact)</translation>
+    </message>
+    <message>
+        <source>σ (exakt)</source>
+        <translation>σ (exact)</translation>
+    </message>
+    <message>
+        <source>Mittelwert der Serien</source>
+        <translation>Mean of the series</translation>
+    </message>
+    <message>
+        <source>Standardabweichung der Serien</source>
+        <translation>Standard deviation of the series</translation>
+    </message>
+    <message>
+        <source>95-%-Prognoseintervall der relativen Häufigkeit</source>
+        <translation>95% prediction interval of the relative frequency</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>Werte</source>
+        <translation>Values</translation>
+    </message>
+    <message>
+        <source>Regel</source>
+        <translation>Rule</translation>
+    </message>
+    <message>
+        <source>Simuliert</source>
+        <translation>Simulated</translation>
+    </message>
+    <message>
+        <source>Exakt</source>
+        <translation>Exact</translation>
+    </message>
+    <message>
+        <source>Klasse</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Anzahl der Serien</source>
+        <translation>Number of series</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>Simulation</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistic</translation>
+    </message>
+    <message>
+        <source>Versuche je Serie (n)</source>
+        <translation>Trials per series (n)</translation>
+    </message>
+    <message>
+        <source>Anzahl der Serien (N)</source>
+        <translation>Number of series (N)</translation>
+    </message>
+    <message>
+        <source>Startwert</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <source>Noch keine Serien gesammelt.</source>
+        <translation>No series collected yet.</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Serien zu je %3 Versuchen. Am häufigsten: %4 mit %5. Mittelwert %6, exakt μ = %7; Standardabweichung %8, exakt σ = %9.</source>
+        <translation>%1 over %2 series of %3 trials each. Most often: %4 with %5. Mean %6, exact μ = %7; standard deviation %8, exact σ = %9.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Serien gesammelt</source>
+        <translation>
+            <numerusform>%n series collected</numerusform>
+            <numerusform>%n series collected</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Serien sammeln</source>
+        <translation>collected-series</translation>
+    </message>
+</context>
+<context>
     <name>SammelbilderModell</name>
     <message>
         <source>Es gibt %1 verschiedene Sammelbilder, jedes gleich wahrscheinlich. Gekauft wird, bis alle da sind. Die Simulation sammelt %2-mal ein ganzes Album.</source>
@@ -758,6 +978,17 @@ Environment:
     <message>
         <source>Käufe</source>
         <translation>Bought</translation>
+    </message>
+</context>
+<context>
+    <name>Sammelgroesse</name>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>Ergebnisse</source>
+        <translation>outcomes</translation>
     </message>
 </context>
 <context>
@@ -920,6 +1151,10 @@ Environment:
     <message>
         <source>&amp;Vergleich</source>
         <translation>&amp;Comparison</translation>
+    </message>
+    <message>
+        <source>Serien sa&amp;mmeln</source>
+        <translation>Collect se&amp;ries</translation>
     </message>
 </context>
 <context>
@@ -1184,6 +1419,10 @@ Environment:
         <source>Gemeinsamer Geburtstag</source>
         <translation>Shared birthday</translation>
     </message>
+    <message>
+        <source>Gruppen mit gemeinsamem Geburtstag</source>
+        <translation>groups with a shared birthday</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGeburtstageDlg</name>
@@ -1402,7 +1641,7 @@ Environment:
     </message>
     <message>
         <source>Auf&amp;lösen</source>
-        <translation>&amp;Reveal</translation>
+        <translation>Re&amp;veal</translation>
     </message>
     <message>
         <source>Auflösen</source>
@@ -1826,6 +2065,10 @@ Environment:
         <comment>Dateiname</comment>
         <translation>collecting-cards</translation>
     </message>
+    <message>
+        <source>Alben mit mehr als %1 Käufen</source>
+        <translation>albums that took more than %1 cards</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSammelbilderDlg</name>
@@ -1935,6 +2178,10 @@ Environment:
         <source>Urne</source>
         <comment>Dateiname</comment>
         <translation>urn</translation>
+    </message>
+    <message>
+        <source>mindestens ein Rot</source>
+        <translation>at least one red</translation>
     </message>
 </context>
 <context>
@@ -2066,6 +2313,14 @@ Environment:
         <comment>Dateiname</comment>
         <translation>dice</translation>
     </message>
+    <message>
+        <source>Sechser</source>
+        <translation>sixes</translation>
+    </message>
+    <message>
+        <source>mindestens ein Sechser</source>
+        <translation>at least one six</translation>
+    </message>
 </context>
 <context>
     <name>TfrmWuerfelDlg</name>
@@ -2156,6 +2411,10 @@ Environment:
     <message>
         <source>Ausgänge der Spiele</source>
         <translation>How the games ended</translation>
+    </message>
+    <message>
+        <source>Gewinne durch Wechseln</source>
+        <translation>wins by switching</translation>
     </message>
 </context>
 <context>

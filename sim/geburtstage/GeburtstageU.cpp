@@ -171,3 +171,10 @@ QList<VergleichsWert> TfrmGeburtstage::vergleichsWerte() const
         v << VergleichsWert{klassen[k].text, klassen[k].p, m_geteilt.value(k)};
     return v;
 }
+
+QList<Sammelgroesse> TfrmGeburtstage::sammelGroessen() const
+{
+    QList<Sammelgroesse> liste{
+        Sammelgroesse::anzahl(tr("Gruppen mit gemeinsamem Geburtstag"), double(m_modell.ExaktMindestensZwei()))};
+    return liste << VerteilungsFenster::sammelGroessen();
+}

@@ -14,6 +14,8 @@ public:
     StartwerteDlg& startwerteDialog() override;
     QList<QStringList> csvTabelle() const override;
     QList<VergleichsWert> vergleichsWerte() const override;
+    // Groups with a shared birthday first, then each class of shared days.
+    QList<Sammelgroesse> sammelGroessen() const override;
 
     const GeburtstagsModell& modell() const { return m_modell; }
     // Groups counted in each class of shared days.

@@ -176,6 +176,8 @@ bool TfrmHypothesentest::aufloesen(const QString& wort)
         return false;
     m_modell.aufloesen();
     menueAnpassen();
+    // Once p is known its series may be collected.
+    menSammeln->setEnabled(z.StartwerteOk && !sammelGroessen().isEmpty());
     allesNeuZeichnen();
     return true;
 }
@@ -288,6 +290,16 @@ QList<VergleichsWert> TfrmHypothesentest::vergleichsWerte() const
     const long double g = m_modell.ablehnungExakt();
     return {{tr("H₀ abgelehnt"), g, m_bilanz.abgelehnt},
             {tr("H₀ nicht abgelehnt"), 1 - g, m_bilanz.tests - m_bilanz.abgelehnt}};
+}
+
+// Series of M tests, counted by their decisions; none while p is hidden, whose
+// collection would show it.
+QList<Sammelgroesse> TfrmHypothesentest::sammelGroessen() const
+{
+    if (!m_modell.pBekannt())
+        return {};
+    const long double g = m_modell.ablehnungExakt();
+    return Sammelgroesse::ausErgebnissen({{tr("H₀ abgelehnt"), g, 0}, {tr("H₀ nicht abgelehnt"), 1 - g, 0}});
 }
 
 void TfrmHypothesentest::einstellungMalen(Leinwand& c)

@@ -18,6 +18,7 @@ public:
     StartwerteDlg& startwerteDialog() override;
     QList<QStringList> csvTabelle() const override;
     QList<VergleichsWert> vergleichsWerte() const override;
+    QList<Sammelgroesse> sammelGroessen() const override;
     int versucheGetan() const override { return m_bilanz.tests; }
 
     Malflaeche* pntEinstellung = nullptr;

@@ -20,6 +20,8 @@ public:
     QList<VergleichsWert> vergleichsWerte() const override { return m_modell.vergleichsWerte(); }
     // The spins counted: the roulette loop leaves Versuch alone.
     int versucheGetan() const override { return m_modell.gedreht(); }
+    // The twelve chances ("Rot" first among them as on the table), then each number and their mean.
+    QList<Sammelgroesse> sammelGroessen() const override;
     static TfrmRoulette& instanz();
     TfrmRoulette();
 

@@ -6,6 +6,7 @@
 #include "SammelbilderDlgU.h"
 
 #include <QThread>
+#include <cmath>
 
 namespace {
 FensterArt fensterArt()
@@ -89,4 +90,12 @@ QString TfrmSammelbilder::ergaenzungText() const
     if (m_folge.isEmpty())
         return {};
     return tr("Album des letzten Versuchs: alle %1 Bilder nach %2 Käufen.").arg(m_modell.bilder()).arg(m_folge.size());
+}
+
+QList<Sammelgroesse> TfrmSammelbilder::sammelGroessen() const
+{
+    const int grenze = int(std::lround(double(m_modell.Erwartungswert())));
+    QList<Sammelgroesse> liste{Sammelgroesse::anzahl(tr("Alben mit mehr als %1 Käufen").arg(grenze),
+                                                     double(m_modell.Rest(grenze)))};
+    return liste << VerteilungsFenster::sammelGroessen();
 }

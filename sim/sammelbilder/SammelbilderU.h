@@ -12,6 +12,9 @@ public:
     TfrmSammelbilder();
 
     StartwerteDlg& startwerteDialog() override;
+    // Albums that needed more than the expected number of purchases (rounded) first,
+    // then each class of purchases.
+    QList<Sammelgroesse> sammelGroessen() const override;
 
     const SammelbilderModell& modell() const { return m_modell; }
 

@@ -172,3 +172,16 @@ QList<QStringList> TfrmUrne::csvTabelle() const
         zeilen << QStringList() << m_modell.zusatzTabelle(m_haeufigkeit, z.Wiederholungen).zeilen;
     return zeilen;
 }
+
+QList<Sammelgroesse> TfrmUrne::sammelGroessen() const
+{
+    QList<Sammelgroesse> liste;
+    if (m_modell.werte().ziehungen > 1) {
+        long double p = 0;
+        for (const QString& code : m_modell.ergebnisse())
+            if (code.contains(QLatin1Char('R')))
+                p += m_modell.ExakteWahrscheinlichkeit(code);
+        liste << Sammelgroesse::anzahl(tr("mindestens ein Rot"), double(p));
+    }
+    return liste << VerteilungsFenster::sammelGroessen();
+}

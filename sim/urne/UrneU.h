@@ -32,6 +32,8 @@ public:
     Malflaeche* pntTab2 = nullptr;
 
     const UrneModell& modell() const { return m_modell; }
+    // "mindestens ein Rot" first where more than one ball is drawn, then each outcome.
+    QList<Sammelgroesse> sammelGroessen() const override;
     bool zusatzDa() const { return m_zusatzDa; }
 
     // The additional table of an urn after a series: grid, row texts, the three

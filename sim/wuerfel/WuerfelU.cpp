@@ -2,6 +2,8 @@
 
 #include "WuerfelDlgU.h"
 
+#include <cmath>
+
 namespace {
 FensterArt fensterArt()
 {
@@ -39,4 +41,15 @@ int TfrmWuerfel::versuchZiehen() { return m_modell.Wurf(); }
 Kennzahlen TfrmWuerfel::kennzahlenBerechnen() const
 {
     return m_modell.KennzahlenBerechnen(m_haeufigkeit, z.Wiederholungen);
+}
+
+QList<Sammelgroesse> TfrmWuerfel::sammelGroessen() const
+{
+    QList<Sammelgroesse> liste;
+    const int wuerfel = m_modell.werte().variante;
+    if (wuerfel == 1)
+        liste << Sammelgroesse::anzahl(tr("Sechser"), 1.0 / 6);
+    else if (wuerfel <= 3)
+        liste << Sammelgroesse::anzahl(tr("mindestens ein Sechser"), 1 - std::pow(5.0 / 6, wuerfel));
+    return liste << VerteilungsFenster::sammelGroessen();
 }

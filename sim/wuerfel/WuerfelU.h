@@ -18,6 +18,8 @@ protected:
     Verteilung verteilungBilden() const override;
     int versuchZiehen() override;
     Kennzahlen kennzahlenBerechnen() const override;
+    // "Sechser" (with more dice: at least one six a throw) first, then each outcome.
+    QList<Sammelgroesse> sammelGroessen() const override;
 
 private:
     WuerfelModell m_modell{WuerfelWerte{}};

@@ -156,3 +156,10 @@ QList<QStringList> TfrmZiegenproblem::csvTabelle() const
     zeilen << t.alsText(werte);
     return zeilen;
 }
+
+QList<Sammelgroesse> TfrmZiegenproblem::sammelGroessen() const
+{
+    QList<Sammelgroesse> liste{Sammelgroesse::anzahl(
+        tr("Gewinne durch Wechseln"), double(m_modell.ExakteWahrscheinlichkeit(ZiegenAusgang::WechselnGewinnt)))};
+    return liste << VerteilungsFenster::sammelGroessen();
+}

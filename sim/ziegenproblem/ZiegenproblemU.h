@@ -13,6 +13,8 @@ public:
 
     StartwerteDlg& startwerteDialog() override;
     QList<QStringList> csvTabelle() const override;
+    // Wins by switching first, then each outcome class.
+    QList<Sammelgroesse> sammelGroessen() const override;
 
     const ZiegenModell& modell() const { return m_modell; }
     // Wins of staying and of switching, and the valid games, so far.

@@ -137,8 +137,8 @@ void TstGrenzwertFenster::fensterUndMenue()
     QStringList menue;
     for (QAction* a : f.menuBar()->actions())
         menue << a->text();
-    // No third item after "S&imulation": the comparison follows it directly.
-    QCOMPARE(menue, QStringList({"Schließen", "&Formular", "&Startwerte", "S&imulation", "&Vergleich", "&Erklärung (F1)",
+    // No third item after "S&imulation": the comparison follows it directly, then collecting series.
+    QCOMPARE(menue, QStringList({"Schließen", "&Formular", "&Startwerte", "S&imulation", "&Vergleich", "Serien sa&mmeln", "&Erklärung (F1)",
                                  "Berechnung anhalten (Abbruch mit ESC)"}));
     QVERIFY(!f.Drittes);
     QCOMPARE(f.Speichern->title(), QStringLiteral("&Speichern"));

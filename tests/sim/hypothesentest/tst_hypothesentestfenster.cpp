@@ -85,6 +85,9 @@ void TstHypothesentestFenster::verborgenBisZumAufloesen()
         QVERIFY(vorher.contains(QStringLiteral("0,0352")));
         QVERIFY(f->menAufloesen->isEnabled());
         QVERIFY(!Dlg::instanz().edtP->isEnabled());
+        // Neither the comparison nor a collection of series, which would show p.
+        QVERIFY(f->vergleichsWerte().isEmpty());
+        QVERIFY(!f->menSammeln->isEnabled());
         // A wrong word changes nothing.
         QVERIFY(!f->aufloesen(QStringLiteral("Watzmann")));
         QVERIFY(!allesSichtbare(f).contains(VerborgenesP));
@@ -93,6 +96,7 @@ void TstHypothesentestFenster::verborgenBisZumAufloesen()
         QVERIFY(nachher.contains(QStringLiteral("p = 0,6")));
         QVERIFY(nachher.contains(QStringLiteral("Fehler 2. Art")));
         QVERIFY(!f->menAufloesen->isEnabled());
+        QVERIFY(f->menSammeln->isEnabled());
         // The tests' errors of the second kind lie near β.
         const long double beta = f->modell().fehlerExakt();
         QVERIFY(std::fabs(double(f->bilanz().fehler) / 1000 - double(beta)) < 4 * std::sqrt(double(beta * (1 - beta)) / 1000));
