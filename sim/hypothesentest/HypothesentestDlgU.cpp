@@ -18,6 +18,7 @@ DialogArt dialogArt()
     a.grpWH = {5, 290, 310, 70};
     a.grpZeit = {5, 370, 310, 90};
     a.scrFaktor = {290, 25};
+    a.lblLangsamX = 218; // "Langsam" inside the narrower delay box
     a.btnOk = {510, 425};
     a.btnAbbruch = {380, 425};
     a.min = 1;
