@@ -207,6 +207,15 @@ void TstStart::menueleisteUndFesteGroesse()
     QCOMPARE(groesste, kleinste);
     QCOMPARE(s.minimumSize(), QSize(1016, 714 + s.menuBar()->height()));
     QCOMPARE(s.maximumSize(), s.minimumSize());
+    // Every simulation in the one row, none in the overflow menu.
+    const QList<QAction*> eintraege = s.menuBar()->actions();
+    QCOMPARE(eintraege.size(), Simulationen().size() + 2);
+    for (QAction* a : eintraege) {
+        const QRect r = s.menuBar()->actionGeometry(a);
+        QVERIFY2(!r.isEmpty() && r.top() == s.menuBar()->actionGeometry(eintraege.first()).top()
+                     && r.right() < s.menuBar()->width(),
+                 qPrintable(a->text()));
+    }
 }
 
 void TstStart::gleicheBuchstaben_data()
