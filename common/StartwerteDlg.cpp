@@ -66,6 +66,19 @@ QLabel* StartwerteDlg::bild(Platte* rahmen, const QString& name, const QString& 
     return l;
 }
 
+DialogArt DialogArt::mitRegler(int hilfe)
+{
+    DialogArt a;
+    a.client = {512, 303};
+    a.grpWH = {5, 130, 320, 70};
+    a.grpZeit = {5, 210, 320, 90};
+    a.scrFaktor = {300, 25};
+    a.btnOk = {384, 265};
+    a.btnAbbruch = {384, 220};
+    a.hilfe = hilfe;
+    return a;
+}
+
 QLabel* StartwerteDlg::bildRahmen(const QRect& r, const QString& name, const QString& zuSehen)
 {
     auto* rahmen = new Platte(this);

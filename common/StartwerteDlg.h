@@ -36,6 +36,10 @@ struct DialogArt {
     bool fokusAnzahl = false; // the count field gets the focus on activation
     bool pruefenBeiFokus = false; // the check also runs whenever the count field gets the focus
     int hilfe = 0;            // help topic for F1
+
+    // A dialog whose own part is one captioned scroll bar above the count and the
+    // delay (StartwerteDlg::ReglerPlatz) and a picture beside them (BildPlatz).
+    static DialogArt mitRegler(int hilfe);
 };
 
 // The frame of every start-values dialog: the count of trials with its key filter
@@ -89,6 +93,7 @@ protected:
     QLabel* bildRahmen(const QRect& r, const QString& name, const QString& zuSehen);
     // A captioned group at r whose scroll bar sets one whole number from min to max,
     // the number shown beside it; `gesetzt` hears every change.
+    static constexpr QRect ReglerPlatz{5, 20, 330, 90}, BildPlatz{345, 28, 160, 160};
     struct Regler {
         QGroupBox* gruppe;
         QScrollBar* balken;

@@ -2081,12 +2081,12 @@ Environment:
         <translation> Different cards (2–50) </translation>
     </message>
     <message>
-        <source>6 Bilder: wie die Augenzahlen eines Würfels</source>
-        <translation>6 cards: like the numbers on a die</translation>
-    </message>
-    <message>
         <source>Ein Album mit sechs Plätzen, fünf davon gefüllt</source>
         <translation>An album with six places, five of them filled</translation>
+    </message>
+    <message>
+        <source>6 Bilder: wie bei einem Würfel</source>
+        <translation>6 cards: as on a die</translation>
     </message>
 </context>
 <context>
