@@ -6,6 +6,7 @@ program. Arguments: process id of the program, Orca's debug log. Keys go to the 
 server (xdotool) as a user types them; AT-SPI is only asked where the focus is, so
 that the start-values dialog is answered with Tab and Space, as by a blind pupil."""
 import datetime
+import os
 import re
 import subprocess
 import sys
@@ -25,6 +26,10 @@ FENSTER = [
     ("Roulette", ["alt+r"], "k", 0),
     ("Galtonbrett", ["alt+b", "alt+b", "Return"], "k", 0),
     ("Große Zahlen", ["alt+z"], None, 500),
+    ("Ziegenproblem", ["alt+p"], None, 0),
+    ("Geburtstage", ["alt+t"], None, 0),
+    ("Sammelbilder", ["alt+s"], None, 0),
+    ("Hypothesentest", ["alt+h"], None, 0),
 ]
 
 
@@ -100,7 +105,13 @@ def fokus(app):
         except Exception:
             return None
         return None
-    for f in app:
+    # The active window first: a main window behind a dialog keeps its focused state.
+    def aktiv(f):
+        try:
+            return not f.getState().contains(pyatspi.STATE_ACTIVE)
+        except Exception:
+            return True
+    for f in sorted(list(app), key=aktiv):
         t = suchen(f, 0)
         if t is not None:
             return t.name, t.getRoleName()
@@ -162,8 +173,31 @@ def main():
     return 0
 
 
+def durchgehen(p, app, wo, tun, hoechstens=14):
+    """Tab through what takes the focus until the first stop comes round again, as a
+    pupil looks for the tables and summaries; in a table the arrow keys move the cell."""
+    vorher = fokus(app)
+    p.schritt("  %s, Fokus vorher: %s (%s)" % (wo, vorher[0], vorher[1]))
+    erster = None
+    for _ in range(hoechstens):
+        tun("Tab", ["Tab"], 1.2)
+        jetzt = fokus(app)
+        p.schritt("    (Fokus: %s, %s)" % (jetzt[0] if jetzt[0] is None else jetzt[0][:70], jetzt[1]))
+        if jetzt[1] == "table":
+            tun("Pfeil runter", ["Down"], 1)
+            tun("Pfeil runter", ["Down"], 1)
+            tun("Pfeil rechts", ["Right"], 1)
+        if jetzt == vorher or jetzt == erster:
+            break
+        erster = erster or jetzt
+
+
 def fenster_durchgehen(p, app, anzahl, tun):
+    # ORCA_PROBE_FENSTER="Würfel,Urne": only these windows.
+    nur = [n for n in os.environ.get("ORCA_PROBE_FENSTER", "").split(",") if n]
     for name, oeffnen, drittes, mindestens in FENSTER:
+        if nur and name not in nur:
+            continue
         p.schritt("== %s ==" % name)
         tun("Fenster und Startwerte geöffnet", oeffnen, 3)
         n = max(anzahl, mindestens)
@@ -172,10 +206,13 @@ def fenster_durchgehen(p, app, anzahl, tun):
             print("(%s: OK nicht erreicht)" % name)
         time.sleep(2)
         tun("Serie", ["alt+i"], 4 if name != "Galtonbrett" else 8)
+        durchgehen(p, app, "Fenster nach der Serie", tun)
         if drittes:
             tun("Kennzahlen", ["alt+" + drittes], 3)
+            durchgehen(p, app, "Kennzahlen", tun, 10)
             tun("Kennzahlen geschlossen", ["Escape"], 1)
         tun("Vergleich", ["alt+v"], 3)
+        durchgehen(p, app, "Vergleich", tun, 10)
         tun("Vergleich geschlossen", ["Escape"], 1)
         if name == "Galtonbrett":
             # A long, slow series: paused and continued through the menu bar (Alt,
