@@ -183,13 +183,13 @@ def durchgehen(p, app, wo, tun, hoechstens=14):
         tun("Tab", ["Tab"], 1.2)
         jetzt = fokus(app)
         p.schritt("    (Fokus: %s, %s)" % (jetzt[0] if jetzt[0] is None else jetzt[0][:70], jetzt[1]))
+        if jetzt == vorher or jetzt == erster:
+            break
+        erster = erster or jetzt
         if jetzt[1] == "table":
             tun("Pfeil runter", ["Down"], 1)
             tun("Pfeil runter", ["Down"], 1)
             tun("Pfeil rechts", ["Right"], 1)
-        if jetzt == vorher or jetzt == erster:
-            break
-        erster = erster or jetzt
 
 
 def fenster_durchgehen(p, app, anzahl, tun):
