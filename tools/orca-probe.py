@@ -16,13 +16,14 @@ import pyatspi
 
 # The keys that open a window from the start window (German interface: "Beenden"
 # and "Galtonbrett" share their letter, so Alt+B twice selects the second, Enter opens
-# it), the letter of the key-figures item (None: the window has none), and the
+# it), the letter of the key-figures item or the urn's Zusatzberechnung (None: the
+# window has neither), and the
 # fewest trials the window takes where that is more than the probe's count.
 FENSTER = [
     ("Würfel", ["alt+w"], "k", 0),
     ("Münzen", ["alt+m"], "k", 0),
     ("Glücksrad", ["alt+g"], "k", 0),
-    ("Urne", ["alt+u"], None, 0),
+    ("Urne", ["alt+u"], "z", 0),
     ("Roulette", ["alt+r"], "k", 0),
     ("Galtonbrett", ["alt+b", "alt+b", "Return"], "k", 0),
     ("Große Zahlen", ["alt+z"], None, 500),
@@ -96,7 +97,8 @@ def fokus(app):
         if k is None or tiefe > 12:
             return None
         try:
-            if k.getState().contains(pyatspi.STATE_FOCUSED):
+            # An item view's current cell stays "focused" when its table is left.
+            if k.getState().contains(pyatspi.STATE_FOCUSED) and k.getRole() != pyatspi.ROLE_TABLE_CELL:
                 return k
             for kind in k:
                 t = suchen(kind, tiefe + 1)
