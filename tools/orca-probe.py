@@ -16,14 +16,14 @@ import pyatspi
 
 # The keys that open a window from the start window (German interface: "Beenden"
 # and "Galtonbrett" share their letter, so Alt+B twice selects the second, Enter opens
-# it), the letter of the key-figures item or the urn's Zusatzberechnung (None: the
-# window has neither), and the
+# it), the letter of the key-figures item (None: the window has none or, as the urn,
+# only after a series of more than one draw), and the
 # fewest trials the window takes where that is more than the probe's count.
 FENSTER = [
     ("Würfel", ["alt+w"], "k", 0),
     ("Münzen", ["alt+m"], "k", 0),
     ("Glücksrad", ["alt+g"], "k", 0),
-    ("Urne", ["alt+u"], "z", 0),
+    ("Urne", ["alt+u"], None, 0),  # Zusatzberechnung only with more than one draw
     ("Roulette", ["alt+r"], "k", 0),
     ("Galtonbrett", ["alt+b", "alt+b", "Return"], "k", 0),
     ("Große Zahlen", ["alt+z"], None, 500),
