@@ -6,6 +6,7 @@ program. Arguments: process id of the program, Orca's debug log. Keys go to the 
 server (xdotool) as a user types them; AT-SPI is only asked where the focus is, so
 that the start-values dialog is answered with Tab and Space, as by a blind pupil."""
 import datetime
+import os
 import re
 import subprocess
 import sys
@@ -15,16 +16,21 @@ import pyatspi
 
 # The keys that open a window from the start window (German interface: "Beenden"
 # and "Galtonbrett" share their letter, so Alt+B twice selects the second, Enter opens
-# it), the letter of the key-figures item (None: the window has none), and the
+# it), the letter of the key-figures item (None: the window has none or, as the urn,
+# only after a series of more than one draw), and the
 # fewest trials the window takes where that is more than the probe's count.
 FENSTER = [
     ("Würfel", ["alt+w"], "k", 0),
     ("Münzen", ["alt+m"], "k", 0),
     ("Glücksrad", ["alt+g"], "k", 0),
-    ("Urne", ["alt+u"], None, 0),
+    ("Urne", ["alt+u"], None, 0),  # Zusatzberechnung only with more than one draw
     ("Roulette", ["alt+r"], "k", 0),
     ("Galtonbrett", ["alt+b", "alt+b", "Return"], "k", 0),
     ("Große Zahlen", ["alt+z"], None, 500),
+    ("Ziegenproblem", ["alt+p"], None, 0),
+    ("Geburtstage", ["alt+t"], None, 0),
+    ("Sammelbilder", ["alt+s"], None, 0),
+    ("Hypothesentest", ["alt+h"], None, 0),
 ]
 
 
@@ -91,7 +97,8 @@ def fokus(app):
         if k is None or tiefe > 12:
             return None
         try:
-            if k.getState().contains(pyatspi.STATE_FOCUSED):
+            # An item view's current cell stays "focused" when its table is left.
+            if k.getState().contains(pyatspi.STATE_FOCUSED) and k.getRole() != pyatspi.ROLE_TABLE_CELL:
                 return k
             for kind in k:
                 t = suchen(kind, tiefe + 1)
@@ -100,7 +107,13 @@ def fokus(app):
         except Exception:
             return None
         return None
-    for f in app:
+    # The active window first: a main window behind a dialog keeps its focused state.
+    def aktiv(f):
+        try:
+            return not f.getState().contains(pyatspi.STATE_ACTIVE)
+        except Exception:
+            return True
+    for f in sorted(list(app), key=aktiv):
         t = suchen(f, 0)
         if t is not None:
             return t.name, t.getRoleName()
@@ -162,8 +175,31 @@ def main():
     return 0
 
 
+def durchgehen(p, app, wo, tun, hoechstens=14):
+    """Tab through what takes the focus until the first stop comes round again, as a
+    pupil looks for the tables and summaries; in a table the arrow keys move the cell."""
+    vorher = fokus(app)
+    p.schritt("  %s, Fokus vorher: %s (%s)" % (wo, vorher[0], vorher[1]))
+    erster = None
+    for _ in range(hoechstens):
+        tun("Tab", ["Tab"], 1.2)
+        jetzt = fokus(app)
+        p.schritt("    (Fokus: %s, %s)" % (jetzt[0] if jetzt[0] is None else jetzt[0][:70], jetzt[1]))
+        if jetzt == vorher or jetzt == erster:
+            break
+        erster = erster or jetzt
+        if jetzt[1] == "table":
+            tun("Pfeil runter", ["Down"], 1)
+            tun("Pfeil runter", ["Down"], 1)
+            tun("Pfeil rechts", ["Right"], 1)
+
+
 def fenster_durchgehen(p, app, anzahl, tun):
+    # ORCA_PROBE_FENSTER="Würfel,Urne": only these windows.
+    nur = [n for n in os.environ.get("ORCA_PROBE_FENSTER", "").split(",") if n]
     for name, oeffnen, drittes, mindestens in FENSTER:
+        if nur and name not in nur:
+            continue
         p.schritt("== %s ==" % name)
         tun("Fenster und Startwerte geöffnet", oeffnen, 3)
         n = max(anzahl, mindestens)
@@ -172,10 +208,13 @@ def fenster_durchgehen(p, app, anzahl, tun):
             print("(%s: OK nicht erreicht)" % name)
         time.sleep(2)
         tun("Serie", ["alt+i"], 4 if name != "Galtonbrett" else 8)
+        durchgehen(p, app, "Fenster nach der Serie", tun)
         if drittes:
             tun("Kennzahlen", ["alt+" + drittes], 3)
+            durchgehen(p, app, "Kennzahlen", tun, 10)
             tun("Kennzahlen geschlossen", ["Escape"], 1)
         tun("Vergleich", ["alt+v"], 3)
+        durchgehen(p, app, "Vergleich", tun, 10)
         tun("Vergleich geschlossen", ["Escape"], 1)
         if name == "Galtonbrett":
             # A long, slow series: paused and continued through the menu bar (Alt,

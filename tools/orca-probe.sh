@@ -6,6 +6,7 @@
 #
 #   tools/orca-probe.sh [program] [trials]        Orca first, then the program
 #   ORCA_SPAETER=1 tools/orca-probe.sh ...         the program first, Orca later
+#   ORCA_PROBE_FENSTER=Würfel,Urne tools/orca-probe.sh   only these windows
 #
 # Needs: orca speech-dispatcher xvfb xdotool openbox dbus at-spi2-core python3-pyatspi.
 # The logs stay in $KUBARIX_ORCA_DIR (default: a new folder under /tmp).
