@@ -1340,6 +1340,10 @@ Environment:
             <numerusform>Bin %1: %n balls, %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Galtonbrett mit einer Reihe</source>
+        <translation>Galton board with one row</translation>
+    </message>
 </context>
 <context>
     <name>TfrmGaltonbrettDlg</name>
@@ -1422,6 +1426,10 @@ Environment:
     <message>
         <source>Gruppen mit gemeinsamem Geburtstag</source>
         <translation>groups with a shared birthday</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, berechnet %4</source>
+        <translation>%1: %2, %3, exact %4</translation>
     </message>
 </context>
 <context>
@@ -2415,6 +2423,10 @@ Environment:
     <message>
         <source>Gewinne durch Wechseln</source>
         <translation>wins by switching</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, berechnet %4</source>
+        <translation>%1: %2, %3, exact %4</translation>
     </message>
 </context>
 <context>

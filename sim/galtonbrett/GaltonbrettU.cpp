@@ -229,7 +229,9 @@ QString TfrmGaltonbrett::brettText() const
 {
     if (!z.StartwerteOk)
         return tr("Noch keine Startwerte.");
-    QStringList teile{tr("Galtonbrett mit %n Reihen", nullptr, m_modell.reihen())};
+    // German has no plural forms of its own here: the singular is written out.
+    QStringList teile{m_modell.reihen() == 1 ? tr("Galtonbrett mit einer Reihe")
+                                             : tr("Galtonbrett mit %n Reihen", nullptr, m_modell.reihen())};
     int gefallen = 0;
     for (int h : m_haeufigkeit)
         gefallen += h;

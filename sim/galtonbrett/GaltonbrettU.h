@@ -68,7 +68,7 @@ private:
     // The ball's number as a reader hears it: at most every ZaehlerAbstandMs during a
     // series (one name change per ball floods the bus), always when `sofort`.
     void aktuellVorlesen(bool sofort);
-    static constexpr int ZaehlerAbstandMs = 100;
+    static constexpr int ZaehlerAbstandMs = 500;
     QElapsedTimer m_vorgelesen;
 
     GaltonbrettModell m_modell{GaltonbrettWerte{}};

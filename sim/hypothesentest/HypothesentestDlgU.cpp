@@ -46,6 +46,8 @@ TfrmHypothesentestDlg& TfrmHypothesentestDlg::instanz()
 TfrmHypothesentestDlg::TfrmHypothesentestDlg() : StartwerteDlg(dialogArt())
 {
     setWindowTitle(tr("Hypothesentest"));
+    // Before the first showing, so that the count field is named after it.
+    grpWH->setTitle(tr(" Anzahl der Tests "));
     GrpGeraet = new Radiogruppe(tr(" Gerät "), {tr("Münze (Wappen)"), tr("Würfel"), tr("Urne (rote Kugel)")}, 1, this);
     GrpGeraet->setGeometry(5, 5, 200, 130);
     GrpGeraet->setItemIndex(0);

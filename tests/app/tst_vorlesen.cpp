@@ -222,7 +222,8 @@ void TstVorlesen::dialogeBenannt()
             allesBenannt(d);
             // A field and a scroll bar read their group's caption, a scroll bar its value.
             QAccessibleInterface* feld = QAccessible::queryAccessibleInterface(d->edtAnzahl);
-            QCOMPARE(feld->text(QAccessible::Name), QStringLiteral("Anzahl der Wiederholungen"));
+            // The field reads its group's caption as the dialog shows it.
+            QCOMPARE(feld->text(QAccessible::Name), d->grpWH->title().trimmed());
             QAccessibleInterface* balken = QAccessible::queryAccessibleInterface(d->scrFaktor);
             QCOMPARE(balken->role(), QAccessible::ScrollBar);
             QCOMPARE(balken->text(QAccessible::Name), QStringLiteral("Zeitverzögerung"));
