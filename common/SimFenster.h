@@ -4,6 +4,7 @@
 #include "Lauf.h"
 #include "Serienstand.h"
 #include "Serienverteilung.h"
+#include "Testgeraet.h"
 #include "Vergleich.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 #include <QSize>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QEventLoop;
@@ -50,6 +52,8 @@ struct FensterArt {
     QRect anzahl{760, 60, 249, 50};
     QString anzahlTitel = QCoreApplication::translate("SimFenster", " Anzahl der Wiederholungen ");
     QRect anzahlEtikett{2, 21, 245, 27};
+    // The menu offers "&Hypothesentest" for the window's device (testgeraet()).
+    bool testgeraet = false;
 };
 
 // The frame of every simulation window: its menu and menu states, the steps when
@@ -88,6 +92,14 @@ public:
     // empty where the window offers nothing, which leaves the item disabled.
     // By default each outcome the comparison knows, and their mean where they are numbers.
     virtual QList<Sammelgroesse> sammelGroessen() const { return Sammelgroesse::ausErgebnissen(vergleichsWerte()); }
+    // The device the accepted start values describe, for the hypothesis test; none
+    // where they describe no single coin, die or two-colour urn.
+    virtual std::optional<Testgeraet> testgeraet() const { return std::nullopt; }
+    // Opens the hypothesis test for a device from the window that calls it, and
+    // returns when it has closed. Set by the hypothesis test's own folder where the
+    // program links it; without it the menu item stays disabled.
+    using HypotheseOeffner = void (*)(SimFenster& aufrufer, const Testgeraet& geraet);
+    static HypotheseOeffner hypotheseOeffnen;
     // Trials done in the current or last series (after ESC fewer than planned).
     virtual int versucheGetan() const;
     // The last series against its theory, over the trials done.
@@ -109,6 +121,7 @@ public:
     QAction* Drittes = nullptr; // the third item, where the window has one
     QAction* menVergleich = nullptr; // "&Vergleich", offered with the third item
     QAction* menSammeln = nullptr;   // "Serien sa&mmeln", offered once start values are set
+    QAction* menHypothese = nullptr; // "&Hypothesentest", where the window has a device
     QAction* Erklaerung = nullptr;
     QAction* Stoppen = nullptr;
     QLabel* lblStartwert = nullptr; // the last series' seed, at the menu bar's right
@@ -125,6 +138,7 @@ public slots:
     void KennzahlenClick();
     void VergleichClick();
     void SammelnClick();
+    void HypotheseClick();
     void ErklaerungClick();
     void menSchliessenClick();
     void ZwischenablageClick();
@@ -173,6 +187,7 @@ private:
     void exportFreigeben(bool an);
     void menuWaehrendSerie(bool serie);
     void ergebnisMenueFreigeben(bool an);
+    void hypotheseFreigeben();
     // Tells a screen reader once what the series just did (ended, paused, went on).
     void ansagen(const QString& text);
     static constexpr int AnsageVerzugMs = 300;

@@ -66,6 +66,17 @@ std::pair<int, int> sichtbarerBereich(const Entscheidungsregel& r, const QList<l
 }
 
 QString tausendstel(long double p) { return DezimalText(p, 4); }
+
+void hypotheseOeffnen(SimFenster&, const Testgeraet& g)
+{
+    Dlg::instanz().geraetVorgeben(g);
+    TfrmHypothesentest::instanz().zeigenModal();
+}
+
+// Wherever the program links this window, the coin, dice and urn windows offer it.
+// Only a function pointer is set, which is zero before any dynamic initialisation:
+// nothing is made or translated here, whatever the order of initialisation.
+[[maybe_unused]] const bool hypotheseAngemeldet = (SimFenster::hypotheseOeffnen = &hypotheseOeffnen, true);
 } // namespace
 
 TfrmHypothesentest& TfrmHypothesentest::instanz()
