@@ -401,7 +401,7 @@ void SimFenster::HypotheseClick()
         return;
     Hilfe::schliessen();
     hide();
-    hypotheseOeffnen(*this, *geraet);
+    hypotheseOeffnen(*geraet);
     if (!m_offen)
         return;
     show();

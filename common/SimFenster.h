@@ -95,10 +95,9 @@ public:
     // The device the accepted start values describe, for the hypothesis test; none
     // where they describe no single coin, die or two-colour urn.
     virtual std::optional<Testgeraet> testgeraet() const { return std::nullopt; }
-    // Opens the hypothesis test for a device from the window that calls it, and
-    // returns when it has closed. Set by the hypothesis test's own folder where the
+    // Opens the hypothesis test for a device, and returns when it has closed. Set by the hypothesis test's own folder where the
     // program links it; without it the menu item stays disabled.
-    using HypotheseOeffner = void (*)(SimFenster& aufrufer, const Testgeraet& geraet);
+    using HypotheseOeffner = void (*)(const Testgeraet& geraet);
     static HypotheseOeffner hypotheseOeffnen;
     // Trials done in the current or last series (after ESC fewer than planned).
     virtual int versucheGetan() const;

@@ -67,7 +67,7 @@ std::pair<int, int> sichtbarerBereich(const Entscheidungsregel& r, const QList<l
 
 QString tausendstel(long double p) { return DezimalText(p, 4); }
 
-void hypotheseOeffnen(SimFenster&, const Testgeraet& g)
+void hypotheseOeffnen(const Testgeraet& g)
 {
     Dlg::instanz().geraetVorgeben(g);
     TfrmHypothesentest::instanz().zeigenModal();
