@@ -39,7 +39,8 @@ QAccessibleInterface* ansageZugang(const QString&, QObject* o)
 }
 } // namespace
 
-SimFenster::HypotheseOeffner SimFenster::hypotheseOeffnen = nullptr;
+// Constant, so set before any registration assigns it.
+constinit SimFenster::Hypothesenaufruf SimFenster::hypothese{};
 
 SimFenster::SimFenster(const FensterArt& art, QWidget* eltern)
     : QMainWindow(eltern, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -103,8 +104,8 @@ SimFenster::SimFenster(const FensterArt& art, QWidget* eltern)
     menSammeln = leiste->addAction(tr("Serien sa&mmeln"));
     menSammeln->setEnabled(false);
     connect(menSammeln, &QAction::triggered, this, &SimFenster::SammelnClick, Qt::QueuedConnection);
-    if (art.testgeraet) {
-        menHypothese = leiste->addAction(tr("&Hypothesentest"));
+    if (art.testgeraet && hypothese.oeffnen) {
+        menHypothese = leiste->addAction(QCoreApplication::translate("SimFenster", hypothese.menue));
         menHypothese->setEnabled(false);
         // Queued: the other window runs its own loop, not inside the menu bar's.
         connect(menHypothese, &QAction::triggered, this, &SimFenster::HypotheseClick, Qt::QueuedConnection);
@@ -258,7 +259,7 @@ void SimFenster::StartwerteClick()
 void SimFenster::hypotheseFreigeben()
 {
     if (menHypothese)
-        menHypothese->setEnabled(hypotheseOeffnen && z.StartwerteOk && !m_serie && testgeraet().has_value());
+        menHypothese->setEnabled(z.StartwerteOk && !m_serie && testgeraet().has_value());
 }
 
 void SimFenster::wertAnzeigenZeigen(bool an)
@@ -394,14 +395,14 @@ void SimFenster::SammelnClick()
 // one has closed, then takes the focus back; the start window stays hidden.
 void SimFenster::HypotheseClick()
 {
-    if (m_serie || !m_offen || !menHypothese || !menHypothese->isEnabled() || !hypotheseOeffnen)
+    if (m_serie || !m_offen || !menHypothese || !menHypothese->isEnabled())
         return;
     const std::optional<Testgeraet> geraet = testgeraet();
     if (!geraet)
         return;
     Hilfe::schliessen();
     hide();
-    hypotheseOeffnen(*geraet);
+    hypothese.oeffnen(*geraet);
     if (!m_offen)
         return;
     show();

@@ -52,7 +52,7 @@ struct FensterArt {
     QRect anzahl{760, 60, 249, 50};
     QString anzahlTitel = QCoreApplication::translate("SimFenster", " Anzahl der Wiederholungen ");
     QRect anzahlEtikett{2, 21, 245, 27};
-    // The menu offers "&Hypothesentest" for the window's device (testgeraet()).
+    // The menu offers the hypothesis test for the window's device (testgeraet()).
     bool testgeraet = false;
 };
 
@@ -95,10 +95,15 @@ public:
     // The device the accepted start values describe, for the hypothesis test; none
     // where they describe no single coin, die or two-colour urn.
     virtual std::optional<Testgeraet> testgeraet() const { return std::nullopt; }
-    // Opens the hypothesis test for a device, and returns when it has closed. Set by the hypothesis test's own folder where the
-    // program links it; without it the menu item stays disabled.
-    using HypotheseOeffner = void (*)(const Testgeraet& geraet);
-    static HypotheseOeffner hypotheseOeffnen;
+    // The hypothesis test, where the program links it: its menu caption (a source
+    // text of the context "SimFenster", translated when a window is made) and what
+    // opens it for a device, returning when it has closed. Set by that
+    // simulation's own folder; without it no window offers the item.
+    struct Hypothesenaufruf {
+        const char* menue = nullptr;
+        void (*oeffnen)(const Testgeraet& geraet) = nullptr;
+    };
+    static Hypothesenaufruf hypothese;
     // Trials done in the current or last series (after ESC fewer than planned).
     virtual int versucheGetan() const;
     // The last series against its theory, over the trials done.
@@ -120,7 +125,7 @@ public:
     QAction* Drittes = nullptr; // the third item, where the window has one
     QAction* menVergleich = nullptr; // "&Vergleich", offered with the third item
     QAction* menSammeln = nullptr;   // "Serien sa&mmeln", offered once start values are set
-    QAction* menHypothese = nullptr; // "&Hypothesentest", where the window has a device
+    QAction* menHypothese = nullptr; // the hypothesis test, where the window can have a device
     QAction* Erklaerung = nullptr;
     QAction* Stoppen = nullptr;
     QLabel* lblStartwert = nullptr; // the last series' seed, at the menu bar's right

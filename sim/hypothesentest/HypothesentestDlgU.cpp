@@ -232,13 +232,13 @@ void TfrmHypothesentestDlg::geraetVorgeben(const Testgeraet& g)
 {
     Aufgabe a;
     switch (g.art) {
-    case Testgeraet::Art::Muenze: a.geraet = Geraet::Muenze; break;
-    case Testgeraet::Art::Wuerfel: a.geraet = Geraet::Wuerfel; break;
-    case Testgeraet::Art::Urne: a.geraet = Geraet::Urne; break;
+    case Testgeraet::Art::Wappen: a.geraet = Geraet::Muenze; break;
+    case Testgeraet::Art::Augenzahl: a.geraet = Geraet::Wuerfel; break;
+    case Testgeraet::Art::Kugelfarbe: a.geraet = Geraet::Urne; break;
     }
     a.augenzahl = g.augenzahl;
     // A fraction, which the dialog reads exactly; the coin's as a decimal.
-    const QString p = g.art == Testgeraet::Art::Muenze && g.zaehler * 2 == g.nenner
+    const QString p = g.art == Testgeraet::Art::Wappen && g.zaehler * 2 == g.nenner
         ? WahrscheinlichkeitText(g.p())
         : QStringLiteral("%1/%2").arg(g.zaehler).arg(g.nenner);
     a.p = p;

@@ -74,9 +74,10 @@ void hypotheseOeffnen(const Testgeraet& g)
 }
 
 // Wherever the program links this window, the coin, dice and urn windows offer it.
-// Only a function pointer is set, which is zero before any dynamic initialisation:
-// nothing is made or translated here, whatever the order of initialisation.
-[[maybe_unused]] const bool hypotheseAngemeldet = (SimFenster::hypotheseOeffnen = &hypotheseOeffnen, true);
+// Only a source text and a function pointer are set, into a constant-initialised
+// place: nothing is made or translated here, whatever the order of initialisation.
+[[maybe_unused]] const bool hypotheseAngemeldet =
+    (SimFenster::hypothese = {QT_TRANSLATE_NOOP("SimFenster", "&Hypothesentest"), &hypotheseOeffnen}, true);
 } // namespace
 
 TfrmHypothesentest& TfrmHypothesentest::instanz()

@@ -46,7 +46,7 @@ std::optional<Testgeraet> TfrmMuenzen::testgeraet() const
 {
     if (m_modell.anzahl() != 1)
         return std::nullopt;
-    return Testgeraet{Testgeraet::Art::Muenze, 6, 1, 2};
+    return Testgeraet{Testgeraet::Art::Wappen, 6, 1, 2};
 }
 
 void TfrmMuenzen::wertAnzeigenZeigen(bool an)

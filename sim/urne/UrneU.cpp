@@ -107,7 +107,7 @@ std::optional<Testgeraet> TfrmUrne::testgeraet() const
     const UrneWerte& w = m_modell.werte();
     if (w.ziehungen != 1 || w.farben != 2)
         return std::nullopt;
-    return Testgeraet{Testgeraet::Art::Urne, 6, w.rot, w.rot + w.schwarz};
+    return Testgeraet{Testgeraet::Art::Kugelfarbe, 6, w.rot, w.rot + w.schwarz};
 }
 
 QString TfrmUrne::beschreibung() const { return m_modell.Ueberschrift(z.Wiederholungen); }

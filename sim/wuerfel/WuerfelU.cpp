@@ -39,7 +39,7 @@ std::optional<Testgeraet> TfrmWuerfel::testgeraet() const
 {
     if (m_modell.werte().variante != 1)
         return std::nullopt;
-    return Testgeraet{Testgeraet::Art::Wuerfel, 6, 1, 6};
+    return Testgeraet{Testgeraet::Art::Augenzahl, 6, 1, 6};
 }
 
 QString TfrmWuerfel::beschreibung() const { return m_modell.Ueberschrift(z.Wiederholungen); }

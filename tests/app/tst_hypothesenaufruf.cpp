@@ -94,7 +94,7 @@ void TstHypothesenaufruf::init() { fensterTestZuruecksetzen(); }
 // where a window can have a device, with a German mnemonic no other item of the bar has.
 void TstHypothesenaufruf::nurInDreiFenstern()
 {
-    QVERIFY(SimFenster::hypotheseOeffnen);
+    QVERIFY(SimFenster::hypothese.oeffnen);
     const QStringList mitGeraet{QStringLiteral("muenzen"), QStringLiteral("wuerfel"), QStringLiteral("urne")};
     for (const Simulation& s : Simulationen()) {
         SimFenster& f = s.fenster();
