@@ -39,6 +39,9 @@ QAccessibleInterface* ansageZugang(const QString&, QObject* o)
 }
 } // namespace
 
+// Constant, so set before any registration assigns it.
+constinit SimFenster::Hypothesenaufruf SimFenster::hypothese{};
+
 SimFenster::SimFenster(const FensterArt& art, QWidget* eltern)
     : QMainWindow(eltern, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                               | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
@@ -101,6 +104,12 @@ SimFenster::SimFenster(const FensterArt& art, QWidget* eltern)
     menSammeln = leiste->addAction(tr("Serien sa&mmeln"));
     menSammeln->setEnabled(false);
     connect(menSammeln, &QAction::triggered, this, &SimFenster::SammelnClick, Qt::QueuedConnection);
+    if (art.testgeraet && hypothese.oeffnen) {
+        menHypothese = leiste->addAction(QCoreApplication::translate("SimFenster", hypothese.menue));
+        menHypothese->setEnabled(false);
+        // Queued: the other window runs its own loop, not inside the menu bar's.
+        connect(menHypothese, &QAction::triggered, this, &SimFenster::HypotheseClick, Qt::QueuedConnection);
+    }
     Erklaerung = leiste->addAction(tr("&Erklärung (F1)"));
     Stoppen = leiste->addAction(QCoreApplication::translate("Lauf", Lauf::TextAnhalten));
     Stoppen->setVisible(false);
@@ -205,6 +214,7 @@ void SimFenster::formActivate()
     exportFreigeben(false);
     menVergleich->setEnabled(false);
     menSammeln->setEnabled(false);
+    hypotheseFreigeben();
     wertAnzeigenZeigen(false);
     ueberschriftSetzen(m_art.ueberschrift, true);
     vorbereiten();
@@ -220,6 +230,7 @@ void SimFenster::StartwerteClick()
     z.ErgebnisDa = false;
     ergebnisMenueFreigeben(false);
     menSammeln->setEnabled(false);
+    hypotheseFreigeben();
 
     StartwerteDlg& dlg = startwerteDialog();
     const bool angenommen = dlg.ausfuehren(z.Faktor);
@@ -241,7 +252,14 @@ void SimFenster::StartwerteClick()
         allesNeuZeichnen();
         menSammeln->setEnabled(!sammelGroessen().isEmpty());
     }
+    hypotheseFreigeben();
     exportFreigeben(false);
+}
+
+void SimFenster::hypotheseFreigeben()
+{
+    if (menHypothese)
+        menHypothese->setEnabled(z.StartwerteOk && !m_serie && testgeraet().has_value());
 }
 
 void SimFenster::wertAnzeigenZeigen(bool an)
@@ -262,6 +280,8 @@ void SimFenster::menuWaehrendSerie(bool serie)
         Drittes->setVisible(!serie);
     menVergleich->setVisible(!serie);
     menSammeln->setVisible(!serie);
+    if (menHypothese)
+        menHypothese->setVisible(!serie);
     Erklaerung->setVisible(!serie);
     Stoppen->setVisible(serie);
 }
@@ -369,6 +389,24 @@ void SimFenster::SammelnClick()
         return;
     SammelFenster f(m_art.titel, sammelGroessen(), z.Wiederholungen, this);
     f.exec();
+}
+
+// As the start window opens a simulation: this window steps aside until the other
+// one has closed, then takes the focus back; the start window stays hidden.
+void SimFenster::HypotheseClick()
+{
+    if (m_serie || !m_offen || !menHypothese || !menHypothese->isEnabled())
+        return;
+    const std::optional<Testgeraet> geraet = testgeraet();
+    if (!geraet)
+        return;
+    Hilfe::schliessen();
+    hide();
+    hypothese.oeffnen(*geraet);
+    if (!m_offen)
+        return;
+    show();
+    activateWindow();
 }
 
 int SimFenster::versucheGetan() const { return z.Versuch; }

@@ -4,6 +4,7 @@
 #include "Lauf.h"
 #include "Serienstand.h"
 #include "Serienverteilung.h"
+#include "Testgeraet.h"
 #include "Vergleich.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 #include <QSize>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QEventLoop;
@@ -50,6 +52,8 @@ struct FensterArt {
     QRect anzahl{760, 60, 249, 50};
     QString anzahlTitel = QCoreApplication::translate("SimFenster", " Anzahl der Wiederholungen ");
     QRect anzahlEtikett{2, 21, 245, 27};
+    // The menu offers the hypothesis test for the window's device (testgeraet()).
+    bool testgeraet = false;
 };
 
 // The frame of every simulation window: its menu and menu states, the steps when
@@ -88,6 +92,18 @@ public:
     // empty where the window offers nothing, which leaves the item disabled.
     // By default each outcome the comparison knows, and their mean where they are numbers.
     virtual QList<Sammelgroesse> sammelGroessen() const { return Sammelgroesse::ausErgebnissen(vergleichsWerte()); }
+    // The device the accepted start values describe, for the hypothesis test; none
+    // where they describe no single coin, die or two-colour urn.
+    virtual std::optional<Testgeraet> testgeraet() const { return std::nullopt; }
+    // The hypothesis test, where the program links it: its menu caption (a source
+    // text of the context "SimFenster", translated when a window is made) and what
+    // opens it for a device, returning when it has closed. Set by that
+    // simulation's own folder; without it no window offers the item.
+    struct Hypothesenaufruf {
+        const char* menue = nullptr;
+        void (*oeffnen)(const Testgeraet& geraet) = nullptr;
+    };
+    static Hypothesenaufruf hypothese;
     // Trials done in the current or last series (after ESC fewer than planned).
     virtual int versucheGetan() const;
     // The last series against its theory, over the trials done.
@@ -109,6 +125,7 @@ public:
     QAction* Drittes = nullptr; // the third item, where the window has one
     QAction* menVergleich = nullptr; // "&Vergleich", offered with the third item
     QAction* menSammeln = nullptr;   // "Serien sa&mmeln", offered once start values are set
+    QAction* menHypothese = nullptr; // the hypothesis test, where the window can have a device
     QAction* Erklaerung = nullptr;
     QAction* Stoppen = nullptr;
     QLabel* lblStartwert = nullptr; // the last series' seed, at the menu bar's right
@@ -125,6 +142,7 @@ public slots:
     void KennzahlenClick();
     void VergleichClick();
     void SammelnClick();
+    void HypotheseClick();
     void ErklaerungClick();
     void menSchliessenClick();
     void ZwischenablageClick();
@@ -173,6 +191,7 @@ private:
     void exportFreigeben(bool an);
     void menuWaehrendSerie(bool serie);
     void ergebnisMenueFreigeben(bool an);
+    void hypotheseFreigeben();
     // Tells a screen reader once what the series just did (ended, paused, went on).
     void ansagen(const QString& text);
     static constexpr int AnsageVerzugMs = 300;

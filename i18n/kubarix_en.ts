@@ -1156,6 +1156,10 @@ Environment:
         <source>Serien sa&amp;mmeln</source>
         <translation>Collect se&amp;ries</translation>
     </message>
+    <message>
+        <source>&amp;Hypothesentest</source>
+        <translation>H&amp;ypothesis test</translation>
+    </message>
 </context>
 <context>
     <name>Simulationen</name>

@@ -231,6 +231,26 @@ bool TfrmHypothesentestDlg::aufgabeUebernehmen(const Aufgabe& a, const QString& 
     return true;
 }
 
+void TfrmHypothesentestDlg::geraetVorgeben(const Testgeraet& g)
+{
+    Aufgabe a;
+    switch (g.art) {
+    case Testgeraet::Art::Wappen: a.geraet = Geraet::Muenze; break;
+    case Testgeraet::Art::Augenzahl: a.geraet = Geraet::Wuerfel; break;
+    case Testgeraet::Art::Kugelfarbe: a.geraet = Geraet::Urne; break;
+    }
+    a.augenzahl = g.augenzahl;
+    // A fraction, which the dialog reads exactly; the coin's as a decimal.
+    const QString p = g.art == Testgeraet::Art::Wappen && g.zaehler * 2 == g.nenner
+        ? WahrscheinlichkeitText(g.p())
+        : QStringLiteral("%1/%2").arg(g.zaehler).arg(g.nenner);
+    a.p = p;
+    if (!aufgabeUebernehmen(a, {}))
+        return;
+    edtP->setText(p);
+    edtP0->setText(p);
+}
+
 bool TfrmHypothesentestDlg::aufgabeTextSetzen(const QString& text, const QString& wort)
 {
     if (text == m_aufgabe.text)

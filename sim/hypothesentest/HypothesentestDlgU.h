@@ -1,6 +1,7 @@
 #pragma once
 #include "HypothesentestModell.h"
 #include "StartwerteDlg.h"
+#include "Testgeraet.h"
 
 #include <optional>
 
@@ -37,6 +38,10 @@ public:
     // Takes a task file's device, text and p (open, or sealed and opened with wort).
     // False when the word does not open it.
     bool aufgabeUebernehmen(const Aufgabe& a, const QString& wort);
+
+    // A device another window hands over, its p in the clear and p₀ the same (is it
+    // fair?); a task opened before, its text and a hidden p are let go.
+    void geraetVorgeben(const Testgeraet& g);
 
     // A new task text. A sealed p is bound to the text, so it is sealed anew, which
     // takes the word; false for a wrong one (the task stays as it was).

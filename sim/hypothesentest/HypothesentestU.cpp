@@ -66,6 +66,18 @@ std::pair<int, int> sichtbarerBereich(const Entscheidungsregel& r, const QList<l
 }
 
 QString tausendstel(long double p) { return DezimalText(p, 4); }
+
+void hypotheseOeffnen(const Testgeraet& g)
+{
+    Dlg::instanz().geraetVorgeben(g);
+    TfrmHypothesentest::instanz().zeigenModal();
+}
+
+// Wherever the program links this window, the coin, dice and urn windows offer it.
+// Only a source text and a function pointer are set, into a constant-initialised
+// place: nothing is made or translated here, whatever the order of initialisation.
+[[maybe_unused]] const bool hypotheseAngemeldet =
+    (SimFenster::hypothese = {QT_TRANSLATE_NOOP("SimFenster", "&Hypothesentest"), &hypotheseOeffnen}, true);
 } // namespace
 
 TfrmHypothesentest& TfrmHypothesentest::instanz()

@@ -16,6 +16,7 @@ FensterArt fensterArt()
     a.speichern = TfrmMuenzen::tr("&Speichern");
     a.dateiname = TfrmMuenzen::tr("Münzen", "Dateiname");
     a.ueberschrift = TfrmMuenzen::tr("Münzensimulation");
+    a.testgeraet = true;
     return a;
 }
 } // namespace
@@ -38,6 +39,14 @@ StartwerteDlg& TfrmMuenzen::startwerteDialog() { return TfrmMuenzenDlg::instanz(
 void TfrmMuenzen::nachDialog(bool)
 {
     m_modell = MuenzenModell(TfrmMuenzenDlg::instanz().werte());
+}
+
+// One coin, heads a hit; several thrown at once are not one device.
+std::optional<Testgeraet> TfrmMuenzen::testgeraet() const
+{
+    if (m_modell.anzahl() != 1)
+        return std::nullopt;
+    return Testgeraet{Testgeraet::Art::Wappen, 6, 1, 2};
 }
 
 void TfrmMuenzen::wertAnzeigenZeigen(bool an)

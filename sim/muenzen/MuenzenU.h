@@ -12,6 +12,7 @@ public:
     TfrmMuenzen();
 
     StartwerteDlg& startwerteDialog() override;
+    std::optional<Testgeraet> testgeraet() const override;
 
     QGroupBox* grpP = nullptr;
     QLabel* lblP = nullptr;

@@ -19,6 +19,7 @@ FensterArt fensterArt()
     a.drittes = DrittesMenue::Zusatzberechnung;
     a.dateiname = TfrmUrne::tr("Urne", "Dateiname");
     a.ueberschrift = TfrmUrne::tr("Urnensimulation");
+    a.testgeraet = true;
     a.anzahl = {870, 60, 140, 50};
     a.anzahlTitel = TfrmUrne::tr(" Versuche ");
     a.anzahlEtikett = {2, 24, 136, 24};
@@ -98,6 +99,15 @@ void TfrmUrne::wertAnzeigenZeigen(bool an)
     pnlB->setText(QString::number(w.schwarz));
     pnlC->setText(QString::number(w.blau));
     pnlC->setVisible(w.farben == 3);
+}
+
+// One draw from red and black balls, red a hit.
+std::optional<Testgeraet> TfrmUrne::testgeraet() const
+{
+    const UrneWerte& w = m_modell.werte();
+    if (w.ziehungen != 1 || w.farben != 2)
+        return std::nullopt;
+    return Testgeraet{Testgeraet::Art::Kugelfarbe, 6, w.rot, w.rot + w.schwarz};
 }
 
 QString TfrmUrne::beschreibung() const { return m_modell.Ueberschrift(z.Wiederholungen); }

@@ -20,6 +20,7 @@ public:
     TfrmUrne();
 
     StartwerteDlg& startwerteDialog() override;
+    std::optional<Testgeraet> testgeraet() const override;
 
     QGroupBox* grpKugeln = nullptr;
     QLabel* pnlA = nullptr;

@@ -13,6 +13,7 @@ FensterArt fensterArt()
     a.speichern = TfrmWuerfel::tr("S&peichern");
     a.dateiname = TfrmWuerfel::tr("Würfel", "Dateiname");
     a.ueberschrift = TfrmWuerfel::tr("Würfelsimulation");
+    a.testgeraet = true;
     return a;
 }
 } // namespace
@@ -30,6 +31,15 @@ StartwerteDlg& TfrmWuerfel::startwerteDialog() { return TfrmWuerfelDlg::instanz(
 void TfrmWuerfel::nachDialog(bool)
 {
     m_modell = WuerfelModell(TfrmWuerfelDlg::instanz().werte());
+}
+
+// One die thrown once, "Sechs" a hit; sums of several dice and the wait for the
+// first six are not one throw of one die.
+std::optional<Testgeraet> TfrmWuerfel::testgeraet() const
+{
+    if (m_modell.werte().variante != 1)
+        return std::nullopt;
+    return Testgeraet{Testgeraet::Art::Augenzahl, 6, 1, 6};
 }
 
 QString TfrmWuerfel::beschreibung() const { return m_modell.Ueberschrift(z.Wiederholungen); }

@@ -9,6 +9,7 @@ public:
     TfrmWuerfel();
 
     StartwerteDlg& startwerteDialog() override;
+    std::optional<Testgeraet> testgeraet() const override;
 
     const WuerfelModell& modell() const { return m_modell; }
 
