@@ -523,7 +523,8 @@ private:
             if (textDa()) {
                 QAccessibleTextUpdateEvent t(m_box, 0, alt, text);
                 Vorlesen::melden(t);
-                ++gesendet;
+                gesendet += 2; // a reader hears it as the old text gone and the new one in
+
             }
         }
         return gesendet;
