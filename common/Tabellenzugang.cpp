@@ -524,7 +524,6 @@ private:
                 QAccessibleTextUpdateEvent t(m_box, 0, alt, text);
                 Vorlesen::melden(t);
                 gesendet += 2; // a reader hears it as the old text gone and the new one in
-
             }
         }
         return gesendet;
