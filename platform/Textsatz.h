@@ -14,7 +14,7 @@ namespace Textsatz {
 
 // A text shaped once in one font: its glyphs with their places and its advance.
 // Drawn again it gives the pixels drawText gives, without the font lookup and the
-// shaping that are most of what a short text costs (a roulette spin writes about
+// shaping that are most of what a short text costs (a busy series writes about
 // thirty, mostly the same as the spin before).
 struct Satz {
     struct Lauf {
