@@ -147,9 +147,10 @@ QString TfrmGeburtstage::kalenderText() const
                                .arg(gemeinsam)
                                .arg(z.Versuch)
                                .arg(AnteilText(gemeinsam, z.Versuch));
-    // Without a delay the year shows no group: too fast to follow.
+    // Without a delay the year shows no group (too fast to follow), and says so
+    // without changing: the tables and the chart tell the counts.
     if (m_gruppe.isEmpty() || z.Faktor == 0)
-        return tr("Der Kalender zeigt die Gruppen nur mit Zeitverzögerung.") + QLatin1Char(' ') + bisher;
+        return tr("Der Kalender zeigt die Gruppen nur mit Zeitverzögerung.");
     return tr("Letzte Gruppe: %1 Personen, %2 Tage geteilt.")
                .arg(m_gruppe.size())
                .arg(GeburtstagsModell::geteilteTage(m_gruppe, m_modell.tage()))
