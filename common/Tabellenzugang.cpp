@@ -94,7 +94,8 @@ private:
         }
         if (gesendet > 0) {
             m_seitLetztem.restart();
-            m_naechsterAbstand = AbstandMs * gesendet;
+            // One tick more than the events sent: room for what the end of a series adds.
+            m_naechsterAbstand = AbstandMs * (gesendet + 1);
         }
         if (!m_warten.isEmpty())
             m_takt.start(m_naechsterAbstand);

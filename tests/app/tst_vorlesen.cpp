@@ -629,7 +629,7 @@ void TstVorlesen::meldungenGedrosselt()
         [&](SimFenster* f) {
             hoeren = std::make_unique<Mithoeren>();
             f->SimulationClick();
-            QTest::qWait(400); // the last changes are still to come
+            QTest::qWait(1000); // the last changes are still to come, a few ticks of the pace apart
             geprueft = true;
         });
     fenster.zeigenModal();
