@@ -25,6 +25,37 @@ VerteilungsFenster::VerteilungsFenster(const FensterArt& art, const VerteilungsA
                           });
 }
 
+void VerteilungsFenster::zweiTabellenVorlesen(const QString& name, const QString& erste, const QString& zweite,
+                                              std::function<QString()> dazu)
+{
+    // The two blocks of the spreadsheet's rows, split at their empty line.
+    const auto bloecke = [this]() -> std::pair<QList<QStringList>, QList<QStringList>> {
+        if (!z.StartwerteOk)
+            return {};
+        const QList<QStringList> zeilen = csvTabelle();
+        const qsizetype leer = zeilen.indexOf(QStringList());
+        return {zeilen.mid(0, leer), leer < 0 ? QList<QStringList>() : zeilen.mid(leer + 1)};
+    };
+    Vorlesen::beschreiben(pntTab, Vorlesen::Art::Bild, name, [this, bloecke, dazu] {
+        if (!z.StartwerteOk)
+            return tr("Noch keine Startwerte.");
+        QStringList teile;
+        const auto [a, b] = bloecke();
+        for (const QList<QStringList>& block : {a, b})
+            for (const QStringList& zeile : block.mid(1))
+                if (zeile.size() >= 4)
+                    teile << tr("%1: %2, %3, berechnet %4").arg(zeile[0], zeile[1], zeile[2], zeile[3]);
+        if (dazu)
+            if (const QString d = dazu(); !d.isEmpty())
+                teile << d;
+        return teile.join(QStringLiteral("; "));
+    });
+    Vorlesen::tabellenBeschreiben(pntTab, [bloecke, erste, zweite]() -> QList<Vorlesen::Lesetabelle> {
+        const auto [a, b] = bloecke();
+        return {{erste, a}, {zweite, b}};
+    });
+}
+
 QString VerteilungsFenster::balkenText() const
 {
     if (!z.StartwerteOk)

@@ -61,6 +61,10 @@ protected:
     QList<int> m_haeufigkeit;
 
     QString balkenText() const;
+    // A table box that holds two tables (the spreadsheet's two blocks): a picture for
+    // a screen reader, its summary their rows and then `dazu`, its tables walked by key.
+    void zweiTabellenVorlesen(const QString& name, const QString& erste, const QString& zweite,
+                              std::function<QString()> dazu = {});
 
 private:
     void pntTabPaint(Leinwand& c);

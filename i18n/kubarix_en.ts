@@ -1431,10 +1431,6 @@ Environment:
         <source>Gruppen mit gemeinsamem Geburtstag</source>
         <translation>groups with a shared birthday</translation>
     </message>
-    <message>
-        <source>%1: %2, %3, berechnet %4</source>
-        <translation>%1: %2, %3, exact %4</translation>
-    </message>
 </context>
 <context>
     <name>TfrmGeburtstageDlg</name>
@@ -2428,10 +2424,6 @@ Environment:
         <source>Gewinne durch Wechseln</source>
         <translation>wins by switching</translation>
     </message>
-    <message>
-        <source>%1: %2, %3, berechnet %4</source>
-        <translation>%1: %2, %3, exact %4</translation>
-    </message>
 </context>
 <context>
     <name>TfrmZiegenproblemDlg</name>
@@ -2718,6 +2710,10 @@ Environment:
             <numerusform>%1: %n time, %2</numerusform>
             <numerusform>%1: %n times, %2</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, berechnet %4</source>
+        <translation>%1: %2, %3, exact %4</translation>
     </message>
 </context>
 <context>

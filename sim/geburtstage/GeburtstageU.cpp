@@ -34,27 +34,8 @@ TfrmGeburtstage::TfrmGeburtstage() : VerteilungsFenster(fensterArt(), {{8, 128, 
         if (z.StartwerteOk)
             Geburtstagsbild::kalenderZeichnen(c, m_gruppe, m_modell.tage());
     });
-    // Both tables in one box: a picture holding them, as the spreadsheet has them.
-    Vorlesen::beschreiben(pntTab, Vorlesen::Art::Bild, tr("Tabellen der Gruppen"), [this] {
-        // Both tables in words, row by row, for a reader that speaks the box.
-        if (!z.StartwerteOk)
-            return tr("Noch keine Startwerte.");
-        QStringList teile;
-        const QList<QStringList> zeilen = csvTabelle();
-        const qsizetype leer = zeilen.indexOf(QStringList());
-        for (qsizetype i = 1; i < zeilen.size(); ++i)
-            if (i != leer && i != leer + 1 && zeilen[i].size() >= 4)
-                teile << tr("%1: %2, %3, berechnet %4").arg(zeilen[i][0], zeilen[i][1], zeilen[i][2], zeilen[i][3]);
-        return teile.join(QStringLiteral("; "));
-    });
-    Vorlesen::tabellenBeschreiben(pntTab, [this]() -> QList<Vorlesen::Lesetabelle> {
-        if (!z.StartwerteOk)
-            return {{tr("Gemeinsamer Geburtstag"), {}}, {tr("Tage, die zwei oder mehr teilen"), {}}};
-        const QList<QStringList> zeilen = csvTabelle();
-        const qsizetype leer = zeilen.indexOf(QStringList());
-        return {{tr("Gemeinsamer Geburtstag"), zeilen.mid(0, leer)},
-                {tr("Tage, die zwei oder mehr teilen"), zeilen.mid(leer + 1)}};
-    });
+    // Both tables in one box.
+    zweiTabellenVorlesen(tr("Tabellen der Gruppen"), tr("Gemeinsamer Geburtstag"), tr("Tage, die zwei oder mehr teilen"));
     Vorlesen::beschreiben(pntKalender, Vorlesen::Art::Bild, tr("Kalender der Gruppe"), [this] { return kalenderText(); });
 }
 

@@ -32,17 +32,9 @@ TfrmZiegenproblem& TfrmZiegenproblem::instanz()
 // The classes' names need a wider table than the numbers' windows.
 TfrmZiegenproblem::TfrmZiegenproblem() : VerteilungsFenster(fensterArt(), {{8, 128, 480, 580}, {500, 128, 510, 580}})
 {
-    // Two tables and the doors in one box: a picture holding both tables, as the
-    // spreadsheet has them.
-    Vorlesen::beschreiben(pntTab, Vorlesen::Art::Bild, tr("Tabellen und Türen"), [this] { return tabellenText(); });
-    Vorlesen::tabellenBeschreiben(pntTab, [this]() -> QList<Vorlesen::Lesetabelle> {
-        if (!z.StartwerteOk)
-            return {{tr("Ausgänge der Spiele"), {}}, {tr("Gewinne unter den gültigen Spielen"), {}}};
-        const QList<QStringList> zeilen = csvTabelle();
-        const qsizetype leer = zeilen.indexOf(QStringList());
-        return {{tr("Ausgänge der Spiele"), zeilen.mid(0, leer)},
-                {tr("Gewinne unter den gültigen Spielen"), zeilen.mid(leer + 1)}};
-    });
+    // Two tables and the doors in one box.
+    zweiTabellenVorlesen(tr("Tabellen und Türen"), tr("Ausgänge der Spiele"), tr("Gewinne unter den gültigen Spielen"),
+                         [this] { return ergaenzungText(); });
 }
 
 StartwerteDlg& TfrmZiegenproblem::startwerteDialog() { return TfrmZiegenproblemDlg::instanz(); }
@@ -99,21 +91,6 @@ void TfrmZiegenproblem::tabelleErgaenzen(Leinwand& c)
                                    z.Wiederholungen);
     if (m_spielDa && z.Faktor > 0)
         Ziegenbild::tuerenZeichnen(c, TuerPlatz, m_modell.tueren(), m_spiel, z.Versuch);
-}
-
-QString TfrmZiegenproblem::tabellenText() const
-{
-    if (!z.StartwerteOk)
-        return tr("Noch keine Startwerte.");
-    QStringList teile;
-    const QList<QStringList> zeilen = csvTabelle();
-    const qsizetype leer = zeilen.indexOf(QStringList());
-    for (qsizetype i = 1; i < zeilen.size(); ++i)
-        if (i != leer && i != leer + 1 && zeilen[i].size() >= 4)
-            teile << tr("%1: %2, %3, berechnet %4").arg(zeilen[i][0], zeilen[i][1], zeilen[i][2], zeilen[i][3]);
-    if (const QString tueren = ergaenzungText(); !tueren.isEmpty())
-        teile << tueren;
-    return teile.join(QStringLiteral("; "));
 }
 
 QString TfrmZiegenproblem::ergaenzungText() const

@@ -30,8 +30,6 @@ protected:
     void versuchGezaehlt(int i, int k) override;
     void tabelleErgaenzen(Leinwand& c) override;
     QString ergaenzungText() const override;
-    // Both tables in words, then the doors: what a reader speaks of the table box.
-    QString tabellenText() const;
     bool eigeneGrafik() const override { return true; }
     void grafikMalen(Leinwand& c) override;
     QString grafikText() const override;
