@@ -203,7 +203,7 @@ public:
 
     const Inhalt& inhalt() const override;
     QAccessibleInterface* tafelZugang() const override { return const_cast<Teiltafel*>(this); }
-    QRect zellenRechteck(int, int) const override { return rect(); }
+    QRect zellenRechteck(int zeile, int spalte) const override;
     std::optional<std::pair<int, int>> fokusZelle() const override;
     bool zellenFokussierbar() const override;
     bool sichtbar() const override;
@@ -547,7 +547,37 @@ QString Teiltafel::text(QAccessible::Text t) const
 {
     return t == QAccessible::Name ? m_box->teilName(m_nr) : QString();
 }
-QRect Teiltafel::rect() const { return m_box->rect(); }
+// The picture does not set its tables out in rows and columns, so the box's area is
+// shared out: a band for each table by its rows, a cell for each row and column.
+// Readers take two cells of one name and one place for one cell (and say nothing
+// when the focus moves between them), so no two cells may share a place.
+QRect Teiltafel::rect() const
+{
+    const QRect r = m_box->rect();
+    const QList<Inhalt>& t = m_box->teile();
+    int vorher = 0, alle = 0;
+    for (int i = 0; i < t.size(); ++i) {
+        alle += t[i].zeilen();
+        if (i < m_nr)
+            vorher += t[i].zeilen();
+    }
+    if (alle == 0)
+        return r;
+    const int oben = r.top() + int(qint64(r.height()) * vorher / alle);
+    const int unten = r.top() + int(qint64(r.height()) * (vorher + inhalt().zeilen()) / alle);
+    return QRect(r.left(), oben, r.width(), qMax(1, unten - oben));
+}
+QRect Teiltafel::zellenRechteck(int zeile, int spalte) const
+{
+    const QRect band = rect();
+    const int zeilen = qMax(1, inhalt().zeilen()), spalten = qMax(1, inhalt().spalten());
+    auto teilung = [](int anfang, int laenge, int n, int i) {
+        return std::pair{anfang + int(qint64(laenge) * i / n), anfang + int(qint64(laenge) * (i + 1) / n)};
+    };
+    const auto [oben, unten] = teilung(band.top(), band.height(), zeilen, zeile);
+    const auto [links, rechts] = teilung(band.left(), band.width(), spalten, spalte);
+    return QRect(QPoint(links, oben), QPoint(qMax(links, rechts - 1), qMax(oben, unten - 1)));
+}
 QAccessible::State Teiltafel::state() const
 {
     QAccessible::State s;
@@ -590,7 +620,13 @@ bool Melder::eventFilter(QObject*, QEvent* e)
             rahmen = new Fokusrahmen(m_box);
         rahmen->zeigen(z->fokusRechteck());
         zelleGewaehlt = false;
-        z->fokusMelden();
+        // Qt tells the reader of the box's focus after this event: the cell's comes
+        // after that, or the reader stays on the table and the first Down skips a row.
+        QTimer::singleShot(0, this, [this] {
+            if (m_box->hasFocus())
+                if (auto* b = dynamic_cast<Boxzugang*>(QAccessible::queryAccessibleInterface(m_box)))
+                    b->fokusMelden();
+        });
         break;
     }
     case QEvent::KeyPress: {

@@ -1989,7 +1989,7 @@ Environment:
     </message>
     <message>
         <source>Chancen</source>
-        <translation>Chances</translation>
+        <translation>Bets</translation>
     </message>
     <message>
         <source>Roulette</source>
@@ -2035,12 +2035,9 @@ Environment:
             <numerusform>%1: %n times, %2</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>Zahl %1: %n-mal, %2</source>
-        <translation>
-            <numerusform>Number %1: %n time, %2</numerusform>
-            <numerusform>Number %1: %n times, %2</numerusform>
-        </translation>
+    <message>
+        <source>Die Zahlen und die Chancen stehen in zwei Tabellen; die Pfeiltasten lesen sie Zelle für Zelle.</source>
+        <translation>The numbers and the bets are in two tables; use the arrow keys to read them cell by cell.</translation>
     </message>
 </context>
 <context>

@@ -120,6 +120,28 @@ def fokus(app):
     return None, None
 
 
+def hat_tabellen(app):
+    """Whether the focused object holds tables of its own."""
+    def suchen(k, tiefe):
+        if k is None or tiefe > 12:
+            return None
+        try:
+            if k.getState().contains(pyatspi.STATE_FOCUSED) and k.getRole() != pyatspi.ROLE_TABLE_CELL:
+                return any(kind.getRole() == pyatspi.ROLE_TABLE for kind in k)
+            for kind in k:
+                t = suchen(kind, tiefe + 1)
+                if t is not None:
+                    return t
+        except Exception:
+            return None
+        return None
+    for f in app:
+        t = suchen(f, 0)
+        if t is not None:
+            return t
+    return False
+
+
 def schritt(protokoll, titel, warten):
     """Waits after the keys of the step just begun."""
     time.sleep(warten)
@@ -188,7 +210,8 @@ def durchgehen(p, app, wo, tun, hoechstens=14):
         if jetzt == vorher or jetzt == erster:
             break
         erster = erster or jetzt
-        if jetzt[1] == "table":
+        # A table, or a picture that holds tables (the arrow keys walk them too).
+        if jetzt[1] == "table" or hat_tabellen(app):
             tun("Pfeil runter", ["Down"], 1)
             tun("Pfeil runter", ["Down"], 1)
             tun("Pfeil rechts", ["Right"], 1)

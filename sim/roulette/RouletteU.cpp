@@ -81,10 +81,9 @@ QString TfrmRoulette::tischText() const
         teile << tr("%1: %n-mal, %2", nullptr, h)
                      .arg(RouletteModell::ChancenName(static_cast<Chance>(c)), AnteilText(h, z.Wiederholungen));
     }
-    for (int zahl = 0; zahl < RouletteModell::Zahlen; ++zahl)
-        if (const int h = m_modell.anzahl(zahl); h > 0)
-            teile << tr("Zahl %1: %n-mal, %2", nullptr, h).arg(zahl).arg(AnteilText(h, z.Wiederholungen));
-    return teile.join(QStringLiteral("; "));
+    // The 37 numbers would make the summary too long to hear; their table holds them.
+    return teile.join(QStringLiteral("; ")) + QStringLiteral(". ")
+           + tr("Die Zahlen und die Chancen stehen in zwei Tabellen; die Pfeiltasten lesen sie Zelle für Zelle.");
 }
 
 StartwerteDlg& TfrmRoulette::startwerteDialog() { return TfrmRouletteDlg::instanz(); }

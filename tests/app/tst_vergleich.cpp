@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QAccessible>
 #include <QtTest>
 #include <cmath>
 
@@ -209,6 +210,7 @@ void TstVergleich::dialogTabulatorUndGroesse()
         QString familie, tabellenFamilie, name, tabellenName;
         int luecke = -1;
         bool rollbalken = true;
+        QString ort, ortKopf;
         beiModal<TfrmVergleichDlg>([&](TfrmVergleichDlg* d) {
             d->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(d));
@@ -238,6 +240,10 @@ void TstVergleich::dialogTabulatorUndGroesse()
             luecke = d->tabelle->viewport()->height() - d->tabelle->rowViewportPosition(letzte)
                      - d->tabelle->rowHeight(letzte);
             rollbalken = d->tabelle->verticalScrollBar()->isVisible();
+            // A cell tells a reader its row and its column's header.
+            QAccessibleInterface* zelle = QAccessible::queryAccessibleInterface(d->tabelle)->tableInterface()->cellAt(1, 2);
+            ort = zelle ? zelle->text(QAccessible::Description) : QString();
+            ortKopf = d->tabelle->horizontalHeaderItem(2)->text();
             d->btnOk->click();
         });
         f->VergleichClick();
@@ -251,6 +257,7 @@ void TstVergleich::dialogTabulatorUndGroesse()
         QVERIFY(!name.isEmpty() && !tabellenName.isEmpty());
         QCOMPARE(luecke, 0);
         QVERIFY(!rollbalken);
+        QCOMPARE(ort, QStringLiteral("Zeile 2, Spalte %1").arg(ortKopf));
     });
 }
 

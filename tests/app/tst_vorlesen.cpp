@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -517,6 +518,21 @@ void TstVorlesen::rouletteTabellen()
             nie += zahlen->cellAt(n, 1)->text(QAccessible::Name) == QLatin1String("0") ? 1 : 0;
         }
         QVERIFY(nie > 0); // 20 spins leave numbers undrawn, and those are read too
+        // Every cell has a place of its own inside the picture: a reader takes two
+        // cells of one name and one place for the same and says nothing between them.
+        const QRect bild = QAccessible::queryAccessibleInterface(static_cast<TfrmRoulette*>(f)->pnt)->rect();
+        QSet<std::pair<int, int>> orte;
+        int zellen = 0;
+        for (QAccessibleInterface* tabelle : tabellen) {
+            QAccessibleTableInterface* ti = tabelle->tableInterface();
+            for (int r = 0; r < ti->rowCount(); ++r)
+                for (int c = 0; c < ti->columnCount(); ++c, ++zellen) {
+                    const QRect ort = ti->cellAt(r, c)->rect();
+                    QVERIFY2(bild.contains(ort) && !ort.isEmpty(), qPrintable(QStringLiteral("%1/%2").arg(r).arg(c)));
+                    orte.insert({ort.x(), ort.y()});
+                }
+        }
+        QCOMPARE(orte.size(), zellen);
         const QString text = Vorlesen::zusammenfassung(static_cast<TfrmRoulette*>(f)->pnt);
         QVERIFY2(text.contains(QStringLiteral("zuletzt %1;").arg(letzte)), qPrintable(text));
 
@@ -577,7 +593,14 @@ void TstVorlesen::zellenfokusPerTaste()
             return nullptr;
         };
         // Entering the table announces its first cell.
-        QCOMPARE(zuletztFokussiert(), t->cellAt(0, 0));
+        QTRY_COMPARE(zuletztFokussiert(), t->cellAt(0, 0));
+        // Qt tells a reader of the box's focus as the last step of setFocus; the cell's
+        // focus comes after it, or the reader stays on the table (it keeps the last).
+        f->setFocus();
+        g_meldungen.clear();
+        v->pntTab->setFocus(Qt::TabFocusReason);
+        QCOMPARE(zuletztFokussiert(), nullptr);
+        QTRY_COMPARE(zuletztFokussiert(), t->cellAt(0, 0));
         QTest::keyClick(f->windowHandle(), Qt::Key_Down);
         QTest::keyClick(f->windowHandle(), Qt::Key_Right);
         QAccessibleInterface* zelle = zuletztFokussiert();
