@@ -5,7 +5,8 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QThread>
+#include <QEventLoop>
+#include <QTimer>
 
 namespace Lauf {
 
@@ -51,8 +52,15 @@ bool schritt(Fensterzustand& z, const std::function<void()>& inPause)
 
 void warten(const Fensterzustand& z)
 {
-    if (z.Faktor > 0)
-        QThread::msleep(static_cast<unsigned long>(z.Faktor));
+    if (z.Faktor <= 0)
+        return;
+    // The delay goes on answering a screen reader's questions, which come over the
+    // bus and wait for their answer: a sleep keeps it waiting until the next trial,
+    // and it falls behind, with the pupil's keys in its queue. Keys and clicks wait
+    // for the trial's end, as without a reader.
+    QEventLoop schleife;
+    QTimer::singleShot(z.Faktor, Qt::PreciseTimer, &schleife, &QEventLoop::quit);
+    schleife.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 void zwischendurch(const Fensterzustand& z) { verarbeiten(z); }

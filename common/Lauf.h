@@ -13,7 +13,8 @@ namespace Lauf {
 inline constexpr const char* TextAnhalten = QT_TRANSLATE_NOOP("Lauf", "Berechnung anhalten (Abbruch mit ESC)");
 inline constexpr const char* TextFortsetzen = QT_TRANSLATE_NOOP("Lauf", "Berechnung fortsetzen (Abbruch mit ESC)");
 
-// Sleeps the window's delay z.Faktor in milliseconds (nothing for 0).
+// Waits the window's delay z.Faktor in milliseconds (nothing for 0), answering the
+// bus and timers meanwhile, not keys and clicks.
 void warten(const Fensterzustand& z);
 
 // Lets the window breathe inside a trial (between the steps of an animation):

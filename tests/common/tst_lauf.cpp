@@ -12,6 +12,7 @@ private slots:
     void serieZaehlt();
     void pauseRuftHaken();
     void zwischendurchLaesstEreignisseDurch();
+    void verzoegerungAntwortet();
 };
 
 void TstLauf::serieZaehlt_data()
@@ -81,6 +82,22 @@ void TstLauf::zwischendurchLaesstEreignisseDurch()
     while (!angekommen && t.elapsed() < 2000)
         Lauf::zwischendurch(z);
     QVERIFY(angekommen);
+}
+
+// A delay is waited out in full, and what comes meanwhile (a reader's question on the
+// bus, like this timer) is answered during it, not only after the trial.
+void TstLauf::verzoegerungAntwortet()
+{
+    Fensterzustand z;
+    z.Faktor = 30;
+    qint64 angekommenNach = -1;
+    QElapsedTimer t;
+    t.start();
+    QTimer::singleShot(5, [&] { angekommenNach = t.elapsed(); });
+    Lauf::warten(z);
+    const qint64 gewartet = t.elapsed();
+    QVERIFY2(gewartet >= 30, qPrintable(QString::number(gewartet)));
+    QVERIFY(angekommenNach >= 0 && angekommenNach < gewartet);
 }
 
 QTEST_MAIN(TstLauf)
