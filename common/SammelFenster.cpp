@@ -73,6 +73,7 @@ void tabelleSetzen(QTableWidget* t, const QList<QStringList>& zeilen)
     for (int r = 1; r < zeilen.size(); ++r)
         for (int c = 0; c < t->columnCount(); ++c)
             t->setItem(r - 1, c, zelle(zeilen[r].value(c), c > 0));
+    Vorlesen::zellenOrteSetzen(t);
 }
 } // namespace
 

@@ -3,8 +3,8 @@
 #include "Export.h"
 #include "Zeichenzustand.h"
 #include "Hilfe.h"
+#include "Vorlesen.h"
 
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -69,17 +69,12 @@ TfrmVergleichDlg::TfrmVergleichDlg(const Vergleich& v, QWidget* eltern)
     tabelle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tabelle->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // The outcomes and the sum row, as the spreadsheet gets them.
-    // Each cell says where it stands, as the painted tables' cells do for a reader.
-    const QStringList kopf = Vergleich::kopf();
     for (int r = 0; r < zeilen.size(); ++r) {
         const bool summe = r == zeilen.size() - 1;
-        for (int c = 0; c < 4; ++c) {
-            QTableWidgetItem* z = zelle(zeilen[r].value(c), c > 0, tabelle->font(), summe);
-            z->setData(Qt::AccessibleDescriptionRole, QCoreApplication::translate("Vorlesen", "Zeile %1, Spalte %2")
-                                                           .arg(QString::number(r + 1), kopf.value(c)));
-            tabelle->setItem(r, c, z);
-        }
+        for (int c = 0; c < 4; ++c)
+            tabelle->setItem(r, c, zelle(zeilen[r].value(c), c > 0, tabelle->font(), summe));
     }
+    Vorlesen::zellenOrteSetzen(tabelle);
     tabelle->setCurrentCell(0, 0);
     tabelle->resizeColumnsToContents();
     tabelle->horizontalHeader()->setStretchLastSection(true);

@@ -18,6 +18,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QActionEvent>
+#include <QTableWidget>
+#include <QTimer>
 
 namespace {
 
@@ -306,6 +308,51 @@ void benennen(QWidget* fenster)
             w->setProperty(GegebenerName, true);
         }
     }
+}
+
+namespace {
+// Qt tells a reader that the table has the focus, not which cell: its current cell
+// follows, after Qt's own event, so that the reader stays on the cell.
+class Eintrittszelle : public QObject {
+public:
+    explicit Eintrittszelle(QTableWidget* t) : QObject(t), m_tabelle(t)
+    {
+        setObjectName(QStringLiteral("vorlesenEintritt"));
+        t->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusIn)
+            QTimer::singleShot(0, this, [this] {
+                const QModelIndex i = m_tabelle->currentIndex();
+                QAccessibleInterface* t = QAccessible::queryAccessibleInterface(m_tabelle);
+                if (!m_tabelle->hasFocus() || !i.isValid() || !t || !t->tableInterface())
+                    return;
+                if (QAccessibleInterface* zelle = t->tableInterface()->cellAt(i.row(), i.column())) {
+                    QAccessibleEvent f(zelle, QAccessible::Focus);
+                    melden(f);
+                }
+            });
+        return false;
+    }
+
+private:
+    QTableWidget* m_tabelle;
+};
+} // namespace
+
+void zellenOrteSetzen(QTableWidget* t)
+{
+    for (int r = 0; r < t->rowCount(); ++r)
+        for (int c = 0; c < t->columnCount(); ++c)
+            if (QTableWidgetItem* z = t->item(r, c)) {
+                const QTableWidgetItem* kopf = t->horizontalHeaderItem(c);
+                const QString spalte = kopf && !kopf->text().isEmpty() ? kopf->text() : QString::number(c + 1);
+                z->setData(Qt::AccessibleDescriptionRole, QCoreApplication::translate("Vorlesen", "Zeile %1, Spalte %2")
+                                                               .arg(QString::number(r + 1), spalte));
+            }
+    if (!t->findChild<Eintrittszelle*>(QStringLiteral("vorlesenEintritt"), Qt::FindDirectChildrenOnly))
+        new Eintrittszelle(t);
 }
 
 } // namespace Vorlesen

@@ -6,6 +6,7 @@
 
 class QAccessibleEvent;
 class QLabel;
+class QTableWidget;
 class QWidget;
 
 // What a screen reader gets from our painted boxes and unnamed controls. A paint box
@@ -39,6 +40,11 @@ void tabellenBeschreiben(QWidget* box, std::function<QList<Lesetabelle>()> tabel
 // The caption a value label reads before its value where its group's caption does
 // not say it (a ball count reads its colour: "Rot: 10").
 void wertTitelSetzen(QLabel* l, const QString& titel);
+
+// A table of Qt's own, read as the painted ones: each cell says its row and its
+// column's header, and a reader that enters the table hears its current cell. Again
+// after each filling.
+void zellenOrteSetzen(QTableWidget* t);
 
 // Hears every change the boxes and menus tell a reader, beside Qt's bridge (which
 // passes them on only while a reader is there); none: stop hearing.

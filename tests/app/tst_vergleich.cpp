@@ -11,6 +11,7 @@
 #include "StartU.h"
 #include "StartwerteDlg.h"
 #include "VergleichDlgU.h"
+#include "Vorlesen.h"
 #include "Zufall.h"
 
 #include <QClipboard>
@@ -25,6 +26,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QAccessible>
+#include <QScopeGuard>
 #include <QtTest>
 #include <cmath>
 
@@ -244,6 +246,20 @@ void TstVergleich::dialogTabulatorUndGroesse()
             QAccessibleInterface* zelle = QAccessible::queryAccessibleInterface(d->tabelle)->tableInterface()->cellAt(1, 2);
             ort = zelle ? zelle->text(QAccessible::Description) : QString();
             ortKopf = d->tabelle->horizontalHeaderItem(2)->text();
+            // Entering the table, a reader hears its current cell, after Qt's word
+            // that the table has the focus.
+            QList<QAccessibleInterface*> gehoert;
+            Vorlesen::mithoeren([&gehoert](QAccessibleEvent* e) {
+                if (e->type() == QAccessible::Focus)
+                    gehoert << e->accessibleInterface();
+            });
+            auto weghoeren = qScopeGuard([] { Vorlesen::mithoeren(nullptr); });
+            d->btnOk->setFocus();
+            d->tabelle->setCurrentCell(1, 0);
+            d->tabelle->setFocus(Qt::TabFocusReason);
+            QVERIFY(gehoert.isEmpty());
+            QTRY_COMPARE(gehoert.value(0),
+                         QAccessible::queryAccessibleInterface(d->tabelle)->tableInterface()->cellAt(1, 0));
             d->btnOk->click();
         });
         f->VergleichClick();
