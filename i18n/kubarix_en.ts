@@ -1073,6 +1073,10 @@ Environment:
         <source>Die Datei hat weitere Namen (harte Verknüpfungen) und wird nicht ersetzt, damit sie nicht von ihnen getrennt wird.</source>
         <translation>The file has further names (hard links), so it is not replaced: that would separate it from them.</translation>
     </message>
+    <message>
+        <source>In diesem Ordner lassen sich keine Dateien anlegen.</source>
+        <translation>Files cannot be created in this folder.</translation>
+    </message>
 </context>
 <context>
     <name>SimFenster</name>

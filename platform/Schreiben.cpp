@@ -229,6 +229,10 @@ bool dateiErsetzen(const QString& pfad, const QByteArray& daten, QString* grund)
         temp = ordner + QFile::encodeName(QStringLiteral("/.kubarix-%1.tmp")
                                               .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
         fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        // The folder is there (the walk above found it); a system folder such as
+        // /proc answers "no such file" all the same.
+        if (fd < 0 && errno == ENOENT)
+            return scheitern(SchreibenTexte::tr("In diesem Ordner lassen sich keine Dateien anlegen."), grund);
         if (fd < 0 && (errno != EEXIST || versuch == 20))
             return scheitern(errno, grund);
     }

@@ -79,6 +79,11 @@ void TstSchreiben::dateiErsetzen_data()
     QTest::newRow("Verknüpfung ins Leere") << "insleere.jpg" << klein << qint64(0) << QString();
     QTest::newRow("Verknüpfung auf sich selbst") << "kreis.jpg" << klein << qint64(0) << Schreiben::fehlerText(ELOOP);
 #endif
+#ifdef Q_OS_LINUX
+    // A folder that is there but takes no new files, and says "no such file".
+    QTest::newRow("Systemordner") << "/proc/kubarix.csv" << klein << qint64(0)
+                                  << QStringLiteral("In diesem Ordner lassen sich keine Dateien anlegen.");
+#endif
 #ifdef Q_OS_UNIX
     QTest::newRow("Platte voll, neue Datei") << "neu.jpg" << gross << qint64(4096) << Schreiben::fehlerText(EFBIG);
     QTest::newRow("Platte voll, vorhandene Datei") << "alt.jpg" << gross << qint64(4096)
