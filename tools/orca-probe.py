@@ -163,7 +163,8 @@ def bis_fokus(app, passt, tasten=("Tab",)):
 
 def startwerte_annehmen(app, anzahl, verzoegerung=0):
     """The count field, the delay slider (from its fast end), then OK: all by keyboard."""
-    if not bis_fokus(app, lambda n, r: r == "text" and n and "Wiederholungen" in n):
+    # The count field: of trials, or of tests in the hypothesis test.
+    if not bis_fokus(app, lambda n, r: r == "text" and n and ("Wiederholungen" in n or "Anzahl der Tests" in n)):
         return False
     taste("ctrl+a")
     tippen(str(anzahl))

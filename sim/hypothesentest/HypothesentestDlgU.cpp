@@ -51,7 +51,7 @@ TfrmHypothesentestDlg::TfrmHypothesentestDlg() : StartwerteDlg(dialogArt())
     GrpGeraet = new Radiogruppe(tr(" Gerät "), {tr("Münze (Wappen)"), tr("Würfel"), tr("Urne (rote Kugel)")}, 1, this);
     GrpGeraet->setGeometry(5, 5, 200, 130);
     GrpGeraet->setItemIndex(0);
-    etikett(this, tr("Augenzahl:"), {215, 60, 95, 25});
+    QLabel* augenzahl = etikett(this, tr("Augenzahl:"), {215, 60, 95, 25});
     // A list rather than a spin box, whose inner field a screen reader cannot name.
     cmbAugenzahl = new QComboBox(this);
     cmbAugenzahl->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
@@ -59,6 +59,9 @@ TfrmHypothesentestDlg::TfrmHypothesentestDlg() : StartwerteDlg(dialogArt())
     cmbAugenzahl->setCurrentIndex(5);
     cmbAugenzahl->setGeometry(215, 88, 70, 28);
     cmbAugenzahl->setAccessibleName(tr("Augenzahl:"));
+    // Under X11 a list's name is its current entry, so Orca would say "6" alone; the
+    // caption it is labelled by Orca says instead (and the entry when it changes).
+    augenzahl->setBuddy(cmbAugenzahl);
 
     auto* grpP = new QGroupBox(tr(" Wahre Trefferwahrscheinlichkeit p "), this);
     grpP->setGeometry(5, 145, 310, 135);
@@ -86,7 +89,7 @@ TfrmHypothesentestDlg::TfrmHypothesentestDlg() : StartwerteDlg(dialogArt())
     edtP0 = feld(grpTest, {165, 26, 130, 28}, WahrscheinlichkeitText(0.5L));
     etikett(grpTest, tr("n (10–10000) ="), {10, 62, 150, 25});
     edtN = feld(grpTest, {165, 60, 130, 28}, QStringLiteral("100"));
-    etikett(grpTest, tr("α ="), {10, 96, 150, 25});
+    QLabel* alpha = etikett(grpTest, tr("α ="), {10, 96, 150, 25});
     cmbAlpha = new QComboBox(grpTest);
     cmbAlpha->setEditable(true);
     cmbAlpha->addItems({QStringLiteral("1 %"), QStringLiteral("5 %"), QStringLiteral("10 %")});
@@ -96,6 +99,7 @@ TfrmHypothesentestDlg::TfrmHypothesentestDlg() : StartwerteDlg(dialogArt())
     edtN->setAccessibleName(tr("n (10–10000) ="));
     cmbAlpha->setAccessibleName(tr("α ="));
     cmbAlpha->lineEdit()->setAccessibleName(tr("α ="));
+    alpha->setBuddy(cmbAlpha);
 
     tabReihenfolge(GrpGeraet->knoepfe() + QList<QWidget*>{cmbAugenzahl, edtP, chkVerbergen, edtWort}
                    + GrpArt->knoepfe() + QList<QWidget*>{edtP0, edtN, cmbAlpha});

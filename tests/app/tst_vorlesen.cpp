@@ -19,6 +19,7 @@
 #include "Zufall.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFocusFrame>
 #include <QTextBrowser>
@@ -137,6 +138,13 @@ void allesBenannt(QWidget* fenster)
                  qPrintable(QStringLiteral("%1 in %2 hat keinen Namen")
                                 .arg(QString::fromLatin1(w->metaObject()->className()), fenster->windowTitle())));
         QVERIFY(i->role() != QAccessible::NoRole && i->role() != QAccessible::Client);
+        // Under X11 a list is named by its entry ("6"): what it is, a reader takes from
+        // the caption it is labelled by.
+        if (auto* liste = qobject_cast<QComboBox*>(w)) {
+            const auto beschriftung = i->relations(QAccessible::Label);
+            QVERIFY2(!beschriftung.isEmpty() && !beschriftung.first().first->text(QAccessible::Name).isEmpty(),
+                     qPrintable(QStringLiteral("%1 in %2").arg(liste->accessibleName(), fenster->windowTitle())));
+        }
     }
     // Pictures and painted boxes say what they show.
     for (QWidget* w : fenster->findChildren<QWidget*>()) {
