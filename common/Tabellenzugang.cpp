@@ -166,9 +166,9 @@ public:
 
     std::function<int()> melden;
     int stand = 0; // counts the box's changes
-    // The cell with the focus: in the box's own table, or in its table fokusTeil (where
-    // the keys have chosen a cell since the box took the focus: until then a reader
-    // reads the box's summary).
+    // The cell with the focus: in the box's own table, or in its table fokusTeil, once
+    // chosen. A box with a summary lets the reader say it first: the first key
+    // chooses the cell it stands on. A table without one has its cell from the start.
     std::pair<int, int> fokus{0, 0};
     int fokusTeil = 0;
     bool zelleGewaehlt = false;
@@ -281,7 +281,7 @@ public:
     }
     std::optional<std::pair<int, int>> fokusZelle() const override
     {
-        if (!m_box || !m_box->hasFocus() || rowCount() == 0)
+        if (!m_box || !m_box->hasFocus() || rowCount() == 0 || !m_melder->zelleGewaehlt)
             return std::nullopt;
         return m_melder->fokus;
     }
@@ -390,7 +390,7 @@ public:
     // The focus moved to a cell (or into the box): the reader hears it.
     void fokusMelden()
     {
-        if (!tabelle() && !m_melder->zelleGewaehlt)
+        if (!m_melder->zelleGewaehlt)
             return;
         Tafel* t = laufTafel(m_melder->fokusTeil);
         if (!t || t->rowCount() == 0)
@@ -619,7 +619,11 @@ bool Melder::eventFilter(QObject*, QEvent* e)
         if (!rahmen)
             rahmen = new Fokusrahmen(m_box);
         rahmen->zeigen(z->fokusRechteck());
-        zelleGewaehlt = false;
+        // A reader entering a table that tells more than its cells (the wheel drawn
+        // beside it) speaks that first; else the cell straight away.
+        zelleGewaehlt = z->tabelle() && z->zusammenfassung().isEmpty();
+        if (!zelleGewaehlt)
+            break;
         // Qt tells the reader of the box's focus after this event: the cell's comes
         // after that, or the reader stays on the table and the first Down skips a row.
         QTimer::singleShot(0, this, [this] {
@@ -663,8 +667,8 @@ bool Melder::eventFilter(QObject*, QEvent* e)
             return true;
         zeile = qBound(0, zeile, t->rowCount() - 1);
         spalte = qBound(0, spalte, t->columnCount() - 1);
-        // The first key in a box that holds tables only chooses the cell it stands on.
-        if (!z->tabelle() && !zelleGewaehlt) {
+        // The first key in a box with a summary only chooses the cell it stands on.
+        if (!zelleGewaehlt) {
             zelleGewaehlt = true;
             z->fokusMelden();
             return true;

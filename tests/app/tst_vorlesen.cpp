@@ -188,6 +188,7 @@ private slots:
     void rollenVonAnfang();
     void rouletteTabellen();
     void zellenfokusPerTaste();
+    void tabelleMitZusammenfassung();
     void meldungenGedrosselt_data() { dialogeBenannt_data(); }
     void meldungenGedrosselt();
     void mittenInDerSerieStimmig_data();
@@ -636,6 +637,41 @@ void TstVorlesen::zellenfokusPerTaste()
         f->setFocus();
         QTRY_VERIFY(!v->pntGraf->hasFocus());
         QCOMPARE(f->grab().toImage(), vorher);
+        geprueft = true;
+    });
+    QVERIFY(geprueft);
+}
+
+// A table that tells more than its cells (the wheel drawn beside them) lets the reader
+// say that first: entering it announces no cell, the first key the one it stands on.
+void TstVorlesen::tabelleMitZusammenfassung()
+{
+    Zufall::festerStartwertSetzen(7);
+    bool geprueft = false;
+    serieIn(nummer(QStringLiteral("gluecksrad")), 20, [&](SimFenster* f) {
+        auto* v = qobject_cast<VerteilungsFenster*>(f);
+        QVERIFY(v && !Vorlesen::zusammenfassung(v->pntTab).isEmpty());
+        QApplication::setActiveWindow(f);
+        QTRY_VERIFY(f->isActiveWindow());
+        Mithoeren hoeren;
+        v->pntTab->setFocus(Qt::TabFocusReason);
+        QTest::qWait(50);
+        auto fokussiert = [] {
+            QList<QAccessibleInterface*> l;
+            for (const Gehoert& m : std::as_const(g_meldungen))
+                if (m.typ == QAccessible::Focus)
+                    l << m.zugang;
+            return l;
+        };
+        QVERIFY(fokussiert().isEmpty());
+        QAccessibleTableInterface* t = QAccessible::queryAccessibleInterface(v->pntTab)->tableInterface();
+        QVERIFY(!t->cellAt(0, 0)->state().focused);
+        QTest::keyClick(f->windowHandle(), Qt::Key_Down);
+        QCOMPARE(fokussiert(), QList<QAccessibleInterface*>{t->cellAt(0, 0)});
+        QVERIFY(t->cellAt(0, 0)->state().focused);
+        QTest::keyClick(f->windowHandle(), Qt::Key_Down);
+        QCOMPARE(fokussiert().last(), t->cellAt(1, 0));
+        f->setFocus();
         geprueft = true;
     });
     QVERIFY(geprueft);
