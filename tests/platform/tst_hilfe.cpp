@@ -384,6 +384,8 @@ QStringList treffer(const QString& text, const QString& muster)
 QStringList zahlen(QString html)
 {
     html.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    // A German key name, "Home" in English: no figure.
+    html.remove(QStringLiteral("Pos1"));
     QStringList z = treffer(html, QStringLiteral("(\\d+(?:[.,]\\d+)?)"));
     for (QString& x : z)
         x.replace(QLatin1Char(','), QLatin1Char('.'));
