@@ -91,8 +91,8 @@ def programm(pid):
     return None
 
 
-def fokus(app):
-    """Name and role of the object that has the focus, searched from the windows down."""
+def fokus_objekt(app):
+    """The object that has the focus, searched from the windows down."""
     def suchen(k, tiefe):
         if k is None or tiefe > 12:
             return None
@@ -116,30 +116,26 @@ def fokus(app):
     for f in sorted(list(app), key=aktiv):
         t = suchen(f, 0)
         if t is not None:
-            return t.name, t.getRoleName()
-    return None, None
+            return t
+    return None
+
+
+def fokus(app):
+    """Name and role of the object that has the focus."""
+    t = fokus_objekt(app)
+    try:
+        return (t.name, t.getRoleName()) if t is not None else (None, None)
+    except Exception:
+        return None, None
 
 
 def hat_tabellen(app):
     """Whether the focused object holds tables of its own."""
-    def suchen(k, tiefe):
-        if k is None or tiefe > 12:
-            return None
-        try:
-            if k.getState().contains(pyatspi.STATE_FOCUSED) and k.getRole() != pyatspi.ROLE_TABLE_CELL:
-                return any(kind.getRole() == pyatspi.ROLE_TABLE for kind in k)
-            for kind in k:
-                t = suchen(kind, tiefe + 1)
-                if t is not None:
-                    return t
-        except Exception:
-            return None
-        return None
-    for f in app:
-        t = suchen(f, 0)
-        if t is not None:
-            return t
-    return False
+    t = fokus_objekt(app)
+    try:
+        return t is not None and any(kind.getRole() == pyatspi.ROLE_TABLE for kind in t)
+    except Exception:
+        return False
 
 
 def schritt(protokoll, titel, warten):

@@ -112,6 +112,16 @@ struct Mithoeren {
     ~Mithoeren() { Vorlesen::mithoeren(nullptr); }
 };
 
+// What took the focus, as a reader heard it, in order.
+QList<QAccessibleInterface*> fokussiert()
+{
+    QList<QAccessibleInterface*> l;
+    for (const Gehoert& m : std::as_const(g_meldungen))
+        if (m.typ == QAccessible::Focus)
+            l << m.zugang;
+    return l;
+}
+
 // The most of the given events within any one second.
 int hoechstensJeSekunde(const QList<qint64>& zeiten)
 {
@@ -551,13 +561,6 @@ void TstVorlesen::rouletteTabellen()
         Mithoeren hoeren;
         QTest::keyClick(f->windowHandle(), Qt::Key_Tab);
         QTRY_VERIFY(static_cast<TfrmRoulette*>(f)->pnt->hasFocus());
-        auto fokussiert = [] {
-            QList<QAccessibleInterface*> l;
-            for (const Gehoert& m : std::as_const(g_meldungen))
-                if (m.typ == QAccessible::Focus)
-                    l << m.zugang;
-            return l;
-        };
         QVERIFY(fokussiert().isEmpty());
         QAccessibleTableInterface* chancen = tabellen[1]->tableInterface();
         QTest::keyClick(f->windowHandle(), Qt::Key_Down);
@@ -595,12 +598,7 @@ void TstVorlesen::zellenfokusPerTaste()
         QVERIFY(f->grab().toImage() != vorher);
         QAccessibleInterface* tabelle = QAccessible::queryAccessibleInterface(v->pntTab);
         QAccessibleTableInterface* t = tabelle->tableInterface();
-        auto zuletztFokussiert = [&]() -> QAccessibleInterface* {
-            for (qsizetype k = g_meldungen.size() - 1; k >= 0; --k)
-                if (g_meldungen[k].typ == QAccessible::Focus)
-                    return g_meldungen[k].zugang;
-            return nullptr;
-        };
+        auto zuletztFokussiert = [] { return fokussiert().value(fokussiert().size() - 1); };
         // Entering the table announces its first cell.
         QTRY_COMPARE(zuletztFokussiert(), t->cellAt(0, 0));
         // Qt tells a reader of the box's focus as the last step of setFocus; the cell's
@@ -656,13 +654,6 @@ void TstVorlesen::tabelleMitZusammenfassung()
         Mithoeren hoeren;
         v->pntTab->setFocus(Qt::TabFocusReason);
         QTest::qWait(50);
-        auto fokussiert = [] {
-            QList<QAccessibleInterface*> l;
-            for (const Gehoert& m : std::as_const(g_meldungen))
-                if (m.typ == QAccessible::Focus)
-                    l << m.zugang;
-            return l;
-        };
         QVERIFY(fokussiert().isEmpty());
         QAccessibleTableInterface* t = QAccessible::queryAccessibleInterface(v->pntTab)->tableInterface();
         QVERIFY(!t->cellAt(0, 0)->state().focused);
