@@ -35,7 +35,9 @@ export ORCA_PROBE_SKRIPT="$PWD/tools/orca-probe.py"
 exec dbus-run-session -- sh -c '
     set -u
     o=$ORCA_PROBE_ORDNER
-    anzeige=:$((90 + $$ % 100))
+    n=$((90 + $$ % 100))
+    while [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ]; do n=$((n + 1)); done
+    anzeige=:$n
     Xvfb $anzeige -screen 0 1280x1024x24 -nolisten tcp >"$o/xvfb.log" 2>&1 &
     xvfb=$!
     export DISPLAY=$anzeige
@@ -45,11 +47,17 @@ exec dbus-run-session -- sh -c '
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null
     # One Orca per user on the whole machine: Orca ends where another already runs
     # (and --replace would end that one), so the probe does not run beside another.
+    # One that is just ending (from the last probe) still counts: a few tries.
     orca_starten() {
-        orca --debug-file "$o/orca.log" >"$o/orca.out" 2>&1 &
-        orca=$!
-        for i in $(seq 100); do grep -q "SPEECH OUTPUT" "$o/orca.log" 2>/dev/null && break; sleep 0.1; done
-        kill -0 $orca 2>/dev/null || { echo "Orca läuft nicht (läuft schon ein anderes?): $o/orca.out"; exit 77; }
+        for versuch in 1 2 3; do
+            orca --debug-file "$o/orca.log" >"$o/orca.out" 2>&1 &
+            orca=$!
+            for i in $(seq 100); do grep -q "SPEECH OUTPUT" "$o/orca.log" 2>/dev/null && break; sleep 0.1; done
+            kill -0 $orca 2>/dev/null && return 0
+            sleep 5
+        done
+        echo "Orca läuft nicht (läuft schon ein anderes?): $o/orca.out"
+        exit 77
     }
     # Later: a desktop where no reader ran yet; Orca switches IsEnabled on itself.
     [ -n "${ORCA_SPAETER:-}" ] && dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
@@ -61,5 +69,7 @@ exec dbus-run-session -- sh -c '
     /usr/bin/python3 "$ORCA_PROBE_SKRIPT" $prog "$o/orca.log" "$ORCA_PROBE_ANZAHL"
     rc=$?
     kill $prog $orca $wm $xvfb 2>/dev/null
+    # Orca ends before the next probe may start one.
+    for i in $(seq 50); do kill -0 $orca 2>/dev/null || break; sleep 0.1; done
     echo "Protokolle: $o"
     exit $rc'

@@ -9,6 +9,12 @@ aufgabe=${1:-run}
 pakete=(g++ cmake make qt6-base-dev qt6-tools-dev qt6-l10n-tools libjpeg62-turbo-dev fonts-liberation libx11-dev
         xvfb xauth qt6-translations-l10n libboost-math-dev libjpeg-turbo-progs imagemagick poppler-utils
         dbus at-spi2-core python3-pyatspi libsodium-dev)
+# The suite lets Orca read the program (tests/app/orca_probe.sh): Orca, its speech
+# server (whose dummy output needs no sound card), keys typed into a virtual X
+# server with a window manager.
+if [ "$aufgabe" = test ]; then
+  pakete+=(orca speech-dispatcher xdotool openbox x11-utils)
+fi
 # The package's dependency list comes from dpkg-shlibdeps; the validators check
 # its menu entry and metadata, lintian the package against Debian policy.
 if [ "$aufgabe" = paket ]; then
