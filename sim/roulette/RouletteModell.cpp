@@ -102,6 +102,14 @@ bool RouletteModell::Gehoert(Chance c, int n)
     return false;
 }
 
+int RouletteModell::GewinnendeZahlen(Chance c)
+{
+    int n = 0;
+    for (int zahl = 0; zahl < Zahlen; ++zahl)
+        n += Gehoert(c, zahl) ? 1 : 0;
+    return n;
+}
+
 std::array<TZelle, RouletteModell::Zahlen> RouletteModell::ZellenBilden(int links, int oben)
 {
     std::array<TZelle, Zahlen> z;
@@ -297,11 +305,8 @@ QList<QStringList> RouletteModell::alsText(int wiederholungen) const
                           berechnetKopf};
     for (int i = 0; i < AnzahlChancen; ++i) {
         const auto c = static_cast<Chance>(i);
-        int gewinnt = 0;
-        for (int n = 1; n < Zahlen; ++n)
-            gewinnt += Gehoert(c, n) ? 1 : 0;
         zeilen << QStringList{ChancenName(c), QString::number(anzahl(c)), AnteilText(anzahl(c), wiederholungen),
-                              ProzentText(gewinnt * 100.0L / Zahlen)};
+                              ProzentText(GewinnendeZahlen(c) * 100.0L / Zahlen)};
     }
     return zeilen;
 }

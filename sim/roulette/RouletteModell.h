@@ -78,6 +78,8 @@ public:
     static bool IstSchwarz(int n) { return n >= 1 && n <= 36 && !IstRot(n); }
     // Whether n wins chance c. The zero wins none.
     static bool Gehoert(Chance c, int n);
+    // How many of the 37 numbers a chance wins on (the zero on none).
+    static int GewinnendeZahlen(Chance c);
 
     // --- the table ---
     // The cells of the zero and the numbers for a table at (links, oben): the zero

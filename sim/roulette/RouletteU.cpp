@@ -245,10 +245,9 @@ QList<Sammelgroesse> TfrmRoulette::sammelGroessen() const
 {
     QList<Sammelgroesse> liste;
     for (int c = 0; c < AnzahlChancen; ++c) {
-        int zahlen = 0;
-        for (int n = 0; n < RouletteModell::Zahlen; ++n)
-            zahlen += RouletteModell::Gehoert(Chance(c), n) ? 1 : 0;
-        const Sammelgroesse g = Sammelgroesse::anzahl(RouletteModell::ChancenName(Chance(c)), zahlen / double(RouletteModell::Zahlen));
+        const Sammelgroesse g = Sammelgroesse::anzahl(RouletteModell::ChancenName(Chance(c)),
+                                                      RouletteModell::GewinnendeZahlen(Chance(c))
+                                                          / double(RouletteModell::Zahlen));
         if (Chance(c) == Chance::Rouge)
             liste.prepend(g);
         else

@@ -72,6 +72,15 @@ long double UrneModell::ExakteWahrscheinlichkeit(const QString& code) const
     });
 }
 
+long double UrneModell::MindestensEinRot() const
+{
+    long double p = 0;
+    for (const QString& code : m_ergebnisse)
+        if (code.contains(QLatin1Char('R')))
+            p += ExakteWahrscheinlichkeit(code);
+    return p;
+}
+
 QString UrneModell::ziehen() const
 {
     return ziehen([](int n) { return Zufall::zahl(n); });

@@ -40,6 +40,8 @@ public:
     // The same in extended precision throughout, 0 … 1: the shares are not rounded
     // to single precision on the way.
     long double ExakteWahrscheinlichkeit(const QString& code) const;
+    // Probability that the draws hold at least one red ball, 0 … 1.
+    long double MindestensEinRot() const;
     int zeilenzahl() const { return anzErgebnisse() + 1; } // row index of the sum row
     int ergebnisIndex(const QString& code) const { return int(m_ergebnisse.indexOf(code)); }
 

@@ -187,11 +187,7 @@ QList<Sammelgroesse> TfrmUrne::sammelGroessen() const
 {
     QList<Sammelgroesse> liste;
     if (m_modell.werte().ziehungen > 1) {
-        long double p = 0;
-        for (const QString& code : m_modell.ergebnisse())
-            if (code.contains(QLatin1Char('R')))
-                p += m_modell.ExakteWahrscheinlichkeit(code);
-        liste << Sammelgroesse::anzahl(tr("mindestens ein Rot"), double(p));
+        liste << Sammelgroesse::anzahl(tr("mindestens ein Rot"), double(m_modell.MindestensEinRot()));
     }
     return liste << VerteilungsFenster::sammelGroessen();
 }

@@ -71,6 +71,13 @@ long double WuerfelModell::ExakteWahrscheinlichkeit(int k) const
     return wege(m_art->wuerfel, k) / faelle;
 }
 
+long double WuerfelModell::MindestensEineSechs() const
+{
+    if (m_art->bisSechser)
+        return 0;
+    return 1 - std::pow(5.0L / 6.0L, static_cast<long double>(m_art->wuerfel));
+}
+
 int WuerfelModell::Wurf() const
 {
     if (m_art->bisSechser) {

@@ -33,6 +33,9 @@ public:
     // The same in extended precision, 0 … 1; ">18" is the exact rest (5/6)^18, so
     // that the shown outcomes' probabilities add up to 1.
     long double ExakteWahrscheinlichkeit(int k) const;
+    // Probability that one throw of the dice (one to three) shows at least one six,
+    // 0 … 1; 0 for the throws until the first six.
+    long double MindestensEineSechs() const;
     // One trial, drawn from the program's random source in the fixed order of the draws.
     int Wurf() const;
     // Largest expected count of a series, the basis of the chart's axis.

@@ -2,7 +2,6 @@
 
 #include "WuerfelDlgU.h"
 
-#include <cmath>
 
 namespace {
 FensterArt fensterArt()
@@ -60,6 +59,6 @@ QList<Sammelgroesse> TfrmWuerfel::sammelGroessen() const
     if (wuerfel == 1)
         liste << Sammelgroesse::anzahl(tr("Sechser"), 1.0 / 6);
     else if (wuerfel <= 3)
-        liste << Sammelgroesse::anzahl(tr("mindestens ein Sechser"), 1 - std::pow(5.0 / 6, wuerfel));
+        liste << Sammelgroesse::anzahl(tr("mindestens ein Sechser"), double(m_modell.MindestensEineSechs()));
     return liste << VerteilungsFenster::sammelGroessen();
 }

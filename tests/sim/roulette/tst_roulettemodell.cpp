@@ -44,6 +44,7 @@ private slots:
     void ecken();
     void chancen_data();
     void chancen();
+    void gewinnendeZahlen();
     void serie_data();
     void serie();
     void zellen_data();
@@ -421,6 +422,16 @@ void TstRouletteModell::ueberschrift()
     QCOMPARE(RouletteModell::Ueberschrift(10000),
              QStringLiteral("Ein Roulettezylinder wird gedreht. Die Kugel kann dabei in die Fächer 0 – 36 fallen. Eine "
                             "Simulation führt den Vorgang des Drehens eines Roulettezylinders 10000 mal durch."));
+}
+
+// The even-money bets win on 18 of the 37 numbers, dozens and columns on 12.
+void TstRouletteModell::gewinnendeZahlen()
+{
+    for (Chance c : {Chance::Manque, Chance::Impair, Chance::Rouge, Chance::Passe, Chance::Pair, Chance::Noir})
+        QCOMPARE(RouletteModell::GewinnendeZahlen(c), 18);
+    for (Chance c : {Chance::Dutzend1, Chance::Dutzend2, Chance::Dutzend3, Chance::Kolonne1, Chance::Kolonne2,
+                     Chance::Kolonne3})
+        QCOMPARE(RouletteModell::GewinnendeZahlen(c), 12);
 }
 
 QTEST_APPLESS_MAIN(TstRouletteModell)

@@ -55,6 +55,8 @@ private slots:
     void wahrscheinlichkeit();
     void summeHundert_data();
     void summeHundert();
+    void mindestensEinRot_data();
+    void mindestensEinRot();
     void ziehenSkript_data();
     void ziehenSkript();
     void ziehenVerteilung_data();
@@ -528,6 +530,31 @@ void TstUrneModell::ausfuehrbar()
     QFETCH(UrneWerte, werte);
     QFETCH(bool, ok);
     QCOMPARE(UrneModell::ausfuehrbar(werte), ok);
+}
+
+void TstUrneModell::mindestensEinRot_data()
+{
+    QTest::addColumn<UrneWerte>("werte");
+    for (const UrneWerte& w : alleFormen())
+        QTest::newRow(qPrintable(name(w))) << w;
+    QTest::newRow("eine rote unter 50, ohne") << UrneWerte{3, 3, false, 1, 50, 49};
+    QTest::newRow("drei rote, drei Ziehungen, ohne") << UrneWerte{3, 2, false, 3, 1, 10};
+}
+
+// Against the complement: no red in z draws is ((N - r)/N)^z with replacement and
+// C(N - r, z)/C(N, z) without.
+void TstUrneModell::mindestensEinRot()
+{
+    QFETCH(UrneWerte, werte);
+    const UrneModell m(werte);
+    const int z = m.werte().ziehungen, r = m.werte().rot;
+    const int n = r + m.werte().schwarz + (m.werte().farben == 3 ? m.werte().blau : 0);
+    long double keinRot = 1;
+    for (int k = 0; k < z; ++k)
+        keinRot *= m.werte().mitZuruecklegen ? static_cast<long double>(n - r) / n
+                                             : (n - r - k > 0 ? static_cast<long double>(n - r - k) / (n - k) : 0);
+    QVERIFY2(qAbs(m.MindestensEinRot() - (1 - keinRot)) < 1e-15L,
+             qPrintable(QString::number(double(m.MindestensEinRot()), 'g', 17)));
 }
 
 QTEST_GUILESS_MAIN(TstUrneModell)

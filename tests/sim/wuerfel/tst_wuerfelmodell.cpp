@@ -17,6 +17,8 @@ private slots:
     void wahrscheinlichkeit_data();
     void wahrscheinlichkeit();
     void summeHundertProzent();
+    void mindestensEineSechs_data();
+    void mindestensEineSechs();
     void wurfImBereich_data();
     void wurfImBereich();
     void erwartetMax_data();
@@ -241,6 +243,33 @@ void TstWuerfelModell::verteilung()
         summe += w[i].p;
     }
     QVERIFY(qAbs(summe - 1) < 1e-15L);
+}
+
+void TstWuerfelModell::mindestensEineSechs_data()
+{
+    QTest::addColumn<int>("variante");
+    QTest::newRow("ein Würfel") << 1;
+    QTest::newRow("zwei Würfel") << 2;
+    QTest::newRow("drei Würfel") << 3;
+    QTest::newRow("bis zum Sechser") << 4;
+}
+
+// Against every throw of the dice counted out: the throws with a six among 6^w.
+void TstWuerfelModell::mindestensEineSechs()
+{
+    QFETCH(int, variante);
+    if (variante == 4) {
+        QCOMPARE(double(modell(variante).MindestensEineSechs()), 0.0);
+        return;
+    }
+    int mitSechs = 0, alle = 0;
+    for (int wurf = 0; wurf < int(std::pow(6, variante)); ++wurf, ++alle) {
+        bool sechs = false;
+        for (int w = 0, rest = wurf; w < variante; ++w, rest /= 6)
+            sechs = sechs || rest % 6 == 5;
+        mitSechs += sechs ? 1 : 0;
+    }
+    QVERIFY(qAbs(modell(variante).MindestensEineSechs() - static_cast<long double>(mitSechs) / alle) < 1e-17L);
 }
 
 QTEST_GUILESS_MAIN(TstWuerfelModell)
