@@ -66,15 +66,16 @@ QLabel* StartwerteDlg::bild(Platte* rahmen, const QString& name, const QString& 
     return l;
 }
 
-DialogArt DialogArt::mitRegler(int hilfe)
+DialogArt DialogArt::linksUnten(QSize client, int knopfX, int hilfe)
 {
     DialogArt a;
-    a.client = {512, 303};
-    a.grpWH = {5, 130, 320, 70};
-    a.grpZeit = {5, 210, 320, 90};
+    const int h = client.height();
+    a.client = client;
+    a.grpWH = {5, h - 173, 320, 70};
+    a.grpZeit = {5, h - 93, 320, 90};
     a.scrFaktor = {300, 25};
-    a.btnOk = {384, 265};
-    a.btnAbbruch = {384, 220};
+    a.btnOk = {knopfX, h - 38};
+    a.btnAbbruch = {knopfX, h - 83};
     a.hilfe = hilfe;
     return a;
 }

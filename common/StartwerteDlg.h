@@ -37,9 +37,12 @@ struct DialogArt {
     bool pruefenBeiFokus = false; // the check also runs whenever the count field gets the focus
     int hilfe = 0;            // help topic for F1
 
-    // A dialog whose own part is one captioned scroll bar above the count and the
-    // delay (StartwerteDlg::ReglerPlatz) and a picture beside them (BildPlatz).
-    static DialogArt mitRegler(int hilfe);
+    // The count and the delay at the dialog's foot on the left, 320 wide, Abbrechen
+    // above OK at knopfX; the dialog's own part above them.
+    static DialogArt linksUnten(QSize client, int knopfX, int hilfe);
+    // One captioned scroll bar above the count and the delay
+    // (StartwerteDlg::ReglerPlatz) and a picture beside them (BildPlatz).
+    static DialogArt mitRegler(int hilfe) { return linksUnten({512, 303}, 384, hilfe); }
 };
 
 // The frame of every start-values dialog: the count of trials with its key filter

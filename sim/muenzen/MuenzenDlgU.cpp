@@ -6,28 +6,13 @@
 
 #include <QLabel>
 
-namespace {
-DialogArt dialogArt()
-{
-    DialogArt a;
-    a.client = {512, 383};
-    a.grpWH = {5, 210, 320, 70};
-    a.grpZeit = {5, 290, 320, 90};
-    a.scrFaktor = {300, 25};
-    a.btnOk = {384, 345};
-    a.btnAbbruch = {384, 300};
-    a.hilfe = KUBARIX_HILFESEITE; // the page its description names
-    return a;
-}
-} // namespace
-
 TfrmMuenzenDlg& TfrmMuenzenDlg::instanz()
 {
     static TfrmMuenzenDlg* dlg = new TfrmMuenzenDlg;
     return *dlg;
 }
 
-TfrmMuenzenDlg::TfrmMuenzenDlg() : StartwerteDlg(dialogArt())
+TfrmMuenzenDlg::TfrmMuenzenDlg() : StartwerteDlg(DialogArt::linksUnten({512, 383}, 384, KUBARIX_HILFESEITE))
 {
     QStringList texte;
     for (int i = 1; i <= 9; ++i)

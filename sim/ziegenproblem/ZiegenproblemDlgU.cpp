@@ -2,28 +2,13 @@
 
 #include "Radiogruppe.h"
 
-namespace {
-DialogArt dialogArt()
-{
-    DialogArt a;
-    a.client = {592, 383};
-    a.grpWH = {5, 210, 320, 70};
-    a.grpZeit = {5, 290, 320, 90};
-    a.scrFaktor = {300, 25};
-    a.btnOk = {465, 345};
-    a.btnAbbruch = {465, 300};
-    a.hilfe = KUBARIX_HILFESEITE;
-    return a;
-}
-} // namespace
-
 TfrmZiegenproblemDlg& TfrmZiegenproblemDlg::instanz()
 {
     static TfrmZiegenproblemDlg* dlg = new TfrmZiegenproblemDlg;
     return *dlg;
 }
 
-TfrmZiegenproblemDlg::TfrmZiegenproblemDlg() : StartwerteDlg(dialogArt())
+TfrmZiegenproblemDlg::TfrmZiegenproblemDlg() : StartwerteDlg(DialogArt::linksUnten({592, 383}, 465, KUBARIX_HILFESEITE))
 {
     QStringList tueren;
     for (int n = ZiegenWerte::MinTueren; n <= ZiegenWerte::MaxTueren; ++n)
