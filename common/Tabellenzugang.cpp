@@ -47,6 +47,14 @@ void melden(QAccessibleEvent& e)
 
 void mithoeren(std::function<void(QAccessibleEvent*)> h) { hoerer() = std::move(h); }
 
+void nachQtsFokus(QWidget* w, std::function<void()> melden)
+{
+    QTimer::singleShot(0, w, [w, melden = std::move(melden)] {
+        if (w->hasFocus())
+            melden();
+    });
+}
+
 // A box whose tables or summary a reader speaks is reached by Tab.
 bool fokussierbar(const Beschreibung& b) { return b.art == Art::Tabelle || b.zusammenfassung || b.tabellen; }
 
@@ -624,12 +632,10 @@ bool Melder::eventFilter(QObject*, QEvent* e)
         zelleGewaehlt = z->tabelle() && z->zusammenfassung().isEmpty();
         if (!zelleGewaehlt)
             break;
-        // Qt tells the reader of the box's focus after this event: the cell's comes
-        // after that, or the reader stays on the table and the first Down skips a row.
-        QTimer::singleShot(0, this, [this] {
-            if (m_box->hasFocus())
-                if (auto* b = dynamic_cast<Boxzugang*>(QAccessible::queryAccessibleInterface(m_box)))
-                    b->fokusMelden();
+        // Else the reader stays on the table and the first Down skips a row.
+        nachQtsFokus(m_box, [box = m_box] {
+            if (auto* b = dynamic_cast<Boxzugang*>(QAccessible::queryAccessibleInterface(box)))
+                b->fokusMelden();
         });
         break;
     }

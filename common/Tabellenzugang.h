@@ -26,6 +26,11 @@ Beschreibung* beschreibungVon(const QWidget* box);
 // A described box takes the focus by Tab: a box with a table or a summary.
 bool fokussierbar(const Beschreibung& b);
 
+// Runs melden once Qt has told the reader that w took the focus, which it does last
+// in setFocus: a reader keeps the last focus it hears, so the cell's comes after the
+// table's. Not where w has lost the focus meanwhile.
+void nachQtsFokus(QWidget* w, std::function<void()> melden);
+
 // Tells the reader (and whoever hears along) of a change.
 void melden(QAccessibleEvent& e);
 

@@ -19,7 +19,6 @@
 #include <QMenuBar>
 #include <QActionEvent>
 #include <QTableWidget>
-#include <QTimer>
 
 namespace {
 
@@ -311,8 +310,7 @@ void benennen(QWidget* fenster)
 }
 
 namespace {
-// Qt tells a reader that the table has the focus, not which cell: its current cell
-// follows, after Qt's own event, so that the reader stays on the cell.
+// Qt tells a reader that the table has the focus, not which cell: its current cell follows.
 class Eintrittszelle : public QObject {
 public:
     explicit Eintrittszelle(QTableWidget* t) : QObject(t), m_tabelle(t)
@@ -323,12 +321,12 @@ public:
     bool eventFilter(QObject*, QEvent* e) override
     {
         if (e->type() == QEvent::FocusIn)
-            QTimer::singleShot(0, this, [this] {
-                const QModelIndex i = m_tabelle->currentIndex();
-                QAccessibleInterface* t = QAccessible::queryAccessibleInterface(m_tabelle);
-                if (!m_tabelle->hasFocus() || !i.isValid() || !t || !t->tableInterface())
+            nachQtsFokus(m_tabelle, [t = m_tabelle] {
+                const QModelIndex i = t->currentIndex();
+                QAccessibleInterface* tabelle = QAccessible::queryAccessibleInterface(t);
+                if (!i.isValid() || !tabelle || !tabelle->tableInterface())
                     return;
-                if (QAccessibleInterface* zelle = t->tableInterface()->cellAt(i.row(), i.column())) {
+                if (QAccessibleInterface* zelle = tabelle->tableInterface()->cellAt(i.row(), i.column())) {
                     QAccessibleEvent f(zelle, QAccessible::Focus);
                     melden(f);
                 }

@@ -467,6 +467,26 @@ void TstVorlesenAtspi::meldungenHoechstensJeBild()
                  qPrintable(QString::number(s_tabellenMeldungen[i] - s_tabellenMeldungen[i - 1])));
 }
 
+// What a reader finds of the running program's start window (the names in its
+// tree); the program is ended either way.
+bool startfensterLesen(QProcess& programm, QJsonArray* namen, QString* fehler)
+{
+    QProcess leser;
+    leser.start(qEnvironmentVariable("KUBARIX_PYTHON"),
+                {qEnvironmentVariable("KUBARIX_ATSPI_SKRIPT"), QString::number(programm.processId()),
+                 QStringLiteral("Simulationen zur Wahrscheinlichkeitsrechnung")});
+    const bool fertig = leser.waitForFinished(120000);
+    programm.terminate();
+    if (!programm.waitForFinished(5000))
+        programm.kill();
+    if (!fertig || leser.exitStatus() != QProcess::NormalExit || leser.exitCode() != 0) {
+        *fehler = fertig ? QString::fromUtf8(leser.readAllStandardError()) : QStringLiteral("Der Leser kam nicht zum Ende.");
+        return false;
+    }
+    *namen = QJsonDocument::fromJson(leser.readAllStandardOutput()).object().value(QStringLiteral("namen")).toArray();
+    return true;
+}
+
 // The program itself, started as a user starts it: it connects to the session bus
 // on a thread of its own while it builds the start window, and a reader must still
 // find that window and what it shows.
@@ -476,19 +496,9 @@ void TstVorlesenAtspi::programmVorlesbar()
     programm.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     programm.start(QStringLiteral(KUBARIX_PROGRAMM), {QStringLiteral("--sprache=de")});
     QVERIFY(programm.waitForStarted());
-    QProcess leser;
-    leser.start(qEnvironmentVariable("KUBARIX_PYTHON"),
-                {qEnvironmentVariable("KUBARIX_ATSPI_SKRIPT"), QString::number(programm.processId()),
-                 QStringLiteral("Simulationen zur Wahrscheinlichkeitsrechnung")});
-    const bool fertig = leser.waitForFinished(120000);
-    programm.terminate();
-    if (!programm.waitForFinished(5000))
-        programm.kill();
-    QVERIFY(fertig);
-    QVERIFY2(leser.exitStatus() == QProcess::NormalExit && leser.exitCode() == 0,
-             leser.readAllStandardError().constData());
-    const QJsonArray namen =
-        QJsonDocument::fromJson(leser.readAllStandardOutput()).object().value(QStringLiteral("namen")).toArray();
+    QJsonArray namen;
+    QString fehler;
+    QVERIFY2(startfensterLesen(programm, &namen, &fehler), qPrintable(fehler));
     for (const QString& name : {QStringLiteral("Wahrscheinlichkeitsrechnung"), QStringLiteral("Beenden"),
                                 QStringLiteral("Würfel"), QStringLiteral("Erklärung (F1)")})
         QVERIFY2(namen.contains(name), qPrintable(name + QStringLiteral(" fehlt in ")
@@ -653,18 +663,9 @@ void TstVorlesenAtspi::spaeterGestarteterLeser()
     QVERIFY(programm.waitForStarted());
     QTest::qWait(3000);
     QCOMPARE(status(true), 0);
-    QProcess leser;
-    leser.start(qEnvironmentVariable("KUBARIX_PYTHON"),
-                {qEnvironmentVariable("KUBARIX_ATSPI_SKRIPT"), QString::number(programm.processId()),
-                 QStringLiteral("Simulationen zur Wahrscheinlichkeitsrechnung")});
-    const bool fertig = leser.waitForFinished(120000);
-    programm.terminate();
-    if (!programm.waitForFinished(5000))
-        programm.kill();
-    QVERIFY(fertig);
-    QVERIFY2(leser.exitCode() == 0, leser.readAllStandardError().constData());
-    const QJsonArray namen =
-        QJsonDocument::fromJson(leser.readAllStandardOutput()).object().value(QStringLiteral("namen")).toArray();
+    QJsonArray namen;
+    QString fehler;
+    QVERIFY2(startfensterLesen(programm, &namen, &fehler), qPrintable(fehler));
     QVERIFY(namen.contains(QStringLiteral("Würfel")));
 }
 
