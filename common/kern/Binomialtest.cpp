@@ -149,32 +149,27 @@ long double Entscheidungsregel::fehlerWahrscheinlichkeit(long double p) const
     return nullhypotheseGilt(p) ? guete(p) : beta(p);
 }
 
-QString Entscheidungsregel::nullhypotheseText() const
+namespace {
+// How H₀ and H₁ compare p with p₀ in each kind of test.
+QString vergleich(Testart art, bool gegen)
 {
-    const QString p = WahrscheinlichkeitText(p0);
     switch (art) {
-    case Testart::Zweiseitig:
-        return QStringLiteral("H₀: p = ") + p;
-    case Testart::Linksseitig:
-        return QStringLiteral("H₀: p ≥ ") + p;
-    case Testart::Rechtsseitig:
-        return QStringLiteral("H₀: p ≤ ") + p;
+    case Testart::Zweiseitig: return gegen ? QStringLiteral("≠") : QStringLiteral("=");
+    case Testart::Linksseitig: return gegen ? QStringLiteral("<") : QStringLiteral("≥");
+    case Testart::Rechtsseitig: return gegen ? QStringLiteral(">") : QStringLiteral("≤");
     }
     return {};
+}
+} // namespace
+
+QString Entscheidungsregel::nullhypotheseText() const
+{
+    return QStringLiteral("H₀: p %1 %2").arg(vergleich(art, false), WahrscheinlichkeitText(p0));
 }
 
 QString Entscheidungsregel::gegenhypotheseText() const
 {
-    const QString p = WahrscheinlichkeitText(p0);
-    switch (art) {
-    case Testart::Zweiseitig:
-        return QStringLiteral("H₁: p ≠ ") + p;
-    case Testart::Linksseitig:
-        return QStringLiteral("H₁: p < ") + p;
-    case Testart::Rechtsseitig:
-        return QStringLiteral("H₁: p > ") + p;
-    }
-    return {};
+    return QStringLiteral("H₁: p %1 %2").arg(vergleich(art, true), WahrscheinlichkeitText(p0));
 }
 
 QString Entscheidungsregel::text() const
