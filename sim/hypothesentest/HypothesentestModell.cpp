@@ -103,3 +103,20 @@ QList<QStringList> HypothesentestModell::bilanzText(const Testbilanz& b) const
                          QStringLiteral("?"), QStringLiteral("?"), QStringLiteral("?")};
     return z;
 }
+
+Tabellenlayout HypothesentestModell::bilanzTabelle(const Testbilanz& b) const
+{
+    Tabellenlayout t;
+    t.x = 5;
+    t.y = 8;
+    t.spaltenBreiten = {190, 80, 100, 110};
+    t.zeilenHoehe = 28;
+    t.zeilen = 4;
+    t.fett = false;
+    const QList<QStringList> zeilen = bilanzText(b);
+    for (int s = 0; s < 4; ++s)
+        t.texte.append({0, s, zeilen[0][s]});
+    for (int r = 1; r < 4; ++r)
+        t.texte.append({r, 0, zeilen[r][0], Farbe::Schwarz, 12, 6});
+    return t;
+}

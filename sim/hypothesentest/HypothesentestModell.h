@@ -1,6 +1,7 @@
 #pragma once
 #include "Aufgabendatei.h"
 #include "Binomialtest.h"
+#include "Tabelle.h"
 
 #include <QList>
 #include <QString>
@@ -75,6 +76,10 @@ public:
     QStringList einstellungText() const;
     // The result table's rows for the window, the screen reader and the CSV.
     QList<QStringList> bilanzText(const Testbilanz& b) const;
+    // The balance as a painted table: its frame with the header row and the row
+    // captions; the counts are written into it (they change with every test, the
+    // captions not within a series).
+    Tabellenlayout bilanzTabelle(const Testbilanz& b) const;
 
 private:
     HypothesentestWerte m_w;

@@ -161,6 +161,7 @@ void TfrmHypothesentest::simulieren()
         if (lblWH)
             lblWH->setText(QString::number(m_bilanz.tests));
     };
+    const Tabellenlayout t = m_modell.bilanzTabelle(m_bilanz);
     s.versuch = [&](int) {
         m_modell.zaehlen(m_bilanz, ziehung.ziehen());
         if (!seitZaehler.isValid() || seitZaehler.elapsed() >= 100) {
@@ -168,7 +169,6 @@ void TfrmHypothesentest::simulieren()
             seitZaehler.start();
         }
         // Only the values change: they are written over the cells they replace.
-        const Tabellenlayout t = bilanzLayout();
         const QList<QStringList> zeilen = m_modell.bilanzText(m_bilanz);
         for (int r = 1; r < 4; ++r)
             for (int sp = 1; sp < 4; ++sp)
@@ -330,28 +330,11 @@ void TfrmHypothesentest::einstellungMalen(Leinwand& c)
 }
 
 // The tally as a ruled table: header, rejected, not rejected, errors.
-Tabellenlayout TfrmHypothesentest::bilanzLayout() const
-{
-    Tabellenlayout t;
-    t.x = 5;
-    t.y = 8;
-    t.spaltenBreiten = {190, 80, 100, 110};
-    t.zeilenHoehe = 28;
-    t.zeilen = 4;
-    t.fett = false;
-    const QList<QStringList> zeilen = m_modell.bilanzText(m_bilanz);
-    for (int s = 0; s < 4; ++s)
-        t.texte.append({0, s, zeilen[0][s]});
-    for (int r = 1; r < 4; ++r)
-        t.texte.append({r, 0, zeilen[r][0], Farbe::Schwarz, 12, 6});
-    return t;
-}
-
 void TfrmHypothesentest::bilanzMalen(Leinwand& c)
 {
     if (!z.StartwerteOk)
         return;
-    const Tabellenlayout t = bilanzLayout();
+    const Tabellenlayout t = m_modell.bilanzTabelle(m_bilanz);
     TabelleZeichnen(c, t);
     const QList<QStringList> zeilen = m_modell.bilanzText(m_bilanz);
     for (int r = 1; r < 4; ++r)

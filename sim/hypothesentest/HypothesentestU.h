@@ -64,7 +64,6 @@ private:
     void verteilungMalen(Leinwand& c);
     void gueteMalen(Leinwand& c);
     void menueAnpassen();
-    Tabellenlayout bilanzLayout() const;
 
     HypothesentestModell m_modell{HypothesentestWerte{}};
     Testbilanz m_bilanz;
