@@ -10,6 +10,8 @@
 #include "Geburtstagsbild.h"
 #include "GrenzwertDlgU.h"
 #include "GrenzwertU.h"
+#include "HypothesentestDlgU.h"
+#include "HypothesentestU.h"
 #include "Jpeg.h"
 #include "Leinwand.h"
 #include "Lauf.h"
@@ -26,6 +28,7 @@
 #include "SimFenster.h"
 #include "StartU.h"
 #include "Startmessung.h"
+#include "Tabellenmaler.h"
 #include "StartwerteDlg.h"
 #include "Testhilfe.h"
 #include "Verteilungsanzeige.h"
@@ -227,6 +230,36 @@ void klassikerMessen()
     const Messung s = serieMessen<TfrmSammelbilderDlg, TfrmSammelbilder>([](TfrmSammelbilderDlg*) {}, sammelbilderRein);
     ergebnisse << Zahl{"sammelbilder_serie_ms", "ms", s.fensterMs, 500};
     ergebnisse << Zahl{"sammelbilder_verhaeltnis", "", s.verhaeltnis, 1.2};
+}
+
+// The hypothesis test with its default start values: 10 000 tests of 100 throws of a
+// coin, each counted and the balance written over its cells, as the window does.
+double hypotheseRein()
+{
+    const HypothesentestModell m(HypothesentestWerte{});
+    Testziehung ziehung(m.werte().n, m.werte().p.wert, 4711);
+    Testbilanz b;
+    Leinwand tab(QSize(499, 135));
+    const Tabellenlayout t = m.bilanzTabelle(b);
+    TabelleZeichnen(tab, t);
+    QElapsedTimer uhr;
+    uhr.start();
+    for (int i = 0; i < Versuche; ++i) {
+        m.zaehlen(b, ziehung.ziehen());
+        const QList<QStringList> zeilen = m.bilanzText(b);
+        for (int r = 1; r < 4; ++r)
+            for (int s = 1; s < 4; ++s)
+                ZelleSchreiben(tab, t, r, s, Farbe::Schwarz, zeilen[r][s]);
+    }
+    return uhr.nsecsElapsed() / 1e6;
+}
+
+void hypotheseMessen()
+{
+    const Messung h = serieMessen<TfrmHypothesentestDlg, TfrmHypothesentest>([](TfrmHypothesentestDlg*) {}, hypotheseRein);
+    ergebnisse << Zahl{"hypothesentest_serie_ms", "ms", h.fensterMs, 500};
+    ergebnisse << Zahl{"hypothesentest_rein_ms", "ms", h.reinMs, 0};
+    ergebnisse << Zahl{"hypothesentest_verhaeltnis", "", h.verhaeltnis, 1.2};
 }
 
 double wuerfelRein()
@@ -514,6 +547,7 @@ void allesMessen()
 
     urneMessen();
     klassikerMessen();
+    hypotheseMessen();
     grenzwertMessen();
 
     rouletteMessen();
@@ -531,7 +565,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // "start" alone: only the start-up figures, from more starts (quick to compare);
     // "dauerlauf" alone: only the soak; "galton", "roulette" or "urne" alone: only that series;
-    // "vergleich" alone: only the comparison's simulated series; "sammeln" alone: only collecting series
+    // "vergleich" alone: only the comparison's simulated series; "sammeln" alone: only collecting series;
+    // "klassiker" and "hypothese" alone: only those windows' series
     // (small enough to count its instructions or to profile).
     const QStringList argumente = QCoreApplication::arguments();
     if (argumente.contains(QStringLiteral("start"))) {
@@ -553,6 +588,8 @@ int main(int argc, char* argv[])
             sammelnMessen();
         else if (argumente.contains(QStringLiteral("klassiker")))
             klassikerMessen();
+        else if (argumente.contains(QStringLiteral("hypothese")))
+            hypotheseMessen();
         else
             allesMessen();
     }
